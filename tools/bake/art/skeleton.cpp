@@ -1,0 +1,161 @@
+#include "bake/art/skeleton.h"
+
+#include <algorithm>
+#include <set>
+
+#include <fmt/core.h>
+
+#include "bake/art/element.h"
+#include "bake/art/extractor.h"
+
+namespace bake {
+namespace {
+
+using engine::Data;
+using Skins = std::set<std::string>;
+
+const std::string RootBone = "root";
+
+bool IsPiece(const Element& element) { return element.Has("data-bone"); }
+
+bool IsWorn(const Element& element, const Skins& skins) {
+  return !element.Has("data-skins") ||
+         std::ranges::any_of(Words(element.Get("data-skins")), [&](const auto& skin) { return skins.contains(skin); });
+}
+
+void KeepWorn(Element& element, const Skins& skins) {
+  std::erase_if(element.children, [&](const Element& child) { return !IsWorn(child, skins); });
+  for (Element& child : element.children) KeepWorn(child, skins);
+}
+
+void CheckFigure(const Element& root) {
+  static const std::set<std::string> shapes{"g",       "use",  "path",    "rect",    "circle",
+                                            "ellipse", "line", "polygon", "polyline"};
+  root.AllowData({"data-density"});
+  for (const Element& child : root.children) {
+    if (!IsPiece(child) && shapes.contains(child.name)) child.Fail("a piece needs 'data-bone'");
+    child.AllowData({"data-bone", "data-parent", "data-pivot", "data-hidden", "data-skins"});
+    child.AllowDataBelow({"data-skins"});
+  }
+}
+
+/// Finds the bones of a figure. Those whose pieces are not worn stay, as others may hang from them.
+class BoneReader {
+ public:
+  BoneReader(const Element& root, const Skins& skins) {
+    for (const bool worn : {true, false}) {
+      for (const Element& child : root.children) {
+        if (IsPiece(child) && IsWorn(child, skins) == worn) pieces.push_back(&child);
+      }
+    }
+  }
+
+  std::vector<Skeleton::Bone> Read() {
+    for (const Element* piece : pieces) Add(piece->Get("data-bone"), *piece, 0);
+    return bones;
+  }
+
+ private:
+  void Add(const std::string& name, const Element& user, std::size_t depth) {
+    if (std::ranges::find(bones, name, &Skeleton::Bone::name) != bones.end()) return;
+    const auto first = std::ranges::find_if(
+        pieces, [&](const Element* piece) { return piece->Get("data-bone") == name && piece->Has("data-pivot"); });
+    if (first == pieces.end()) user.Fail("no piece gives a 'data-pivot' for the bone '" + name + "'");
+    const Element& piece = **first;
+    if (depth > pieces.size()) piece.Fail("the bone '" + name + "' hangs from itself");
+
+    const std::string parent = piece.Get("data-parent", RootBone);
+    Add(parent, piece, depth + 1);
+    const std::vector<double> joint = piece.Numbers("data-pivot", 2);
+    bones.push_back({name, parent, {joint[0], joint[1]}});
+  }
+
+  /// The worn ones first, so that a skin can move a joint.
+  std::vector<const Element*> pieces;
+  std::vector<Skeleton::Bone> bones{{RootBone}};
+};
+
+std::vector<double> ReadNumbers(const Data& list, std::size_t count) {
+  if (list.Items().size() != count) list.Fail(fmt::format("expected {} numbers", count));
+  std::vector<double> numbers;
+  for (const Data& item : list.Items()) numbers.push_back(item.Number());
+  return numbers;
+}
+
+Box ToBox(const std::vector<double>& numbers, const Data& place) {
+  if (!(numbers[2] > 0 && numbers[3] > 0)) place.Fail("width and height must be above zero");
+  return {numbers[0], numbers[1], numbers[2], numbers[3]};
+}
+
+Sprite ReadPicture(const std::string& name, const Data& options, const Drawing& atRest) {
+  options.AllowOnly({"view", "size", "fill"});
+  Sprite picture{.name = name, .drawing = atRest};
+  Drawing& drawing = picture.drawing;
+  drawing.source = options.Origin();
+  if (options.Has("fill")) drawing.fill = ReadColor(options["fill"]);
+  if (!options.Has("view") && !options.Has("size")) return picture;
+
+  const Box view = options.Has("view") ? ToBox(ReadNumbers(options["view"], 4), options) : atRest.view;
+  const std::vector<double> size =
+      options.Has("size") ? ReadNumbers(options["size"], 2) : std::vector{view.width, view.height};
+  drawing.markup = fmt::format(R"(<svg width="{}" height="{}" viewBox="{} {} {} {}">{}</svg>)", size[0], size[1],
+                               view.x, view.y, view.width, view.height, atRest.markup);
+  drawing.view = ToBox({0, 0, size[0], size[1]}, options);
+  drawing.density = Drawing::DefaultDensity;
+  drawing.trim = false;
+  picture.pivot = {size[0] / 2, size[1] / 2};
+  return picture;
+}
+
+/// Fills in the pieces and the drawing at rest. `root` holds only what is worn.
+void CutOut(const Element& root, const ColorSwap& swap, Skeleton& skeleton) {
+  const Extractor extractor(root);
+  const auto draw = [&](const Element& body) {
+    return Drawing{.markup = extractor.Extract(body, swap),
+                   .view = ToBox(root.Numbers("viewBox", 4), Data::Null(root.source)),
+                   .density = root.Positive("data-density", Drawing::DefaultDensity),
+                   .trim = true,
+                   .source = body.source};
+  };
+  const Data atlas = skeleton.definition["atlas"];
+  Element visible{.name = "g", .source = root.source};
+  for (const Element& element : root.children) {
+    if (!IsPiece(element)) continue;
+    const std::string bone = element.Get("data-bone");
+    const bool hidden = element.Flag("data-hidden");
+    Sprite sprite{.name = fmt::format("{}/{}", skeleton.name, skeleton.pieces.size()),
+                  .atlas = atlas ? atlas.Text() : skeleton.name,
+                  .drawing = draw(element),
+                  .pivot = std::ranges::find(skeleton.bones, bone, &Skeleton::Bone::name)->joint};
+    skeleton.pieces.push_back({bone, hidden, std::move(sprite)});
+    if (!hidden) visible.children.push_back(element);
+  }
+  skeleton.atRest = draw(visible);
+}
+
+}  // namespace
+
+Skeleton Skeleton::Load(const Data::Member& entry, const Path& file, const Sources& sources, const Palettes& palettes) {
+  const Data& definition = entry.value;
+  definition.AllowOnly({"figure", "skins", "swap", "atlas", "clips", "pictures"});
+  const Data figure = definition.Required("figure");
+  const Path figureFile = file.parent_path() / figure.Text();
+  if (!std::filesystem::is_regular_file(figureFile)) figure.Fail("there is no file '" + figure.Text() + "'");
+  Element root = Element::Load(figureFile, sources);
+  CheckFigure(root);
+
+  Skins skins;
+  for (const Data& skin : definition["skins"].Items()) skins.insert(skin.Text());
+  Skeleton skeleton{.name = entry.key, .definition = definition, .bones = BoneReader(root, skins).Read()};
+  KeepWorn(root, skins);
+  CutOut(root, palettes.ReadSwap(definition["swap"]), skeleton);
+
+  for (const auto& [name, options] : definition["pictures"].Members()) {
+    // Screens show many pictures at once, and should not load each one's skeleton for it.
+    skeleton.pictures.push_back(ReadPicture(name, options, skeleton.atRest));
+    skeleton.pictures.back().atlas = file.parent_path().filename().string() + "-pictures";
+  }
+  return skeleton;
+}
+
+}  // namespace bake
