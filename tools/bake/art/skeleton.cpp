@@ -88,7 +88,7 @@ Box ToBox(const std::vector<double>& numbers, const Data& place) {
 }
 
 Sprite ReadPicture(const std::string& name, const Data& options, const Drawing& atRest) {
-  options.AllowOnly({"view", "size", "fill"});
+  options.AllowOnly({"view", "size", "fill", "atlas"});
   Sprite picture{.name = name, .drawing = atRest};
   Drawing& drawing = picture.drawing;
   drawing.source = options.Origin();
@@ -153,7 +153,8 @@ Skeleton Skeleton::Load(const Data::Member& entry, const Path& file, const Sourc
   for (const auto& [name, options] : definition["pictures"].Members()) {
     // Screens show many pictures at once, and should not load each one's skeleton for it.
     skeleton.pictures.push_back(ReadPicture(name, options, skeleton.atRest));
-    skeleton.pictures.back().atlas = file.parent_path().filename().string() + "-pictures";
+    skeleton.pictures.back().atlas =
+        options.Has("atlas") ? options["atlas"].Text() : file.parent_path().filename().string() + "-pictures";
   }
   return skeleton;
 }
