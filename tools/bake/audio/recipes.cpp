@@ -36,7 +36,7 @@ void SetLevel(Waveform& waveform, Level level) {
   waveform.Amplify(std::min(level.loudness - waveform.Loudness(level.window), PeakCeiling - waveform.Peak()));
 }
 
-std::string Transposition(double semitones) { return fmt::format("speed {}c", semitones * 100); }
+std::string Transposition(double semitones) { return fmt::format("speed {}c rate {}", semitones * 100, Waveform::Rate); }
 
 /// The one member of a layer that says what sounds.
 const Data::Member& SourceOf(const Data& layer) {
