@@ -3,6 +3,7 @@
 #include <set>
 
 #include "bake/art/art.h"
+#include "bake/audio/audio.h"
 #include "bake/context.h"
 #include "bake/name_table.h"
 
@@ -43,7 +44,7 @@ void BakeFont(Context& context) { context.output.Write("fonts/main.otf", ReadFil
 std::vector<std::string> Build(const Path& content, const Path& output, const Path& cache) {
   Jobs jobs;
   Context context{jobs, Sources(content, jobs), Cache(cache), Output(output)};
-  for (const auto step : {BakeDocuments, BakeShaders, BakeFont, BakeArt}) jobs.Try([&] { step(context); });
+  for (const auto step : {BakeDocuments, BakeShaders, BakeFont, BakeArt, BakeAudio}) jobs.Try([&] { step(context); });
   if (jobs.Faults().empty()) {
     context.output.Write("data.pack", Data::Map(std::move(context.pack)).Encode());
     context.output.RemoveStale();

@@ -1,10 +1,10 @@
 #include "engine/audio/ogg_reader.h"
 
 #define STB_VORBIS_HEADER_ONLY
-#include <stb/stb_vorbis.h>
-
 #include <algorithm>
 #include <stdexcept>
+
+#include <stb/stb_vorbis.h>
 
 namespace engine {
 

@@ -1,10 +1,10 @@
-#include "recipes.h"
-
-#include <fmt/format.h>
+#include "bake/audio/recipes.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+
+#include <fmt/format.h>
 
 namespace bake {
 namespace {
@@ -36,7 +36,9 @@ void SetLevel(Waveform& waveform, Level level) {
   waveform.Amplify(std::min(level.loudness - waveform.Loudness(level.window), PeakCeiling - waveform.Peak()));
 }
 
-std::string Transposition(double semitones) { return fmt::format("speed {}c rate {}", semitones * 100, Waveform::Rate); }
+std::string Transposition(double semitones) {
+  return fmt::format("speed {}c rate {}", semitones * 100, Waveform::Rate);
+}
 
 /// The one member of a layer that says what sounds.
 const Data::Member& SourceOf(const Data& layer) {

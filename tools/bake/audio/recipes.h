@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "bake/audio/studio.h"
 #include "engine/data/data.h"
-#include "studio.h"
 
 namespace bake {
 

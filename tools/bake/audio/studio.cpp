@@ -1,16 +1,16 @@
-#include "studio.h"
-
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include "bake/audio/studio.h"
 
 #include <cstring>
 #include <sstream>
 #include <stdexcept>
 #include <system_error>
 
-#include "../files.h"
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "bake/files.h"
 
 namespace bake {
 namespace {
@@ -28,7 +28,8 @@ void AppendWords(std::vector<std::string>& command, std::string_view text) {
 }
 
 void AppendRawFile(std::vector<std::string>& command, int channels, const fs::path& file) {
-  command.insert(command.end(), {"-t", "f32", "-r", std::to_string(Waveform::Rate), "-c", std::to_string(channels), file});
+  command.insert(command.end(),
+                 {"-t", "f32", "-r", std::to_string(Waveform::Rate), "-c", std::to_string(channels), file});
 }
 
 Waveform ReadRaw(const fs::path& file, int channels) {
@@ -73,8 +74,9 @@ Waveform Studio::Perform(std::string_view tune, Room room) const {
 
   std::vector<std::string> command{"fluidsynth", "-f", "/dev/null", "-F", result, "-r", std::to_string(Waveform::Rate)};
   AppendWords(command, "-n -i -q -T raw -O float -C 0 -o synth.dynamic-sample-loading=1 -o synth.lock-memory=0");
-  AppendWords(command, room == Room::DryMono ? "-R 0" : "-R 1 -o synth.reverb.room-size=0.65 -o synth.reverb.damp=0.35"
-                                                        " -o synth.reverb.width=0.9 -o synth.reverb.level=0.6");
+  AppendWords(command, room == Room::DryMono ? "-R 0"
+                                             : "-R 1 -o synth.reverb.room-size=0.65 -o synth.reverb.damp=0.35"
+                                               " -o synth.reverb.width=0.9 -o synth.reverb.level=0.6");
   command.insert(command.end(), {SoundFont, midi});
   Run(command);
   Waveform performance = ReadRaw(result, 2);
@@ -95,10 +97,12 @@ Waveform Studio::Process(Waveform input, std::string_view chain) const {
   return output;
 }
 
-void Studio::WriteOgg(const Waveform& waveform, const fs::path& file) const {
+std::string Studio::Encode(const Waveform& waveform) const {
+  const fs::path file = scratch / "clip.ogg";
   std::vector<std::string> command = SoxReading(waveform);
-  command.insert(command.end(), {"-t", "ogg", "-C", OggQuality, "--comment", "", fs::absolute(file)});
+  command.insert(command.end(), {"-C", OggQuality, "--comment", "", file});
   Run(command);
+  return ReadFile(file);
 }
 
 std::vector<std::string> Studio::SoxReading(const Waveform& input) const {
@@ -125,7 +129,8 @@ std::string Studio::Run(std::vector<std::string> command) const {
   const fs::path log = scratch / "log.txt";
   posix_spawn_file_actions_t streams;
   posix_spawn_file_actions_init(&streams);
-  posix_spawn_file_actions_addopen(&streams, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, S_IRUSR | S_IWUSR);
+  posix_spawn_file_actions_addopen(&streams, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                   S_IRUSR | S_IWUSR);
   posix_spawn_file_actions_adddup2(&streams, STDOUT_FILENO, STDERR_FILENO);
   pid_t child = 0;
   const int error = posix_spawnp(&child, arguments.front(), &streams, nullptr, arguments.data(), environ);

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "waveform.h"
+#include "bake/audio/waveform.h"
 
 namespace bake {
 
@@ -26,7 +26,8 @@ class Studio {
   Waveform Synthesize(std::string_view chain) const;
   /// Runs a chain of sox effects, with headroom and time to ring on. The level of the result is arbitrary.
   Waveform Process(Waveform input, std::string_view chain) const;
-  void WriteOgg(const Waveform& waveform, const std::filesystem::path& file) const;
+  /// The bytes of an Ogg Vorbis file.
+  std::string Encode(const Waveform& waveform) const;
 
  private:
   /// Gives what the tool printed.

@@ -1,4 +1,4 @@
-#include "waveform.h"
+#include "bake/audio/waveform.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,7 +14,9 @@ constexpr double BassCutoffHertz = 150;
 double Decibels(double amplitude) { return 20 * std::log10(std::max(amplitude, Silence)); }
 double Amplitude(double decibels) { return std::pow(10, decibels / 20); }
 
-std::size_t Frames(double seconds) { return static_cast<std::size_t>(std::lround(std::max(seconds, 0.0) * Waveform::Rate)); }
+std::size_t Frames(double seconds) {
+  return static_cast<std::size_t>(std::lround(std::max(seconds, 0.0) * Waveform::Rate));
+}
 
 }  // namespace
 
