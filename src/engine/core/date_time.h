@@ -14,7 +14,8 @@ namespace engine {
 enum class DateKind { Unspecified, Utc, Local };
 
 /// Patterns for `ToString` and `ParseExact`. Any other is put together from yyyy yy MMMM MMM MM M dddd ddd dd d HH H mm
-/// m ss s, one to seven f, zzz (+01:00), K (the same, but Z for UTC and nothing for an unspecified kind) and 'literals'.
+/// m ss s, one to seven f, zzz (+01:00), K (the same, but Z for UTC and nothing for an unspecified kind) and
+/// 'literals'.
 namespace DatePattern {
 inline constexpr std::string_view General = "MM/dd/yyyy HH:mm:ss";
 inline constexpr std::string_view RoundTrip = "yyyy-MM-ddTHH:mm:ss.fffffffK";

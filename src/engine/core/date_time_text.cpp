@@ -52,8 +52,7 @@ std::string WriteToken(Token token, DateTime date, TimeSpan offset) {
   const auto padded = [width](int number) { return fmt::format("{:0{}}", number, width); };
   switch (token.letter) {
     case 'y': return padded(width > 2 ? date.Year() : date.Year() % 100);
-    case 'M':
-      return width > 2 ? std::string(NameAtWidth(MonthNames[date.Month() - 1], width)) : padded(date.Month());
+    case 'M': return width > 2 ? std::string(NameAtWidth(MonthNames[date.Month() - 1], width)) : padded(date.Month());
     case 'd': return width > 2 ? std::string(NameAtWidth(DayNames[date.DayOfWeek()], width)) : padded(date.Day());
     case 'H': return padded(date.Hour());
     case 'm': return padded(date.Minute());

@@ -191,7 +191,8 @@ std::string FormatList(std::string_view format, std::span<const FormatArg> argum
       continue;
     }
     const std::size_t close = rest.find('}');
-    const auto field = close == 0 || close == rest.npos ? std::nullopt : WriteField(rest.substr(1, close - 1), arguments);
+    const auto field =
+        close == 0 || close == rest.npos ? std::nullopt : WriteField(rest.substr(1, close - 1), arguments);
     if (!field) Reject(format);
     text += *field;
     rest.remove_prefix(close + 1);

@@ -1,6 +1,5 @@
 #include "engine/core/json_binding.h"
 
-
 #include "engine/core/format.h"
 #include "engine/core/strings.h"
 
@@ -62,7 +61,8 @@ Bytes ReadBytes(const Json& json) {
 
 DateTime ReadDate(const Json& json, std::string_view typeName) {
   if (json.IsNull()) throw JsonError(Format("Cannot convert null value to {0}.", typeName));
-  if (!json.IsText()) throw JsonError(Format("Unexpected token parsing date. Expected String, got {0}.", json.KindName()));
+  if (!json.IsText())
+    throw JsonError(Format("Unexpected token parsing date. Expected String, got {0}.", json.KindName()));
   return Converted(DateTime::Parse(json.Text()), json, "a date");
 }
 

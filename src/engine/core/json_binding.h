@@ -13,9 +13,9 @@
 //
 //   void BindJson(engine::JsonFields& fields) { fields("name", name); fields("expires", expires); }
 //
-// A member is a bool, number, text, named enumeration, date, `Bytes` (as Base64), `Json`, another record, or an optional,
-// shared pointer, vector or text-keyed map of these. Another type needs `Json ToJson() const` and
-// `static T FromJson(const Json&)`.
+// A member is a bool, number, text, named enumeration, date, `Bytes` (as Base64), `Json`, another record, or an
+// optional, shared pointer, vector or text-keyed map of these. Another type needs `Json ToJson() const` and `static T
+// FromJson(const Json&)`.
 
 namespace engine {
 

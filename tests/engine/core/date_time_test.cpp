@@ -49,7 +49,8 @@ TEST(DateTime, ReadsIsoLeniently) {
 }
 
 TEST(TimeSpan, WritesAndReadsText) {
-  for (const char* text : {"00:00:00", "-1.02:03:04.5000000"}) EXPECT_EQ(TimeSpan::Parse(text).value().ToString(), text);
+  for (const char* text : {"00:00:00", "-1.02:03:04.5000000"})
+    EXPECT_EQ(TimeSpan::Parse(text).value().ToString(), text);
   EXPECT_EQ(TimeSpan::Parse("3"), TimeSpan::FromDays(3));
   EXPECT_EQ(TimeSpan::Parse("1:30"), TimeSpan::FromMinutes(90));
   for (const char* bad : {"", "1.5", "0:60", "0:0:0.", "99999999999"}) EXPECT_FALSE(TimeSpan::Parse(bad)) << bad;
