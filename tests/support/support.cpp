@@ -1,0 +1,83 @@
+#include "support/support.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
+
+#include "engine/assets/content.h"
+#include "engine/core/clock.h"
+#include "engine/core/random.h"
+#include "engine/scene/frame_loop.h"
+#include "yaml/yaml.h"
+
+namespace test {
+namespace {
+
+std::atomic<int> captures = 0;
+
+int FramesIn(float seconds) { return engine::RoundToInt(seconds / engine::Time::FrameSeconds); }
+
+class Isolation : public testing::Environment {
+  void SetUp() override {
+    setenv("XDG_DATA_HOME", (Scratch() / "data").c_str(), 1);
+    setenv("XDG_CACHE_HOME", (Scratch() / "cache").c_str(), 1);
+    engine::Clock::Simulate(engine::DateTime(2026, 3, 2, 12, 0, 0, engine::DateTimeKind::Utc));
+    engine::FixSeeds(1);
+  }
+
+  void TearDown() override {
+    engine::FrameLoop::Shutdown();
+    std::error_code ignored;
+    std::filesystem::remove_all(Scratch(), ignored);
+  }
+
+  engine::LogListener exceptions{[](const engine::LogEntry& entry) {
+    if (entry.type == engine::LogType::Exception && captures == 0) ADD_FAILURE() << "uncaught " << entry.message;
+  }};
+};
+
+}  // namespace
+
+void Step(int frames) {
+  for (int i = 0; i < frames; ++i) engine::FrameLoop::Step();
+}
+
+void Wait(float seconds) { Step(FramesIn(seconds)); }
+
+bool StepUntil(const std::function<bool()>& condition, float seconds) {
+  for (int left = FramesIn(seconds); !condition(); --left) {
+    if (left == 0) return false;
+    Step();
+  }
+  return true;
+}
+
+void AddContent(const std::string& name, std::string_view yaml) {
+  engine::Content::AddDocument(name, yaml::ExpandFamilies(yaml::Parse(yaml, name + ".yaml"), {}));
+}
+
+const std::filesystem::path& Scratch() {
+  static const std::filesystem::path folder = [] {
+    std::string name = std::filesystem::temp_directory_path() / "varnoth-test-XXXXXX";
+    if (!mkdtemp(name.data())) throw std::runtime_error("cannot create " + name);
+    return name;
+  }();
+  return folder;
+}
+
+LogCapture::LogCapture() : listener([this](const engine::LogEntry& entry) { entries.push_back(entry); }) { ++captures; }
+
+LogCapture::~LogCapture() { --captures; }
+
+int LogCapture::Count(std::string_view text) const {
+  return static_cast<int>(std::ranges::count_if(
+      entries, [text](const engine::LogEntry& entry) { return entry.message.find(text) != std::string::npos; }));
+}
+
+}  // namespace test
+
+int main(int argc, char** argv) {
+  testing::InitGoogleMock(&argc, argv);
+  testing::AddGlobalTestEnvironment(std::make_unique<test::Isolation>().release());
+  return RUN_ALL_TESTS();
+}
