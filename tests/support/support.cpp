@@ -21,7 +21,7 @@ class Isolation : public testing::Environment {
   void SetUp() override {
     setenv("XDG_DATA_HOME", (Scratch() / "data").c_str(), 1);
     setenv("XDG_CACHE_HOME", (Scratch() / "cache").c_str(), 1);
-    engine::Clock::Simulate(engine::DateTime(2026, 3, 2, 12, 0, 0, engine::DateTimeKind::Utc));
+    engine::Clock::Simulate(engine::DateTime(2026, 3, 2, 12, 0, 0, engine::DateKind::Utc));
     engine::FixSeeds(1);
   }
 
