@@ -1,0 +1,9 @@
+#include "platform/application.h"
+
+namespace platform {
+
+std::string VersionName() { return VARNOTH_VERSION; }
+
+int VersionCode() { return VARNOTH_VERSION_CODE; }
+
+}  // namespace platform

@@ -1,0 +1,178 @@
+#include "platform/files.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+
+#include <fcntl.h>
+#include <fnmatch.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/crypto.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr mode_t OrdinaryMode = 0666;
+constexpr mode_t SecretMode = 0600;
+
+// Dates count ticks of 100 ns from the year 1; the file system counts from 1970.
+constexpr std::int64_t NanosecondsPerTick = 100;
+constexpr std::int64_t TicksPerSecond = 10'000'000;
+constexpr std::int64_t SecondsBefore1970 = 62'135'596'800;
+
+[[noreturn]] void Fail(std::string_view action, const Path& path, std::error_code error) {
+  const std::string message = "Could not " + std::string(action) + " \"" + path.string() + "\": " + error.message();
+  if (error == std::errc::no_such_file_or_directory) throw FileNotFoundError(message);
+  throw IoError(message);
+}
+
+[[noreturn]] void Fail(std::string_view action, const Path& path) {
+  Fail(action, path, std::error_code(errno, std::generic_category()));
+}
+
+class OpenFile {
+ public:
+  OpenFile(const Path& path, int flags, mode_t mode = OrdinaryMode)
+      : path(path), descriptor(open(path.c_str(), flags | O_CLOEXEC, mode)) {
+    if (descriptor < 0) Fail("open", path);
+  }
+  OpenFile(const OpenFile&) = delete;
+  OpenFile& operator=(const OpenFile&) = delete;
+  ~OpenFile() { close(descriptor); }
+
+  Bytes ReadAll() const {
+    Bytes bytes;
+    std::array<std::uint8_t, 1 << 14> block;
+    while (const ssize_t count = read(descriptor, block.data(), block.size())) {
+      if (count < 0 && errno != EINTR) Fail("read", path);
+      if (count > 0) bytes.insert(bytes.end(), block.begin(), block.begin() + count);
+    }
+    return bytes;
+  }
+
+  void Write(ByteView bytes) const {
+    while (!bytes.empty()) {
+      const ssize_t count = write(descriptor, bytes.data(), bytes.size());
+      if (count < 0 && errno != EINTR) Fail("write", path);
+      if (count > 0) bytes = bytes.subspan(count);
+    }
+  }
+
+  void Sync() const {
+    if (fdatasync(descriptor) != 0) Fail("write", path);
+  }
+
+ private:
+  Path path;
+  int descriptor;
+};
+
+struct stat Status(const Path& file) {
+  struct stat status{};
+  if (stat(file.c_str(), &status) != 0) Fail("examine", file);
+  return status;
+}
+
+constexpr std::string_view TemporaryPrefix = ".writing-";
+
+}  // namespace
+
+bool FileExists(const Path& file) {
+  std::error_code ignored;
+  return fs::is_regular_file(file, ignored);
+}
+
+bool FolderExists(const Path& folder) {
+  std::error_code ignored;
+  return fs::is_directory(folder, ignored);
+}
+
+std::uint64_t FileSize(const Path& file) { return Status(file).st_size; }
+
+engine::DateTime ModifiedTime(const Path& file) {
+  const timespec time = Status(file).st_mtim;
+  return engine::DateTime((time.tv_sec + SecondsBefore1970) * TicksPerSecond + time.tv_nsec / NanosecondsPerTick,
+                          engine::DateTimeKind::Utc);
+}
+
+std::vector<Path> ListFiles(const Path& folder, std::string_view pattern) {
+  // Only the two wildcards are special; a bracket in a name stands for itself.
+  std::string glob;
+  for (const char c : pattern) glob += c == '[' || c == '\\' ? std::string{'\\', c} : std::string{c};
+
+  std::vector<Path> files;
+  std::error_code error;
+  for (fs::directory_iterator entry(folder, error); !error && entry != fs::directory_iterator(); entry.increment(error)) {
+    const std::string name = entry->path().filename();
+    if (!name.starts_with(TemporaryPrefix) && fnmatch(glob.c_str(), name.c_str(), 0) == 0 && FileExists(*entry)) {
+      files.push_back(*entry);
+    }
+  }
+  if (error) Fail("list", folder, error);
+  std::ranges::sort(files);
+  return files;
+}
+
+Bytes ReadBytes(const Path& file) { return OpenFile(file, O_RDONLY).ReadAll(); }
+
+std::string ReadText(const Path& file) { return std::string(AsText(ReadBytes(file))); }
+
+void WriteBytes(const Path& file, ByteView bytes, const WriteOptions& options) {
+  const Path temporary = file.parent_path() / (std::string(TemporaryPrefix) + ToHex(RandomBytes(8)));
+  const OpenFile output(temporary, O_WRONLY | O_CREAT | O_EXCL, options.secret ? SecretMode : OrdinaryMode);
+  try {
+    output.Write(bytes);
+    if (options.sync) output.Sync();
+    MoveFile(temporary, file);
+  } catch (const IoError&) {
+    unlink(temporary.c_str());
+    throw;
+  }
+}
+
+void WriteText(const Path& file, std::string_view text, const WriteOptions& options) {
+  WriteBytes(file, AsBytes(text), options);
+}
+
+void AppendText(const Path& file, std::string_view text) {
+  OpenFile(file, O_WRONLY | O_CREAT | O_APPEND).Write(AsBytes(text));
+}
+
+void CopyFile(const Path& from, const Path& to) { WriteBytes(to, ReadBytes(from)); }
+
+void MoveFile(const Path& from, const Path& to) {
+  std::error_code error;
+  fs::rename(from, to, error);
+  if (error) Fail("move \"" + from.string() + "\" to", to, error);
+}
+
+void SetModifiedTime(const Path& file, engine::DateTime time) {
+  const timespec accessedAndModified[] = {
+      {.tv_nsec = UTIME_OMIT},
+      {.tv_sec = time.Ticks() / TicksPerSecond - SecondsBefore1970,
+       .tv_nsec = time.Ticks() % TicksPerSecond * NanosecondsPerTick},
+  };
+  if (utimensat(AT_FDCWD, file.c_str(), accessedAndModified, 0) != 0) Fail("date", file);
+}
+
+void CreateFolder(const Path& folder) {
+  std::error_code error;
+  fs::create_directories(folder, error);
+  if (error) Fail("create", folder, error);
+}
+
+void DeleteFile(const Path& file) {
+  if (unlink(file.c_str()) != 0 && errno != ENOENT) Fail("delete", file);
+}
+
+void DeleteFolder(const Path& folder) {
+  std::error_code error;
+  fs::remove_all(folder, error);
+  if (error) Fail("delete", folder, error);
+}
+
+}  // namespace platform

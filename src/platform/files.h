@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/base64.h"
+#include "engine/core/date_time.h"
+
+// Whole-file operations, usable from any thread. They report failure by throwing `IoError`.
+
+namespace platform {
+
+using Path = std::filesystem::path;
+using Bytes = engine::Bytes;
+using ByteView = std::span<const std::uint8_t>;
+
+inline ByteView AsBytes(std::string_view text) {
+  return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+inline std::string_view AsText(ByteView bytes) { return {reinterpret_cast<const char*>(bytes.data()), bytes.size()}; }
+
+class IoError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+/// The file, or a folder on the way to it, is not there.
+class FileNotFoundError : public IoError {
+ public:
+  using IoError::IoError;
+};
+
+struct WriteOptions {
+  /// Waits until the bytes are on the disk, so that they outlast a power cut as well as a crash.
+  bool sync = true;
+  /// No other user may read the file.
+  bool secret = false;
+};
+
+// Asking
+bool FileExists(const Path& file);
+bool FolderExists(const Path& folder);
+std::uint64_t FileSize(const Path& file);
+/// In UTC.
+engine::DateTime ModifiedTime(const Path& file);
+/// The files directly in `folder` whose names match `pattern` (`*` and `?` are wildcards), sorted.
+std::vector<Path> ListFiles(const Path& folder, std::string_view pattern = "*");
+
+// Reading
+Bytes ReadBytes(const Path& file);
+std::string ReadText(const Path& file);
+
+// Writing. The folder must exist. But for appending, a file is replaced whole or not at all.
+void WriteBytes(const Path& file, ByteView bytes, const WriteOptions& options = {});
+void WriteText(const Path& file, std::string_view text, const WriteOptions& options = {});
+void AppendText(const Path& file, std::string_view text);
+void CopyFile(const Path& from, const Path& to);
+void MoveFile(const Path& from, const Path& to);
+void SetModifiedTime(const Path& file, engine::DateTime time);
+/// Creates the folders on the way too.
+void CreateFolder(const Path& folder);
+
+// Deleting what is not there is no error.
+void DeleteFile(const Path& file);
+/// With all that is in it.
+void DeleteFolder(const Path& folder);
+
+}  // namespace platform
