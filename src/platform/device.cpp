@@ -14,7 +14,6 @@
 #include <sys/utsname.h>
 #include <unistd.h>
 
-#include "engine/core/clock.h"
 #include "platform/crypto.h"
 #include "platform/local_settings.h"
 #include "platform/preferences.h"
@@ -25,13 +24,13 @@ namespace {
 constexpr std::string_view IdentifierKey = "DeviceIdentifier";
 
 constexpr std::pair<std::string_view, std::string_view> LanguageNames[] = {
-    {"ar", "Arabic"},     {"bg", "Bulgarian"}, {"ca", "Catalan"},    {"cs", "Czech"},     {"da", "Danish"},
-    {"de", "German"},     {"el", "Greek"},     {"en", "English"},    {"es", "Spanish"},   {"et", "Estonian"},
-    {"fi", "Finnish"},    {"fr", "French"},    {"he", "Hebrew"},     {"hi", "Hindi"},     {"hu", "Hungarian"},
-    {"id", "Indonesian"}, {"is", "Icelandic"}, {"it", "Italian"},    {"ja", "Japanese"},  {"ko", "Korean"},
-    {"lt", "Lithuanian"}, {"lv", "Latvian"},   {"nb", "Norwegian"},  {"nl", "Dutch"},     {"nn", "Norwegian"},
-    {"no", "Norwegian"},  {"pl", "Polish"},    {"pt", "Portuguese"}, {"ro", "Romanian"},  {"ru", "Russian"},
-    {"sk", "Slovak"},     {"sl", "Slovenian"}, {"sv", "Swedish"},    {"th", "Thai"},      {"tr", "Turkish"},
+    {"ar", "Arabic"},     {"bg", "Bulgarian"},  {"ca", "Catalan"},    {"cs", "Czech"},    {"da", "Danish"},
+    {"de", "German"},     {"el", "Greek"},      {"en", "English"},    {"es", "Spanish"},  {"et", "Estonian"},
+    {"fi", "Finnish"},    {"fr", "French"},     {"he", "Hebrew"},     {"hi", "Hindi"},    {"hu", "Hungarian"},
+    {"id", "Indonesian"}, {"is", "Icelandic"},  {"it", "Italian"},    {"ja", "Japanese"}, {"ko", "Korean"},
+    {"lt", "Lithuanian"}, {"lv", "Latvian"},    {"nb", "Norwegian"},  {"nl", "Dutch"},    {"nn", "Norwegian"},
+    {"no", "Norwegian"},  {"pl", "Polish"},     {"pt", "Portuguese"}, {"ro", "Romanian"}, {"ru", "Russian"},
+    {"sk", "Slovak"},     {"sl", "Slovenian"},  {"sv", "Swedish"},    {"th", "Thai"},     {"tr", "Turkish"},
     {"uk", "Ukrainian"},  {"vi", "Vietnamese"}, {"zh", "Chinese"},
 };
 
@@ -116,8 +115,6 @@ std::string Device::SystemLanguage() {
 }
 
 std::string Device::Country() { return ReadLocale().country; }
-
-double Device::Uptime() { return engine::Clock::Uptime().TotalSeconds(); }
 
 int Device::ProcessorCount() { return std::max(1, static_cast<int>(std::thread::hardware_concurrency())); }
 

@@ -6,7 +6,8 @@
 
 namespace platform {
 
-/// Facts about the machine and its user's settings. For the dots per inch, see `engine::Screen`.
+/// Facts about the machine and its user's settings. The uptime is `engine::Clock`'s, and the dots per inch are
+/// `engine::Screen`'s.
 class Device {
  public:
   // Identity; none of these is empty
@@ -28,8 +29,6 @@ class Device {
   static std::string Country();
 
   // Hardware
-  /// Seconds since the machine started, sleep included. Setting the date does not move it.
-  static double Uptime();
   static int ProcessorCount();
   static int MemoryMegabytes();
   static int FreeMemoryMegabytes();

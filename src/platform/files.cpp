@@ -19,10 +19,8 @@ namespace fs = std::filesystem;
 constexpr mode_t OrdinaryMode = 0666;
 constexpr mode_t SecretMode = 0600;
 
-// Dates count ticks of 100 ns from the year 1; the file system counts from 1970.
 constexpr std::int64_t NanosecondsPerTick = 100;
-constexpr std::int64_t TicksPerSecond = 10'000'000;
-constexpr std::int64_t SecondsBefore1970 = 62'135'596'800;
+constexpr std::int64_t TicksPerSecond = engine::TimeSpan::TicksPerSecond;
 
 [[noreturn]] void Fail(std::string_view action, const Path& path, std::error_code error) {
   const std::string message = "Could not " + std::string(action) + " \"" + path.string() + "\": " + error.message();
@@ -95,8 +93,8 @@ std::uint64_t FileSize(const Path& file) { return Status(file).st_size; }
 
 engine::DateTime ModifiedTime(const Path& file) {
   const timespec time = Status(file).st_mtim;
-  return engine::DateTime((time.tv_sec + SecondsBefore1970) * TicksPerSecond + time.tv_nsec / NanosecondsPerTick,
-                          engine::DateTimeKind::Utc);
+  return engine::DateTime::UnixEpoch() +
+         engine::TimeSpan::FromTicks(time.tv_sec * TicksPerSecond + time.tv_nsec / NanosecondsPerTick);
 }
 
 std::vector<Path> ListFiles(const Path& folder, std::string_view pattern) {
@@ -106,7 +104,8 @@ std::vector<Path> ListFiles(const Path& folder, std::string_view pattern) {
 
   std::vector<Path> files;
   std::error_code error;
-  for (fs::directory_iterator entry(folder, error); !error && entry != fs::directory_iterator(); entry.increment(error)) {
+  for (fs::directory_iterator entry(folder, error); !error && entry != fs::directory_iterator();
+       entry.increment(error)) {
     const std::string name = entry->path().filename();
     if (!name.starts_with(TemporaryPrefix) && fnmatch(glob.c_str(), name.c_str(), 0) == 0 && FileExists(*entry)) {
       files.push_back(*entry);
@@ -151,10 +150,10 @@ void MoveFile(const Path& from, const Path& to) {
 }
 
 void SetModifiedTime(const Path& file, engine::DateTime time) {
+  const std::int64_t ticks = (time - engine::DateTime::UnixEpoch()).Ticks();
   const timespec accessedAndModified[] = {
       {.tv_nsec = UTIME_OMIT},
-      {.tv_sec = time.Ticks() / TicksPerSecond - SecondsBefore1970,
-       .tv_nsec = time.Ticks() % TicksPerSecond * NanosecondsPerTick},
+      {.tv_sec = ticks / TicksPerSecond, .tv_nsec = ticks % TicksPerSecond * NanosecondsPerTick},
   };
   if (utimensat(AT_FDCWD, file.c_str(), accessedAndModified, 0) != 0) Fail("date", file);
 }

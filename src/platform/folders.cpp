@@ -38,6 +38,4 @@ void SetDataFolder(const Path& folder) {
   cacheFolder = dataFolder / "cache";
 }
 
-Path ProgramFolder() { return std::filesystem::read_symlink("/proc/self/exe").parent_path(); }
-
 }  // namespace platform

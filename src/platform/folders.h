@@ -14,7 +14,4 @@ Path CacheFolder();
 /// Moves the data folder, and the cache folder to `cache` inside it.
 void SetDataFolder(const Path& folder);
 
-/// Where the running program's file lies.
-Path ProgramFolder();
-
 }  // namespace platform

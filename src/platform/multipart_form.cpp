@@ -15,7 +15,8 @@ void MultipartForm::AddText(std::string_view name, std::string_view text) {
 
 void MultipartForm::AddFile(std::string_view name, ByteView bytes, std::string_view fileName,
                             std::string_view contentType) {
-  AddPart(name, fmt::format("; filename=\"{}\"\r\nContent-Type: {}", Uri::Escape(fileName), contentType), AsText(bytes));
+  AddPart(name, fmt::format("; filename=\"{}\"\r\nContent-Type: {}", Uri::Escape(fileName), contentType),
+          AsText(bytes));
 }
 
 std::string MultipartForm::ContentType() const { return "multipart/form-data; boundary=" + boundary; }
@@ -26,8 +27,8 @@ Bytes MultipartForm::Body() const {
 }
 
 void MultipartForm::AddPart(std::string_view name, std::string_view moreHeader, std::string_view content) {
-  parts += fmt::format("--{}\r\nContent-Disposition: form-data; name=\"{}\"{}\r\n\r\n{}\r\n", boundary, Uri::Escape(name),
-                       moreHeader, content);
+  parts += fmt::format("--{}\r\nContent-Disposition: form-data; name=\"{}\"{}\r\n\r\n{}\r\n", boundary,
+                       Uri::Escape(name), moreHeader, content);
 }
 
 }  // namespace platform

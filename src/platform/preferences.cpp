@@ -17,8 +17,7 @@ class Store {
   Json Get(std::string_view key) {
     const std::scoped_lock lock(mutex);
     Load();
-    const std::string name(key);
-    return values.contains(name) ? values[name] : Json();
+    return values.contains(key) ? values.at(key) : Json();
   }
 
   template <class Edit>
@@ -99,7 +98,7 @@ void Preferences::SetFloat(std::string_view key, float value) { Set(key, value);
 void Preferences::SetString(std::string_view key, std::string_view value) { Set(key, value); }
 
 void Preferences::DeleteKey(std::string_view key) {
-  TheStore().Change([&](Json::Object& values) { values.erase(std::string(key)); });
+  TheStore().Change([&](Json::Object& values) { values.erase(key); });
 }
 
 void Preferences::DeleteAll() {

@@ -6,7 +6,6 @@
 
 #include <curl/curl.h>
 
-#include "engine/core/strings.h"
 #include "platform/uri.h"
 
 namespace platform {
@@ -58,7 +57,8 @@ class Transfer {
     }
     int queued = 0;
     const CURLMsg* end = curl_multi_info_read(multi.get(), &queued);
-    const WebRequest::Response response = end ? Conclude(end->data.result) : WebRequest::Response{.error = "Request aborted"};
+    const WebRequest::Response response =
+        end ? Conclude(end->data.result) : WebRequest::Response{.error = "Request aborted"};
     curl_multi_remove_handle(multi.get(), easy.get());
     return response;
   }
@@ -99,15 +99,14 @@ class Transfer {
   }
 
   void SetHeaders() {
-    const auto add = [&](const std::string& line) { headers.reset(curl_slist_append(headers.release(), line.c_str())); };
-    bool hasType = false;
-    for (const auto& [name, value] : options.headers) {
-      add(value.empty() ? name + ";" : name + ": " + value);
-      hasType |= engine::EqualsIgnoreCase(name, "Content-Type");
-    }
+    const auto add = [&](const std::string& line) {
+      headers.reset(curl_slist_append(headers.release(), line.c_str()));
+    };
+    for (const auto& [name, value] : options.headers) add(value.empty() ? name + ";" : name + ": " + value);
     // A name with nothing after the colon takes away a header that curl would add.
     add("Expect:");
-    if (!hasType) add(options.body ? "Content-Type: application/octet-stream" : "Content-Type:");
+    if (!options.headers.contains("Content-Type"))
+      add(options.body ? "Content-Type: application/octet-stream" : "Content-Type:");
     Set(CURLOPT_HTTPHEADER, headers.get());
   }
 
@@ -130,12 +129,10 @@ class Transfer {
     constexpr int LastHop = -1;
     WebRequest::Headers joined;
     for (curl_header* header = nullptr; (header = curl_easy_nextheader(easy.get(), CURLH_HEADER, LastHop, header));) {
-      const auto first = std::ranges::find_if(
-          joined, [&](const auto& entry) { return engine::EqualsIgnoreCase(entry.first, header->name); });
-      if (first == joined.end()) {
-        joined[header->name] = header->value;
+      if (std::string* earlier = joined.Find(header->name)) {
+        earlier->append(", ").append(header->value);
       } else {
-        first->second.append(", ").append(header->value);
+        joined[header->name] = header->value;
       }
     }
     return joined;

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "engine/core/ordered_map.h"
+#include "engine/core/strings.h"
 #include "platform/files.h"
 #include "platform/multipart_form.h"
 
@@ -17,7 +18,7 @@ namespace platform {
 /// aborts it. The peer and its name are always verified. A host under ".invalid" fails at once, without a look-up.
 class WebRequest {
  public:
-  using Headers = engine::OrderedMap<std::string, std::string>;
+  using Headers = engine::OrderedMap<std::string, std::string, engine::IgnoreCase>;
 
   struct Options {
     std::string url;

@@ -1,4 +1,4 @@
-#include "platform/application.h"
+#include "platform/build_info.h"
 
 namespace platform {
 
