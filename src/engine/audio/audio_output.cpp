@@ -12,11 +12,12 @@
 #include "engine/audio/ogg_reader.h"
 #include "engine/audio/voice.h"
 #include "engine/core/log.h"
+#include "engine/scene/application.h"
 
 namespace engine {
 namespace {
 
-Ref<AudioOutput> current;
+[[clang::no_destroy]] Ref<AudioOutput> current;
 
 }  // namespace
 
@@ -29,6 +30,7 @@ AudioOutput::AudioOutput(Kind kind) : kind(kind), device(std::make_unique<Device
   if (current) throw std::logic_error("there is an audio output already");
   if (Open()) {
     current = this;
+    if (kind == Kind::Speakers) Application::PauseChanged().Listen(this, &AudioOutput::SetPaused);
   } else {
     device.reset();
     LogInfo("No audio device: playing without sound.");
@@ -57,7 +59,6 @@ bool AudioOutput::Open() {
 Ref<AudioOutput> AudioOutput::Current() { return current; }
 
 void AudioOutput::SetPaused(bool paused) {
-  if (!device || kind == Kind::Loopback) return;
   (paused ? alcDevicePauseSOFT : alcDeviceResumeSOFT)(device->handle.get());
 }
 

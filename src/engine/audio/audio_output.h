@@ -10,7 +10,7 @@
 namespace engine {
 
 /// Where sound goes, for as long as this exists. Without one, or when the machine has no device, audio sources behave
-/// just the same in silence. There is at most one at a time.
+/// just the same in silence. It holds every sound while the application is paused. There is at most one at a time.
 class AudioOutput : public Tracked {
  public:
   enum class Kind {
@@ -28,8 +28,6 @@ class AudioOutput : public Tracked {
   /// Null when nothing can be heard.
   static Ref<AudioOutput> Current();
 
-  /// Holds every sound where it is, while the application is paused.
-  void SetPaused(bool paused);
   /// The next `seconds` of a loopback's mix, as interleaved stereo.
   std::vector<float> Listen(double seconds);
 
@@ -38,6 +36,7 @@ class AudioOutput : public Tracked {
   struct Device;
 
   bool Open();
+  void SetPaused(bool paused);
   /// The name of the buffer that holds the whole file, which is decoded on first use.
   unsigned BufferOf(const std::filesystem::path& file);
 
