@@ -52,15 +52,14 @@ bool AudioOutput::Open() {
   constexpr std::array<ALCint, 3> SpeakerFormat{ALC_HRTF_SOFT, ALC_FALSE, 0};
   constexpr std::array<ALCint, 7> LoopbackFormat{
       ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, LoopbackRate, 0};
-  device->context.reset(alcCreateContext(device->handle.get(), loopback ? LoopbackFormat.data() : SpeakerFormat.data()));
+  device->context.reset(
+      alcCreateContext(device->handle.get(), loopback ? LoopbackFormat.data() : SpeakerFormat.data()));
   return device->context && alcMakeContextCurrent(device->context.get());
 }
 
 Ref<AudioOutput> AudioOutput::Current() { return current; }
 
-void AudioOutput::SetPaused(bool paused) {
-  (paused ? alcDevicePauseSOFT : alcDeviceResumeSOFT)(device->handle.get());
-}
+void AudioOutput::SetPaused(bool paused) { (paused ? alcDevicePauseSOFT : alcDeviceResumeSOFT)(device->handle.get()); }
 
 std::vector<float> AudioOutput::Listen(double seconds) {
   if (!device || kind != Kind::Loopback) throw std::logic_error("only an open loopback can be listened to");
