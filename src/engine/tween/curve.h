@@ -11,7 +11,8 @@ namespace engine {
 class Data;
 
 /// Keyframes of one to four numbers, cheap to copy; level before the first key and after the last. With colours for
-/// keys it is a gradient. Authored as `{0: 0, 0.4: 1.2 OutQuad, 1: 1}` or `{0: "#ffcc00", 1: "#ff000000"}`, or as one value.
+/// keys it is a gradient. Authored as `{0: 0, 0.4: 1.2 OutQuad, 1: 1}` or `{0: "#ffcc00", 1: "#ff000000"}`, or as one
+/// value.
 class Curve {
  public:
   struct Key {

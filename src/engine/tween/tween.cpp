@@ -138,13 +138,15 @@ Tween Tween::AppendCallback(std::function<void()> action) const {
 }
 
 Tween Tween::AppendCallback(Owner owner, std::function<void()> action) const {
-  return With<SequenceNode>(
-      [&](SequenceNode& sequence) { sequence.Insert(sequence.duration, Callback<>(std::move(owner), std::move(action))); });
+  return With<SequenceNode>([&](SequenceNode& sequence) {
+    sequence.Insert(sequence.duration, Callback<>(std::move(owner), std::move(action)));
+  });
 }
 
 Tween Tween::InsertCallback(float at, std::function<void()> action) const {
-  return With<SequenceNode>(
-      [&](SequenceNode& sequence) { sequence.Insert(std::max(at, 0.f), Callback<>(sequence.target, std::move(action))); });
+  return With<SequenceNode>([&](SequenceNode& sequence) {
+    sequence.Insert(std::max(at, 0.f), Callback<>(sequence.target, std::move(action)));
+  });
 }
 
 Tween Tween::Play() const {

@@ -76,7 +76,8 @@ bool TweenNode::Seek(double time, const Pass& pass) {
   if (!CrossLoops(LoopAt(position), pass)) return false;
 
   const bool atEnd = position >= TotalDuration() && !backwards;
-  if (!ShowInLoop(atEnd ? duration : position - (loop == 0 ? 0 : static_cast<double>(loop) * duration), pass)) return false;
+  if (!ShowInLoop(atEnd ? duration : position - (loop == 0 ? 0 : static_cast<double>(loop) * duration), pass))
+    return false;
   if (!IsAlive()) return true;
   if (!pass.Fire(CallbackAt(Tween::Moment::Update))) return false;
 

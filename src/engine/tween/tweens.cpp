@@ -13,12 +13,14 @@ struct Channel {
   void (*set)(Object&, Vec2);
 };
 
-constexpr Channel WorldPosition{[](const Object& o) { return o.Position(); }, [](Object& o, Vec2 v) { o.SetPosition(v); }};
+constexpr Channel WorldPosition{[](const Object& o) { return o.Position(); },
+                                [](Object& o, Vec2 v) { o.SetPosition(v); }};
 constexpr Channel LocalPosition{[](const Object& o) { return o.LocalPosition(); },
                                 [](Object& o, Vec2 v) { o.SetLocalPosition(v); }};
 constexpr Channel AnchoredPosition{[](const Object& o) { return o.Rect().AnchoredPosition(); },
                                    [](Object& o, Vec2 v) { o.Rect().SetAnchoredPosition(v); }};
-constexpr Channel LocalScale{[](const Object& o) { return o.LocalScale(); }, [](Object& o, Vec2 v) { o.SetLocalScale(v); }};
+constexpr Channel LocalScale{[](const Object& o) { return o.LocalScale(); },
+                             [](Object& o, Vec2 v) { o.SetLocalScale(v); }};
 constexpr Channel RectSize{[](const Object& o) { return o.Rect().SizeDelta(); },
                            [](Object& o, Vec2 v) { o.Rect().SetSizeDelta(v); }};
 constexpr Channel Angle{[](const Object& o) { return Vec2(o.LocalRotation(), 0); },
@@ -29,7 +31,9 @@ template <class Path>
 Tween Along(AnyObject target, Channel channel, float seconds, Path path) {
   Object& object = *target;
   return Custom(object, seconds, [&object, channel, path]() -> Painter {
-    return [&object, channel, path, from = channel.get(object)](float progress) { channel.set(object, path(from, progress)); };
+    return [&object, channel, path, from = channel.get(object)](float progress) {
+      channel.set(object, path(from, progress));
+    };
   });
 }
 
@@ -66,7 +70,8 @@ Tween Swings(AnyObject object, Channel channel, float seconds, int vibrato, Ease
   const int count = std::max(2, static_cast<int>(static_cast<float>(vibrato) * seconds));
   std::vector<Curve::Key> keys{{0, Vec4()}};
   for (int i = 1; i <= count; ++i) {
-    const Vec2 offset = i == count ? Vec2() : swing(i - 1) * (1 - static_cast<float>(i - 1) / static_cast<float>(count));
+    const Vec2 offset =
+        i == count ? Vec2() : swing(i - 1) * (1 - static_cast<float>(i - 1) / static_cast<float>(count));
     const float time = static_cast<float>(i * (i + 1)) / static_cast<float>(count * (count + 1));
     keys.push_back({time, Vec4(offset, 0, 0), ease});
   }
@@ -94,8 +99,12 @@ Tween MoveLocalX(AnyObject object, float to, float seconds) { return OnAxis(obje
 Tween MoveLocalY(AnyObject object, float to, float seconds) { return OnAxis(object, LocalPosition, 1, to, seconds); }
 Tween MoveLocalBy(AnyObject object, Vec2 offset, float seconds) { return By(object, LocalPosition, offset, seconds); }
 Tween MoveAnchored(AnyObject object, Vec2 to, float seconds) { return Towards(object, AnchoredPosition, to, seconds); }
-Tween MoveAnchoredX(AnyObject object, float to, float seconds) { return OnAxis(object, AnchoredPosition, 0, to, seconds); }
-Tween MoveAnchoredY(AnyObject object, float to, float seconds) { return OnAxis(object, AnchoredPosition, 1, to, seconds); }
+Tween MoveAnchoredX(AnyObject object, float to, float seconds) {
+  return OnAxis(object, AnchoredPosition, 0, to, seconds);
+}
+Tween MoveAnchoredY(AnyObject object, float to, float seconds) {
+  return OnAxis(object, AnchoredPosition, 1, to, seconds);
+}
 
 Tween Jump(AnyObject object, Vec2 to, float height, int jumps, float seconds) {
   return Arcs(object, WorldPosition, to, height, jumps, seconds);
@@ -118,8 +127,9 @@ Tween Rotate(AnyObject object, float degrees, float seconds) {
                [degrees](Vec2 from, float progress) { return from + DeltaAngle(from.x, degrees) * progress; });
 }
 Tween RotateBeyond360(AnyObject object, float degrees, float seconds) {
-  return Along(object, Angle, seconds,
-               [degrees](Vec2 from, float progress) { return Between(Vec2(Repeat(from.x, 360)), Vec2(degrees), progress); });
+  return Along(object, Angle, seconds, [degrees](Vec2 from, float progress) {
+    return Between(Vec2(Repeat(from.x, 360)), Vec2(degrees), progress);
+  });
 }
 Tween RotateBy(AnyObject object, float degrees, float seconds) { return By(object, Angle, Vec2(degrees), seconds); }
 

@@ -33,26 +33,30 @@ Tween Member(Owner target, T& member, std::type_identity_t<T> to, float seconds)
 /// For anything with a colour: sprites, images, labels.
 template <class T>
 Tween Tint(const Ref<T>& target, Color to, float seconds) {
-  return To<Color>(&*target, [target] { return target->GetColor(); }, [target](Color value) { target->SetColor(value); },
-                   to, seconds);
+  return To<Color>(
+      &*target, [target] { return target->GetColor(); }, [target](Color value) { target->SetColor(value); }, to,
+      seconds);
 }
 
 /// For anything with a colour or an alpha.
 template <class T>
 Tween Fade(const Ref<T>& target, float to, float seconds) {
   if constexpr (requires { target->SetAlpha(target->Alpha()); }) {
-    return To<float>(&*target, [target] { return target->Alpha(); }, [target](float value) { target->SetAlpha(value); },
-                     to, seconds);
+    return To<float>(
+        &*target, [target] { return target->Alpha(); }, [target](float value) { target->SetAlpha(value); }, to,
+        seconds);
   } else {
-    return To<float>(&*target, [target] { return target->GetColor().a; },
-                     [target](float value) { target->SetColor(target->GetColor().WithAlpha(value)); }, to, seconds);
+    return To<float>(
+        &*target, [target] { return target->GetColor().a; },
+        [target](float value) { target->SetColor(target->GetColor().WithAlpha(value)); }, to, seconds);
   }
 }
 
 template <class T>
 Tween Fill(const Ref<T>& image, float to, float seconds) {
-  return To<float>(&*image, [image] { return image->FillAmount(); }, [image](float value) { image->SetFillAmount(value); },
-                   to, seconds);
+  return To<float>(
+      &*image, [image] { return image->FillAmount(); }, [image](float value) { image->SetFillAmount(value); }, to,
+      seconds);
 }
 
 // Position
