@@ -14,9 +14,7 @@ std::filesystem::path PackFile() { return Content::Folder() / "data.pack"; }
 Catalogs ReadPack() {
   Catalogs sections;
   if (!Content::IsPresent()) return sections;
-  std::ostringstream bytes;
-  bytes << std::ifstream(PackFile(), std::ios::binary).rdbuf();
-  for (const Data pack = Data::Decode(bytes.view()); const auto& [section, entries] : pack.Members()) {
+  for (const Data pack = Data::Decode(Content::ReadFile(PackFile())); const auto& [section, entries] : pack.Members()) {
     Catalog& catalog = sections[section];
     for (const auto& [name, value] : entries.Members()) catalog.Add(name, value);
   }
@@ -60,6 +58,14 @@ const std::filesystem::path& Content::Folder() {
 }
 
 bool Content::IsPresent() { return std::filesystem::exists(PackFile()); }
+
+std::string Content::ReadFile(const std::filesystem::path& path) {
+  const std::ifstream file(Folder() / path, std::ios::binary);
+  if (!file) throw ContentError((Folder() / path).string() + " cannot be read");
+  std::ostringstream bytes;
+  bytes << file.rdbuf();
+  return std::move(bytes).str();
+}
 
 const Catalog& Content::Section(std::string_view name) { return Sections()[std::string(name)]; }
 

@@ -30,6 +30,8 @@ class Content {
  public:
   static const std::filesystem::path& Folder();
   static bool IsPresent();
+  /// The bytes of a baked file below the folder; throws `ContentError` when it is missing. Any thread may read.
+  static std::string ReadFile(const std::filesystem::path& path);
 
   /// One of the pack's tables: "documents", "files", "sprites", "skeletons", "clips" or "sounds".
   static const Catalog& Section(std::string_view name);

@@ -1,0 +1,53 @@
+#include "engine/render/picture.h"
+
+#include <climits>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <stdexcept>
+
+#include <stb_image.h>
+#include <stb_image_write.h>
+
+namespace engine {
+namespace {
+
+constexpr int Channels = 4;
+constexpr int MaxSide = 8192;
+
+bool IsPngOrJpeg(std::string_view bytes) { return bytes.starts_with("\x89PNG") || bytes.starts_with("\xff\xd8\xff"); }
+
+}  // namespace
+
+std::optional<Picture> Picture::Decode(std::string_view bytes) {
+  if (!IsPngOrJpeg(bytes) || bytes.size() > INT_MAX) return std::nullopt;
+  const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
+  const int length = static_cast<int>(bytes.size());
+
+  Picture picture;
+  if (!stbi_info_from_memory(data, length, &picture.width, &picture.height, nullptr)) return std::nullopt;
+  if (picture.width > MaxSide || picture.height > MaxSide) return std::nullopt;
+  const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> decoded(
+      stbi_load_from_memory(data, length, &picture.width, &picture.height, nullptr, Channels), stbi_image_free);
+  if (!decoded) return std::nullopt;
+
+  picture.pixels.resize(static_cast<std::size_t>(picture.width) * picture.height);
+  std::memcpy(picture.pixels.data(), decoded.get(), picture.pixels.size() * Channels);
+  return picture;
+}
+
+std::string Picture::EncodePng() const {
+  std::string png;
+  const auto append = [](void* target, void* data, int size) {
+    static_cast<std::string*>(target)->append(static_cast<const char*>(data), size);
+  };
+  stbi_write_png_to_func(append, &png, width, height, Channels, pixels.data(), width * Channels);
+  return png;
+}
+
+void Picture::SavePng(const std::string& path) const {
+  std::ofstream file(path, std::ios::binary);
+  if (!(file << EncodePng()).flush()) throw std::runtime_error("cannot write " + path);
+}
+
+}  // namespace engine
