@@ -6,8 +6,8 @@
 
 namespace engine {
 
-Painter::Painter(DrawList& list, const Affine& worldToScreen, const Affine& localToWorld, const Box& clip, float groupAlpha,
-                 const Material& material)
+Painter::Painter(DrawList& list, const Affine& worldToScreen, const Affine& localToWorld, const Box& clip,
+                 float groupAlpha, const Material& material)
     : list(list),
       material(material.Read()),
       worldToScreen(worldToScreen),

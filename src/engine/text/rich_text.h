@@ -11,7 +11,8 @@
 namespace engine {
 
 /// A text with its tags resolved: `<color=#RRGGBB[AA]>` or a colour's name, `<size=30>`, `<size=60%>`, `<size=+4>`,
-/// `<s>`, `<link="id">`, each with its closing tag, and `<sprite name="coin">`. Anything else in angle brackets is text.
+/// `<s>`, `<link="id">`, each with its closing tag, and `<sprite name="coin">`. Anything else in angle brackets is
+/// text.
 struct RichText {
   struct Character {
     char32_t code = 0;
