@@ -1,0 +1,93 @@
+#include "engine/input/event_pump.h"
+
+#include <SDL.h>
+
+#include "engine/input/input.h"
+#include "engine/render/window.h"
+#include "engine/scene/application.h"
+
+namespace engine {
+namespace {
+
+std::optional<Key> KeyOf(SDL_Keycode code) {
+  switch (code) {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK: return Key::Escape;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return Key::Return;
+    case SDLK_BACKSPACE: return Key::Backspace;
+    case SDLK_BACKQUOTE: return Key::BackQuote;
+    case SDLK_e: return Key::E;
+    default: return std::nullopt;
+  }
+}
+
+void HandleKey(const SDL_KeyboardEvent& event) {
+  const auto key = KeyOf(event.keysym.sym);
+  if (!key) return;
+  if (event.repeat && key == Key::Backspace) Input::FeedKey(*key, false);
+  Input::FeedKey(*key, event.state == SDL_PRESSED);
+}
+
+void HandleMouseButton(const SDL_MouseButtonEvent& event, const Window& window) {
+  if (event.button != SDL_BUTTON_LEFT || event.which == SDL_TOUCH_MOUSEID) return;
+  if (event.state == SDL_PRESSED) {
+    Input::FeedPress(window.ToScreen(Vec2(event.x, event.y)));
+  } else {
+    Input::FeedRelease();
+  }
+}
+
+void HandleFinger(const SDL_TouchFingerEvent& event, const Window& window) {
+  static std::optional<SDL_FingerID> followed;
+  const Vec2 position = window.ShareToScreen({event.x, event.y});
+  if (event.type == SDL_FINGERDOWN && !followed) {
+    followed = event.fingerId;
+    Input::FeedPress(position, true);
+  } else if (event.type == SDL_FINGERMOTION && followed == event.fingerId) {
+    Input::FeedMove(position);
+  } else if (event.type == SDL_FINGERUP && followed == event.fingerId) {
+    followed.reset();
+    Input::FeedRelease();
+  }
+}
+
+void HandleWindow(const SDL_WindowEvent& event) {
+  switch (event.event) {
+    case SDL_WINDOWEVENT_MINIMIZED: return Application::SetPaused(true);
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_RESTORED: return Application::SetPaused(false);
+    case SDL_WINDOWEVENT_FOCUS_GAINED: return Application::SetFocused(true);
+    case SDL_WINDOWEVENT_FOCUS_LOST: return Application::SetFocused(false);
+    default: return;
+  }
+}
+
+void Handle(const SDL_Event& event, const Window& window) {
+  switch (event.type) {
+    case SDL_QUIT: return Application::Quit();
+    case SDL_APP_LOWMEMORY: return Application::LowMemory().Raise();
+    case SDL_WINDOWEVENT: return HandleWindow(event.window);
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: return HandleKey(event.key);
+    case SDL_TEXTINPUT: return Input::FeedText(event.text.text);
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: return HandleMouseButton(event.button, window);
+    case SDL_MOUSEWHEEL: return Input::FeedWheel({event.wheel.preciseX, event.wheel.preciseY});
+    case SDL_MOUSEMOTION:
+      if (event.motion.which != SDL_TOUCH_MOUSEID) Input::FeedMove(window.ToScreen(Vec2(event.motion.x, event.motion.y)));
+      return;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: return HandleFinger(event.tfinger, window);
+    default: return;
+  }
+}
+
+}  // namespace
+
+void PumpEvents(const Window& window) {
+  for (SDL_Event event; SDL_PollEvent(&event) != 0;) Handle(event, window);
+}
+
+}  // namespace engine
