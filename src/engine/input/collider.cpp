@@ -12,7 +12,9 @@ std::vector<Collider*> enabledColliders;
 ENGINE_COMPONENT(Collider);
 
 Ref<Collider> Collider::At(Vec2 worldPoint, LayerMask layers) {
-  const auto distance = [worldPoint](const Collider* collider) { return Distance(collider->WorldCenter(), worldPoint); };
+  const auto distance = [worldPoint](const Collider* collider) {
+    return Distance(collider->WorldCenter(), worldPoint);
+  };
   Collider* nearest = nullptr;
   for (Collider* collider : enabledColliders) {
     if ((MaskOf(collider->Host().GetLayer()) & layers) == 0 || !collider->Contains(worldPoint)) continue;

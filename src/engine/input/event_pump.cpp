@@ -75,7 +75,8 @@ void Handle(const SDL_Event& event, const Window& window) {
     case SDL_MOUSEBUTTONUP: return HandleMouseButton(event.button, window);
     case SDL_MOUSEWHEEL: return Input::FeedWheel({event.wheel.preciseX, event.wheel.preciseY});
     case SDL_MOUSEMOTION:
-      if (event.motion.which != SDL_TOUCH_MOUSEID) Input::FeedMove(window.ToScreen(Vec2(event.motion.x, event.motion.y)));
+      if (event.motion.which != SDL_TOUCH_MOUSEID)
+        Input::FeedMove(window.ToScreen(Vec2(event.motion.x, event.motion.y)));
       return;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:

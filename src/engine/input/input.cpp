@@ -64,7 +64,11 @@ bool Input::SupportsPressure() { return state.supportsPressure; }
 std::optional<Touch> Input::FirstTouch() {
   if (!state.isFinger || (!PointerHeld() && !PointerUp())) return std::nullopt;
   const TouchPhase held = state.moved ? TouchPhase::Moved : TouchPhase::Stationary;
-  return Touch{state.position, PointerDown() ? TouchPhase::Began : PointerUp() ? TouchPhase::Ended : held, state.pressure};
+  return Touch{state.position,
+               PointerDown() ? TouchPhase::Began
+               : PointerUp() ? TouchPhase::Ended
+                             : held,
+               state.pressure};
 }
 
 bool Input::KeyHeld(Key key) { return SwitchOf(key).held; }

@@ -56,7 +56,8 @@ class Gesture {
     event.position = Input::PointerPosition();
     event.delta = Input::PointerDelta();
     if (!dragTarget || event.delta == Vec2()) return;
-    if (!event.dragging && Distance(event.position, event.pressPosition) >= DragThreshold * Screen::Size().y) BeginDrag();
+    if (!event.dragging && Distance(event.position, event.pressPosition) >= DragThreshold * Screen::Size().y)
+      BeginDrag();
     if (event.dragging) Send(HandlersOf<IDragHandler>(dragTarget), &IDragHandler::OnDrag, event);
   }
 

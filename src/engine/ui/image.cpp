@@ -89,6 +89,7 @@ void Image::Draw(Painter& painter) const {
   std::vector<Quad> quads;
   AppendQuads(quads, box);
   ApplyModifiers(quads);
+  painter.SetColor(GetColor() * stateTint);
   painter.Wipe(box);
   painter.Draw(ShownSprite().GetTexture(), quads);
 }

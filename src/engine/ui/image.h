@@ -28,6 +28,8 @@ class Image : public Graphic {
   /// Shown in place of the sprite while it is not null; for a button's states.
   void SetOverrideSprite(Sprite value) { overrideSprite = std::move(value); }
   const Sprite& ShownSprite() const { return overrideSprite ? overrideSprite : sprite; }
+  /// Multiplies the colour; for a button's states.
+  void SetStateTint(Color value) { stateTint = value; }
 
   // How it covers the rectangle
   void SetMode(ImageMode value) { mode = value; }
@@ -54,6 +56,7 @@ class Image : public Graphic {
 
   Sprite sprite;
   Sprite overrideSprite;
+  Color stateTint;
   ImageMode mode = ImageMode::Sliced;
   bool preserveAspect = false;
   bool fillCenter = true;

@@ -22,7 +22,8 @@ T* Working(const Object& object) {
 
 Object& OutermostAffected(Object& object) {
   Object* outer = object.TryParent();
-  return outer && Working<LayoutGroup>(*outer) && !LayoutElement::IsIgnored(object) ? OutermostAffected(*outer) : object;
+  return outer && Working<LayoutGroup>(*outer) && !LayoutElement::IsIgnored(object) ? OutermostAffected(*outer)
+                                                                                    : object;
 }
 
 void Arrange(Object& object, Axis axis) {

@@ -66,7 +66,9 @@ void LinearLayout::ArrangeAcross(Axis axis) const {
   const bool ownSize = (axis == Axis::Horizontal ? widths : heights) == ChildSize::Own;
   for (RectTransform* member : Members()) {
     const Extent extent = ExtentOf(*member, axis);
-    const float length = extent.flexible > 0 ? Room(axis) : ownSize ? extent.preferred : std::min(extent.preferred, Room(axis));
+    const float length = extent.flexible > 0 ? Room(axis)
+                         : ownSize           ? extent.preferred
+                                             : std::min(extent.preferred, Room(axis));
     Place(*member, axis, AlignedStart(axis, length), length);
   }
 }

@@ -58,7 +58,9 @@ class IScrollHandler {
 template <class Handler>
 std::vector<Ref<Handler>> HandlersOn(const Object& object) {
   std::vector<Ref<Handler>> handlers = object.GetAll<Handler>();
-  std::erase_if(handlers, [](const Ref<Handler>& handler) { return !dynamic_cast<const Component&>(*handler).IsActiveAndEnabled(); });
+  std::erase_if(handlers, [](const Ref<Handler>& handler) {
+    return !dynamic_cast<const Component&>(*handler).IsActiveAndEnabled();
+  });
   return handlers;
 }
 

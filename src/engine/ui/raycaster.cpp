@@ -27,7 +27,8 @@ class HitSearch {
       if (const Canvas* canvas = object.TryGet<Canvas>()) {
         if (!canvas->IsShowing()) return;
         const Raycaster* raycaster = object.TryGet<Raycaster>();
-        surface = {raycaster ? raycaster->Enabled() : surface.open, canvas->Key(), canvas->View().ScreenToWorld(screenPoint)};
+        surface = {raycaster ? raycaster->Enabled() : surface.open, canvas->Key(),
+                   canvas->View().ScreenToWorld(screenPoint)};
       }
       if (surface.open && (!best || surface.key >= bestKey) && rect->Contains(surface.point)) Offer(object, surface);
     }

@@ -35,7 +35,9 @@ void ScrollBar::OnDrag(const PointerEvent& event) {
   const Object& track = *handle->Parent();
   const Box box = track.Rect().LocalBox();
   const float halfHandle = box.Size()[vertical] * share / 2;
-  Show(InverseLerp(box.min[vertical] + halfHandle, box.max[vertical] - halfHandle, event.LocalPosition(track)[vertical]), share);
+  Show(
+      InverseLerp(box.min[vertical] + halfHandle, box.max[vertical] - halfHandle, event.LocalPosition(track)[vertical]),
+      share);
   OnDragged.Raise(value);
 }
 

@@ -15,7 +15,8 @@ constexpr float Tolerance = 0.01f;
 /// How far the content follows a finger that is `stretch` past the end.
 float RubberBand(float stretch, float viewLength) {
   constexpr float Give = 0.55f;
-  return viewLength > 0 ? std::copysign((1 - 1 / (std::abs(stretch) * Give / viewLength + 1)) * viewLength, stretch) : 0;
+  return viewLength > 0 ? std::copysign((1 - 1 / (std::abs(stretch) * Give / viewLength + 1)) * viewLength, stretch)
+                        : 0;
 }
 
 }  // namespace

@@ -27,7 +27,9 @@ void Selectable::SetInteractable(bool value) {
   ShowState();
 }
 
-bool Selectable::TakesInput() const { return interactable && IsActiveAndEnabled() && CanvasGroup::AllowsInteraction(Host()); }
+bool Selectable::TakesInput() const {
+  return interactable && IsActiveAndEnabled() && CanvasGroup::AllowsInteraction(Host());
+}
 
 Ref<Image> Selectable::TargetImage() const { return image ? image : Host().Get<Image>(); }
 
