@@ -15,8 +15,6 @@ namespace {
 
 std::atomic<int> captures = 0;
 
-int FramesIn(float seconds) { return engine::RoundToInt(seconds / engine::Time::FrameSeconds); }
-
 class Isolation : public testing::Environment {
   void SetUp() override {
     setenv("XDG_DATA_HOME", (Scratch() / "data").c_str(), 1);
@@ -37,20 +35,6 @@ class Isolation : public testing::Environment {
 };
 
 }  // namespace
-
-void Step(int frames) {
-  for (int i = 0; i < frames; ++i) engine::FrameLoop::Step();
-}
-
-void Wait(float seconds) { Step(FramesIn(seconds)); }
-
-bool StepUntil(const std::function<bool()>& condition, float seconds) {
-  for (int left = FramesIn(seconds); !condition(); --left) {
-    if (left == 0) return false;
-    Step();
-  }
-  return true;
-}
 
 void AddContent(const std::string& name, std::string_view yaml) {
   engine::Content::AddDocument(name, yaml::ExpandFamilies(yaml::Parse(yaml, name + ".yaml"), {}));

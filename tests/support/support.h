@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,17 +8,17 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "driver/driver.h"
 #include "engine/core/log.h"
 
 /// What every test can count on: a data folder, a simulated clock and fixed seeds of its own, and a failure for any
 /// exception that reaches the frame loop.
 namespace test {
 
-void Step(int frames = 1);
-/// Steps for this much unscaled time.
-void Wait(float seconds);
-/// Steps until `condition` holds, for at most `seconds`. Returns whether it came to hold.
-[[nodiscard]] bool StepUntil(const std::function<bool()>& condition, float seconds = 30);
+using driver::Shot;
+using driver::Step;
+using driver::StepUntil;
+using driver::Wait;
 
 /// Adds a YAML document to the content, such as "templates/test".
 void AddContent(const std::string& name, std::string_view yaml);
