@@ -5,10 +5,6 @@
 namespace engine {
 namespace {
 
-/// A software driver reads every texture of a batch for each of its pixels. Past this many needless reads, another
-/// draw call is the cheaper.
-constexpr float MaxWastedReads = 30'000;
-
 Box BoundsOf(const Quad& quad) {
   Box bounds{quad[0].position, quad[0].position};
   for (const Vertex& vertex : quad) {
@@ -44,6 +40,7 @@ void DrawList::Begin(Vec2 size) {
   vertices.clear();
   batches.clear();
   culledQuads = 0;
+  filledPixels = 0;
 }
 
 void DrawList::Add(const std::shared_ptr<Texture>& texture, const Quad& quad, const Style& style) {
@@ -52,7 +49,8 @@ void DrawList::Add(const std::shared_ptr<Texture>& texture, const Quad& quad, co
     ++culledQuads;
     return;
   }
-  const Batch& batch = BatchFor(texture, style.clip, seen.x * seen.y, style.hsbc != NeutralHsbc);
+  const Batch& batch = BatchFor(texture, style.clip, style.hsbc != NeutralHsbc);
+  filledPixels += seen.x * seen.y;
   const auto slot = static_cast<std::uint8_t>(SlotOf(batch, texture));
   const auto hsbc = Pack(style.hsbc);
   for (const Vertex& vertex : quad) {
@@ -61,12 +59,9 @@ void DrawList::Add(const std::shared_ptr<Texture>& texture, const Quad& quad, co
   }
 }
 
-DrawList::Batch& DrawList::BatchFor(const std::shared_ptr<Texture>& texture, const Box& clip, float area,
-                                    bool shiftsColor) {
+DrawList::Batch& DrawList::BatchFor(const std::shared_ptr<Texture>& texture, const Box& clip, bool shiftsColor) {
   const auto accepts = [&](const Batch& batch) {
-    const int textures = std::max(batch.textureCount, SlotOf(batch, texture) + 1);
-    const float wastedReads = (batch.area + area) * static_cast<float>(textures - 1);
-    return batch.clip == clip && textures <= MaxTextures && wastedReads <= MaxWastedReads;
+    return batch.clip == clip && SlotOf(batch, texture) < texturesPerBatch;
   };
   if (batches.empty() || !accepts(batches.back())) {
     batches.push_back({.clip = clip, .firstQuad = static_cast<int>(vertices.size() / 4)});
@@ -74,15 +69,12 @@ DrawList::Batch& DrawList::BatchFor(const std::shared_ptr<Texture>& texture, con
   Batch& batch = batches.back();
   if (SlotOf(batch, texture) == batch.textureCount) batch.textures[batch.textureCount++] = texture;
   batch.shiftsColor |= shiftsColor;
-  batch.area += area;
   ++batch.quadCount;
   return batch;
 }
 
 DrawList::Statistics DrawList::GetStatistics() const {
-  Statistics statistics{static_cast<int>(batches.size()), static_cast<int>(vertices.size() / 4), culledQuads};
-  for (const Batch& batch : batches) statistics.overdraw += batch.area / (screenSize.x * screenSize.y);
-  return statistics;
+  return {static_cast<int>(batches.size()), static_cast<int>(vertices.size() / 4), culledQuads, filledPixels / (screenSize.x * screenSize.y)};
 }
 
 }  // namespace engine

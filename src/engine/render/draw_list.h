@@ -46,8 +46,6 @@ class DrawList {
     Box clip;
     int firstQuad = 0;
     int quadCount = 0;
-    /// About how many pixels it fills.
-    float area = 0;
   };
 
   struct Statistics {
@@ -57,6 +55,8 @@ class DrawList {
     /// The pixels filled, in screens.
     float overdraw = 0;
   };
+
+  explicit DrawList(int texturesPerBatch = MaxTextures) : texturesPerBatch(texturesPerBatch) {}
 
   /// Empties the list for a screen of that size.
   void Begin(Vec2 screenSize);
@@ -71,12 +71,14 @@ class DrawList {
   Color background = Color::Black();
 
  private:
-  Batch& BatchFor(const std::shared_ptr<Texture>& texture, const Box& clip, float area, bool shiftsColor);
+  Batch& BatchFor(const std::shared_ptr<Texture>& texture, const Box& clip, bool shiftsColor);
 
+  int texturesPerBatch;
   Vec2 screenSize{1, 1};
   std::vector<PackedVertex> vertices;
   std::vector<Batch> batches;
   int culledQuads = 0;
+  float filledPixels = 0;
 };
 
 }  // namespace engine

@@ -102,6 +102,13 @@ GlDevice::~GlDevice() {
   glDeleteVertexArrays(1, &vertexArray);
 }
 
+int GlDevice::TexturesPerBatch() const {
+  // A software driver reads every texture of a batch for each pixel, and stalls to compile a shader for each new mix
+  // of them, while a draw call costs it next to nothing.
+  const std::string_view driver = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  return driver.starts_with("llvmpipe") || driver.starts_with("softpipe") ? 1 : DrawList::MaxTextures;
+}
+
 void GlDevice::Draw(const DrawList& list, Vec2 origin) {
   textures.Prepare(list);
   Upload(list);

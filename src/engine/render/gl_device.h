@@ -19,6 +19,8 @@ class GlDevice {
   GlDevice& operator=(const GlDevice&) = delete;
   ~GlDevice();
 
+  /// How many textures a batch should have on this driver.
+  int TexturesPerBatch() const;
   /// Clears the frame buffer and draws the list with its bottom left corner at the pixel `origin`.
   void Draw(const DrawList& list, Vec2 origin);
   /// What was drawn into `area`, opaque.

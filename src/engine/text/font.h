@@ -19,6 +19,9 @@ class Font {
     Vec2 offset;
     /// Around its own origin, before the offset. Empty for a space, and for a character merged into the one before.
     Box ink;
+
+    /// The font has no such character.
+    bool IsMissing() const { return id == 0 && advance > 0; }
   };
 
   /// Coverage, the top row first. `left` and `top` are in pixels from the glyph's origin, y up.

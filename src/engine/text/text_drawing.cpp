@@ -102,13 +102,13 @@ void DrawText(Painter& painter, const PosedText& text) {
   const auto drawGlyph = [](CharacterPainter character) { character.Draw(); };
   const auto drawStrike = [](CharacterPainter character) { character.DrawStrike(); };
   const bool outlined = text.style.outline > 0;
+  const bool struck = std::ranges::any_of(text.layout.Text().characters, &RichText::Character::struck);
 
   if (text.style.shadow > 0) forEach(Pass::Shadow, drawGlyph);
   if (outlined) forEach(Pass::Outline, drawGlyph);
+  if (outlined && struck) forEach(Pass::Outline, drawStrike);
   forEach(Pass::Face, drawGlyph);
-  if (std::ranges::none_of(text.layout.Text().characters, &RichText::Character::struck)) return;
-  if (outlined) forEach(Pass::Outline, drawStrike);
-  forEach(Pass::Face, drawStrike);
+  if (struck) forEach(Pass::Face, drawStrike);
 }
 
 }  // namespace engine

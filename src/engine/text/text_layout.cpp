@@ -33,8 +33,13 @@ TextLayout::TextLayout(RichText richText, const TextStyle& style) : text(std::mo
   }
   glyphs = Font::Main().Shape(codes);
   for (std::size_t i = 0; i < glyphs.size(); ++i) {
-    if (text.characters[i].sprite) glyphs[i] = GlyphFor(text.characters[i].sprite);
-    if (codes[i] < U' ') glyphs[i] = {};
+    if (text.characters[i].sprite) {
+      glyphs[i] = GlyphFor(text.characters[i].sprite);
+    } else if (codes[i] < U' ') {
+      glyphs[i] = {};
+    } else if (glyphs[i].IsMissing()) {
+      glyphs[i] = Font::Main().Shape(U"?").front();
+    }
   }
 }
 

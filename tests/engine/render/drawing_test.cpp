@@ -1,6 +1,6 @@
 #include "engine/assets/content.h"
 #include "engine/render/camera.h"
-#include "engine/render/gl_textures.h"
+#include "engine/render/gl_device.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/scene_drawing.h"
 #include "engine/render/screen.h"
@@ -168,11 +168,18 @@ TEST(Batching, AThousandSpritesOfOneAtlasAreOneDrawCall) {
   EXPECT_THAT(Statistics(), testing::FieldsAre(1, 1000, 1, testing::_));
 }
 
-TEST(Batching, SmallQuadsOfSeveralTexturesShareACall) {
+TEST(Batching, SeveralTexturesShareACall) {
   const std::array colors{Red, Green, Blue, White};
   for (float x = 0; Color32 color : colors) AddSprite(Solid(color), {x++, 0}).SetSize(Vec2(0.5f));
-  const Picture picture = Shoot();
-  EXPECT_EQ(Statistics().drawCalls, 1);
+  DrawList list;
+  DrawScenes(list);
+  EXPECT_EQ(list.GetStatistics().drawCalls, 1);
+
+  // The window's own list mixes no textures on a software driver.
+  const Window window({.offscreen = true});
+  GlDevice device;
+  device.Draw(list, {0, 0});
+  const Picture picture = device.Read(Screen::Area());
   for (float x = 0; Color32 color : colors) EXPECT_EQ(PixelAt(picture, {x++ * ScreenUnitsPerWorldUnit, 0}), color);
 }
 
