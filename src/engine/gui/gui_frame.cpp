@@ -95,9 +95,8 @@ void GuiFrame::End() {
   showing = std::exchange(describing, false);
   if (!showing) return;
   CloseDownTo(0);
-  std::ranges::sort(windows, {}, [](const auto& entry) {
-    return std::pair(-entry.first, entry.second->BeginOrderWithinContext);
-  });
+  std::ranges::sort(windows, {},
+                    [](const auto& entry) { return std::pair(-entry.first, entry.second->BeginOrderWithinContext); });
   for (const auto& [depth, window] : windows) ImGui::BringWindowToDisplayFront(window);
   ImGui::Render();
 }

@@ -74,7 +74,8 @@ DrawList::Batch& DrawList::BatchFor(const std::shared_ptr<Texture>& texture, con
 }
 
 DrawList::Statistics DrawList::GetStatistics() const {
-  return {static_cast<int>(batches.size()), static_cast<int>(vertices.size() / 4), culledQuads, filledPixels / (screenSize.x * screenSize.y)};
+  return {static_cast<int>(batches.size()), static_cast<int>(vertices.size() / 4), culledQuads,
+          filledPixels / (screenSize.x * screenSize.y)};
 }
 
 }  // namespace engine

@@ -115,7 +115,7 @@ Window::Window(const Options& options)
     : native(std::make_unique<Native>(options)),
       aspect(options.width < options.height ? static_cast<float>(options.width) / static_cast<float>(options.height)
                                             : PortraitAspect),
- list(native->device->TexturesPerBatch()) {
+      list(native->device->TexturesPerBatch()) {
   if (!options.offscreen) {
     SDL_SetWindowMinimumSize(native->window.get(), RoundToInt(MinimumHeight * aspect), MinimumHeight);
     SDL_GL_SetSwapInterval(1);

@@ -71,7 +71,6 @@ TEST(Gui, AWindowIsDraggedAndItsListScrollsAboveItsButtons) {
   Input::FeedWheel({0, -2});
   test::Step(3);
   EXPECT_GT(scroll.y, 0);
-  test::Shoot().SavePng("/tmp/render/gui.png");
 }
 
 TEST(Gui, ShowsOnlyWhileDescribedAndSurvivesAnOpenGroup) {
