@@ -4,6 +4,7 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/scene_drawing.h"
 #include "engine/render/screen.h"
+#include "engine/render/sprite_mesh.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/ui/canvas.h"
@@ -148,6 +149,27 @@ TEST(Drawing, SpritesStandUprightAndFlip) {
   picture = Shoot();
   EXPECT_EQ(PixelAt(picture, {-48, -48}), Blue);
   EXPECT_EQ(PixelAt(picture, {16, 16}), Blue);
+}
+
+TEST(Drawing, SlicingKeepsTheBorderUntilThereIsNoRoomForIt) {
+  const auto sprites = Content::Section("sprites").All();
+  const auto framed = std::ranges::find_if(sprites, [](const Data::Member& entry) {
+    const Sprite::Rim border = Sprite::Named(entry.key).Border();
+    return border.left > 0 && border.top > 0 && border.right > 0 && border.bottom > 0;
+  });
+  ASSERT_NE(framed, sprites.end());
+  const Sprite sprite = Sprite::Named(framed->key);
+  const Vec2 corner(sprite.Border().left, sprite.Border().bottom);
+
+  std::vector<Quad> roomy;
+  AppendSliced(roomy, sprite, {{0, 0}, {2000, 2000}}, 1);
+  ASSERT_EQ(roomy.size(), 9);
+  EXPECT_EQ(roomy[0][2].position, corner);
+
+  std::vector<Quad> narrow;
+  AppendSliced(narrow, sprite, {{0, 0}, {(corner.x + sprite.Border().right) / 2, 2000}}, 1);
+  EXPECT_EQ(narrow.at(0)[2].position, corner / 2.f);
+  EXPECT_EQ(narrow.at(0)[2].uv, roomy[0][2].uv);
 }
 
 TEST(Drawing, ALineRunsBetweenItsPoints) {
