@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <string>
+#include <string_view>
+
+#include "engine/core/log.h"
+
+namespace game {
+
+/// The local time, as every line of a log begins with it.
+std::string LogTimeStamp();
+
+/// Appends log entries to a file in the data folder. Usable from any thread.
+class LoggerFile {
+ public:
+  static constexpr std::uintmax_t LargestKeptBytes = 0x800000;
+
+  /// Throws when the file cannot be opened.
+  LoggerFile(std::string_view filename, bool includeCallStacks);
+
+  void Log(const engine::LogEntry& entry);
+  /// The whole file, or nothing after an error line when it cannot be read.
+  std::string GetAll();
+
+  /// Deletes a file that has outgrown the limit.
+  static void PruneLogIfRequired(const std::filesystem::path& path);
+
+ private:
+  std::filesystem::path path;
+  bool includeCallStacks;
+  std::mutex lock;
+  std::ofstream file;
+};
+
+}  // namespace game

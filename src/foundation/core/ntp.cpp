@@ -1,0 +1,88 @@
+#include "foundation/core/ntp.h"
+
+#include <system_error>
+
+#include "foundation/config/deployment.h"
+#include "foundation/core/date_time_extensions.h"
+#include "foundation/core/dispatch.h"
+#include "platform/datagram.h"
+
+namespace game {
+namespace {
+
+constexpr std::size_t PacketSize = 48;
+/// No leap warning, version 3, client mode.
+constexpr std::uint8_t ClientRequest = 27;
+constexpr std::size_t TransmitSecondsAt = 40;
+constexpr int TimeoutSeconds = 3;
+
+void PostLine(std::string line) {
+  Dispatch::TryEnqueue({engine::Owner::Program(), [line = std::move(line)] { engine::LogInfo(line); }});
+}
+
+void PostError(const std::exception& error) {
+  PostLine(" ==== NTP Exception ==== ");
+  PostLine(error.what());
+  PostLine(" ======================= ");
+}
+
+engine::DateTime Ask(const std::string& host, int port) {
+  engine::Bytes request(PacketSize);
+  request[0] = ClientRequest;
+  const engine::Bytes answer = platform::ExchangeDatagram(host, port, request, TimeoutSeconds);
+  if (answer.size() != PacketSize) throw std::runtime_error("the answer is no time packet");
+
+  std::uint32_t seconds = 0;
+  for (std::size_t i = 0; i < sizeof seconds; ++i) seconds = seconds << 8 | answer[TransmitSecondsAt + i];
+  // The protocol counts from the very date that stands for none.
+  return DateTimeExtensions::GetInvalid().AddSeconds(seconds);
+}
+
+engine::DateTime AskTwice(const std::string& host, int port) {
+  try {
+    try {
+      return Ask(host, port);
+    } catch (const std::system_error& error) {
+      PostError(error);
+      PostLine("Retry!");
+      return Ask(host, port);
+    }
+  } catch (const std::exception& error) {
+    PostError(error);
+    return DateTimeExtensions::GetInvalid();
+  }
+}
+
+}  // namespace
+
+NTP::NTP() : worker(&NTP::Serve, this, Deployment::Get().timeServer, Deployment::Get().timeServerPort) {}
+
+void NTP::UpdateTime(TimeCallback callback) {
+  const std::scoped_lock lock(queueLock);
+  queue.push_back(std::move(callback));
+  wake.notify_one();
+}
+
+void NTP::Dispose() {
+  {
+    const std::scoped_lock lock(queueLock);
+    running = false;
+  }
+  wake.notify_one();
+  if (worker.joinable()) worker.join();
+}
+
+void NTP::Serve(const std::string& host, int port) {
+  for (;;) {
+    std::unique_lock lock(queueLock);
+    wake.wait(lock, [this] { return !running || !queue.empty(); });
+    if (!running) return;
+    const TimeCallback callback = std::move(queue.front());
+    queue.pop_front();
+    lock.unlock();
+
+    Dispatch::TryEnqueue({callback.GetOwner(), [callback, time = AskTwice(host, port)] { callback(time); }});
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/format.h"
+#include "engine/core/stack_trace.h"
+
+namespace game::container {
+
+template <class T0, class T1>
+struct Pair {
+  T0 x{};
+  T1 y{};
+
+  const T0& Value1() const { return x; }
+  const T1& Value2() const { return y; }
+
+  std::size_t GetHashCode() const { return std::hash<T0>()(x) + std::hash<T1>()(y); }
+  std::string ToString() const {
+    return engine::Format("Pair<{0}, {1}>({2}, {3})", engine::ClassName(typeid(T0)), engine::ClassName(typeid(T1)), x, y);
+  }
+  void BindJson(auto& fields) {
+    fields("t0", x);
+    fields("t1", y);
+  }
+  constexpr bool operator==(const Pair&) const = default;
+};
+
+}  // namespace game::container
