@@ -9,6 +9,8 @@ namespace {
 
 constexpr std::string_view Section = "deployment";
 
+engine::Data Authored(std::string_view name) { return engine::Content::Document("settings/deployment").Required(name); }
+
 bool IsWebAddress(const engine::Json& value) {
   const std::optional<Uri> uri = value.IsText() ? Uri::TryParse(value.Text()) : std::nullopt;
   return uri && uri->IsWeb();
@@ -19,7 +21,7 @@ std::string Address(std::string_view name) {
     if (IsWebAddress(local)) return local.Text();
     LocalSettings::Reject(Section, "\"" + std::string(name) + "\" is not a web address");
   }
-  return engine::Content::Document("settings/deployment").Required(name).Text();
+  return Authored(name).Text();
 }
 
 std::string BaseAddress(std::string_view name) {
@@ -34,5 +36,15 @@ std::string Deployment::NotificationsUrl() { return BaseAddress("notifications")
 std::string Deployment::PrivacyPolicyUrl() { return Address("privacyPolicy"); }
 std::string Deployment::RateUrl() { return Address("rate"); }
 std::string Deployment::BugReportUrl() { return Address("bugReport"); }
+
+std::string Deployment::TimeServer() {
+  const engine::Json local = LocalSettings::Section(Section)["timeServer"];
+  return local.IsText() ? local.Text() : Authored("timeServer").Text();
+}
+
+int Deployment::TimeServerPort() {
+  const engine::Json local = LocalSettings::Section(Section)["timeServerPort"];
+  return local.IsInteger() ? static_cast<int>(local.Integer()) : Authored("timeServerPort").Int();
+}
 
 }  // namespace platform

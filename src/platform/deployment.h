@@ -16,6 +16,10 @@ class Deployment {
   static std::string PrivacyPolicyUrl();
   static std::string RateUrl();
   static std::string BugReportUrl();
+
+  // The network time server
+  static std::string TimeServer();
+  static int TimeServerPort();
 };
 
 }  // namespace platform

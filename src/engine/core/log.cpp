@@ -12,9 +12,12 @@
 namespace engine {
 namespace {
 
+constexpr std::size_t EarlyLinesKept = 256;
+
 struct LogState {
   std::recursive_mutex lock;
   std::vector<const LogListener*> listeners;
+  std::vector<LogEntry> early;
   bool echo = true;
   bool notifying = false;
 };
@@ -40,6 +43,7 @@ void Write(const LogEntry& entry) {
     const std::string_view stack = entry.type == LogType::Exception ? std::string_view(entry.stack) : "";
     std::fputs(fmt::format("{}{}\n{}", Prefix(entry.type), entry.message, stack).c_str(), stderr);
   }
+  if (state.early.size() < EarlyLinesKept) state.early.push_back(entry);
   // A line that a listener writes is not handed to the listeners again.
   if (state.notifying) return;
   state.notifying = true;
@@ -70,6 +74,11 @@ void LogCurrentException() {
 void SetLogEcho(bool echo) {
   const std::scoped_lock guard(State().lock);
   State().echo = echo;
+}
+
+std::vector<LogEntry> EarlyLog() {
+  const std::scoped_lock guard(State().lock);
+  return State().early;
 }
 
 LogListener::LogListener(std::function<void(const LogEntry&)> hear) : hear(std::move(hear)) {

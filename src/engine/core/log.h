@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -24,6 +25,9 @@ void LogCurrentException();
 
 /// Whether lines also go to the standard error stream; they do at first.
 void SetLogEcho(bool echo);
+
+/// The first lines of the run, for a listener that comes late.
+std::vector<LogEntry> EarlyLog();
 
 /// Hears every line for as long as it exists, on the thread that wrote it, one call at a time.
 class LogListener {

@@ -1,6 +1,6 @@
 #include "foundation/config/config.h"
 
-#include "foundation/config/deployment.h"
+#include "platform/deployment.h"
 
 namespace game::Config {
 namespace {
@@ -48,10 +48,10 @@ const std::map<std::string_view, int> CoppaAge{
 {"AT", 14}, {"AU", 15}, {"BE", 16}, {"BG", 16}, {"BR", 18}, {"CH", 16}, {"CY", 16}, {"CZ", 13}, {"DE", 16}, {"DK", 13}, {"EE", 16}, {"ES", 13}, {"FI", 13}, {"FR", 16}, {"GR", 15}, {"HR", 16}, {"HU", 16}, {"IE", 13}, {"IS", 16}, {"IT", 16}, {"LI", 16}, {"LT", 16}, {"LU", 16}, {"LV", 13}, {"MT", 16}, {"NL", 16}, {"NO", 13}, {"PL", 13}, {"PT", 16}, {"RO", 16}, {"SE", 13}, {"SI", 16}, {"SK", 16}, {"UK", 13}, {"US", 13}, {"ZA", 18},
 };
 
-const std::string& ZarvoNotificationsURL() { return Deployment::Get().notificationsUrl; }
-const std::string& ZarvoSettingsURL() { return Deployment::Get().settingsUrl; }
-const std::string& ZarvoPrivacyPolicy() { return Deployment::Get().privacyPolicyUrl; }
-const std::string& RateURL() { return Deployment::Get().rateUrl; }
+std::string ZarvoNotificationsURL() { return platform::Deployment::NotificationsUrl(); }
+std::string ZarvoSettingsURL() { return platform::Deployment::SettingsUrl(); }
+std::string ZarvoPrivacyPolicy() { return platform::Deployment::PrivacyPolicyUrl(); }
+std::string RateURL() { return platform::Deployment::RateUrl(); }
 
 std::string AssetStringForIsland(int island) {
   constexpr std::array looks{"Desert", "Default", "Lava", "Desert", "Default", "Ice", "Default", "Ice", "Desert", "Forrest", "Default", "Default", "Forrest", "Lava", "Forrest"};

@@ -13,10 +13,10 @@
 namespace game::Config {
 
 // Services; the addresses are those of the deployment
-const std::string& ZarvoNotificationsURL();
-const std::string& ZarvoSettingsURL();
-const std::string& ZarvoPrivacyPolicy();
-const std::string& RateURL();
+std::string ZarvoNotificationsURL();
+std::string ZarvoSettingsURL();
+std::string ZarvoPrivacyPolicy();
+std::string RateURL();
 inline constexpr char ZarvoIdentifier[] = "varnoth";
 inline constexpr int ZarvoClearCacheAfter = 2419200;
 

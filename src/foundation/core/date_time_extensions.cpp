@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-#include "backend/native.h"
 #include "engine/core/clock.h"
-#include "foundation/config/build.h"
+#include "platform/build_info.h"
 
 namespace game::DateTimeExtensions {
 
@@ -17,7 +16,7 @@ std::int64_t WholeSeconds(engine::TimeSpan span) { return span.Ticks() / engine:
 }  // namespace
 
 DateTime NowWithDelta() {
-  return engine::Clock::UtcNow().AddSeconds(Build::IsDebug() ? static_cast<double>(backend::Native::UptimeDelta) : 0);
+  return engine::Clock::UtcNow().AddSeconds(platform::IsDebugBuild() ? static_cast<double>(UptimeDelta) : 0);
 }
 
 bool IsExpired(DateTime date) { return NowWithDelta() >= date; }

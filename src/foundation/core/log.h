@@ -23,8 +23,10 @@ enum class log_verbosity { debug, verbose, info, warning, error };
 /// takes the next argument, of any type that `engine::Format` knows, and %% is a percent sign.
 class Log {
  public:
+  static constexpr char FileName[] = "game.log";
+
   /// Sets the least level that is written, and opens the file. Until then every level is written.
-  static void init(log_verbosity verbosity);
+  static void init(log_verbosity least);
   /// The whole text of the file.
   static std::string all();
 

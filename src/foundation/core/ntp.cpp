@@ -2,7 +2,7 @@
 
 #include <system_error>
 
-#include "foundation/config/deployment.h"
+#include "platform/deployment.h"
 #include "foundation/core/date_time_extensions.h"
 #include "foundation/core/dispatch.h"
 #include "platform/datagram.h"
@@ -55,7 +55,7 @@ engine::DateTime AskTwice(const std::string& host, int port) {
 
 }  // namespace
 
-NTP::NTP() : worker(&NTP::Serve, this, Deployment::Get().timeServer, Deployment::Get().timeServerPort) {}
+NTP::NTP() : worker(&NTP::Serve, this, platform::Deployment::TimeServer(), platform::Deployment::TimeServerPort()) {}
 
 void NTP::UpdateTime(TimeCallback callback) {
   const std::scoped_lock lock(queueLock);
