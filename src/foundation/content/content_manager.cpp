@@ -4,7 +4,7 @@
 
 #include "engine/assets/content.h"
 #include "engine/core/strings.h"
-#include "engine/scene/templates.h"
+#include "engine/scene/template.h"
 #include "foundation/content/definitions.h"
 #include "foundation/core/log.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/templates.h"
+#include "engine/scene/template.h"
 
 namespace game {
 

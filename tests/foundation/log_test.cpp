@@ -1,0 +1,70 @@
+#include "foundation/core/log.h"
+
+#include "engine/scene/object.h"
+#include "foundation/core/logger_file.h"
+#include "platform/folders.h"
+#include "support/debug_build.h"
+#include "support/support.h"
+
+namespace game {
+namespace {
+
+using testing::EndsWith;
+using testing::HasSubstr;
+
+TEST(Log, FillsItsFormats) {
+  EXPECT_THAT(Log::sprintf("%5d%% %@%s done%", 50, "x", std::optional<int>()), EndsWith("] 50% x done"));
+  EXPECT_THROW(Log::sprintf("%@ %@", 1), engine::FormatError);
+}
+
+TEST(Log, TheFileGetsEarlierLinesAndThoseAboveTheGate) {
+  engine::LogInfo("early");
+  Log::init(log_verbosity::warning);
+  Log::i("quiet %@");
+  Log::w("loud");
+  EXPECT_THAT(Log::all(), HasSubstr(": early\n"));
+  EXPECT_THAT(Log::all(), testing::Not(HasSubstr("quiet")));
+  EXPECT_THAT(Log::all(), testing::ContainsRegex(R"(\+00:00: \[[-0-9T:]+\+00:00\] loud)"));
+}
+
+TEST(Log, OnlyAnOvergrownFileIsDeleted) {
+  const auto path = platform::DataFolder() / "big.log";
+  for (const int excess : {0, 1}) {
+    platform::WriteText(path, "");
+    std::filesystem::resize_file(path, LoggerFile::LargestKeptBytes + excess);
+    LoggerFile::PruneLogIfRequired(path);
+    EXPECT_EQ(platform::FileExists(path), excess == 0);
+  }
+}
+
+TEST(Log, FollowsInnerExceptions) {
+  test::LogCapture log;
+  try {
+    throw std::runtime_error("100%d");
+  } catch (const std::exception&) {
+    try {
+      std::throw_with_nested(std::runtime_error("outer"));
+    } catch (const std::exception& error) {
+      Log::LogExceptionAndInners("Save", error);
+    }
+  }
+  EXPECT_EQ(log.Count("[EXCEPTION] Save: outer"), 1);
+  EXPECT_EQ(log.Count("[EXCEPTION] Save (InnerException: 1): 100%d"), 1);
+}
+
+TEST(Log, InADebugBuildAnExceptionStartsOneReportAtATime) {
+  test::debugBuild = true;
+  test::LogCapture log;
+  Log::init(log_verbosity::debug);
+  auto& host = engine::Object::Create("Host").Add<engine::Component>();
+  int asked = 0;
+  Log::BeginBugReports(host, {host, [&](Log::NoteCallback send) { send(std::to_string(++asked)); }});
+
+  for (int i = 0; i < 2; ++i) engine::Guarded([] { throw std::runtime_error("boom"); });
+  ASSERT_TRUE(test::StepUntil([&] { return log.Count("Error sending bug report") > 0; }, 3600));
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(log.Count("[EXCEPTION]: Exception: "), 2);
+}
+
+}  // namespace
+}  // namespace game
