@@ -16,7 +16,8 @@ ENGINE_ENUM(StoneColor, Null, Blue, Green, Red, Yellow, Purple, Orange)
 ENGINE_FLAGS(StoneColor)
 
 /// In bit order.
-inline constexpr std::array StoneColors{StoneColor::Blue, StoneColor::Green, StoneColor::Red, StoneColor::Yellow, StoneColor::Purple, StoneColor::Orange};
+inline constexpr std::array StoneColors{StoneColor::Blue,   StoneColor::Green,  StoneColor::Red,
+                                        StoneColor::Yellow, StoneColor::Purple, StoneColor::Orange};
 inline constexpr StoneColor AllStoneColors{63};
 
 namespace StoneColorExt {

@@ -7,8 +7,39 @@
 namespace game {
 
 /// The kind of a board object. Stored data holds the numbers, so a new kind goes just before `Max`.
-enum class StoneType { Empty, Normal, VerticalBomb, HorizontalBomb, Converter, ColorStone, FallingBlock, Block, DoubleBlock, NonDestroyableBlock, SpreadingBlock, AuraStone, SplashStone, LeachStone, ImmuneStone, StunStone, AroundBomb, AllBomb, HealthPotion, ArmorStone, DotStone, HealthPotionSpecial, TripleBlock, BoosterMegaGem, BoosterEarthquakeGem, BoosterDoubleRocket, Max };
-ENGINE_ENUM(StoneType, Empty, Normal, VerticalBomb, HorizontalBomb, Converter, ColorStone, FallingBlock, Block, DoubleBlock, NonDestroyableBlock, SpreadingBlock, AuraStone, SplashStone, LeachStone, ImmuneStone, StunStone, AroundBomb, AllBomb, HealthPotion, ArmorStone, DotStone, HealthPotionSpecial, TripleBlock, BoosterMegaGem, BoosterEarthquakeGem, BoosterDoubleRocket, Max)
+enum class StoneType {
+  Empty,
+  Normal,
+  VerticalBomb,
+  HorizontalBomb,
+  Converter,
+  ColorStone,
+  FallingBlock,
+  Block,
+  DoubleBlock,
+  NonDestroyableBlock,
+  SpreadingBlock,
+  AuraStone,
+  SplashStone,
+  LeachStone,
+  ImmuneStone,
+  StunStone,
+  AroundBomb,
+  AllBomb,
+  HealthPotion,
+  ArmorStone,
+  DotStone,
+  HealthPotionSpecial,
+  TripleBlock,
+  BoosterMegaGem,
+  BoosterEarthquakeGem,
+  BoosterDoubleRocket,
+  Max
+};
+ENGINE_ENUM(StoneType, Empty, Normal, VerticalBomb, HorizontalBomb, Converter, ColorStone, FallingBlock, Block,
+            DoubleBlock, NonDestroyableBlock, SpreadingBlock, AuraStone, SplashStone, LeachStone, ImmuneStone,
+            StunStone, AroundBomb, AllBomb, HealthPotion, ArmorStone, DotStone, HealthPotionSpecial, TripleBlock,
+            BoosterMegaGem, BoosterEarthquakeGem, BoosterDoubleRocket, Max)
 
 namespace StoneTypeExt {
 

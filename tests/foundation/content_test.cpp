@@ -1,4 +1,5 @@
 #include "engine/assets/content.h"
+
 #include "engine/core/json_binding.h"
 #include "foundation/config/general_settings.h"
 #include "foundation/content/content_manager.h"
@@ -43,18 +44,20 @@ rewards: {hero: 7}
 }
 
 TEST(LevelInfo, RefusesFaultyLevels) {
-  for (const std::string fault : {R"(board: ". .\n.")", "board: z", "board: .^4", "board: r*c", "board: 1|", "board: ''",
-                                  "board: ., waves: [[1, 2, 3]]"}) {
+  for (const std::string fault : {R"(board: ". .\n.")", "board: z", "board: .^4", "board: r*c", "board: 1|",
+                                  "board: ''", "board: ., waves: [[1, 2, 3]]"}) {
     EXPECT_THROW(ReadLevel(fault, "{id: 1, " + fault + "}"), engine::ContentError) << fault;
   }
 }
 
 TEST(LevelInfo, TheIdentifierGivesIslandAndDifficulty) {
-  const std::tuple<int, int, bool, bool> cases[] = {{8, 1, true, false},   {9, 2, false, false},     {14, 2, false, true},
-                                                    {-1, 1, false, false}, {10000, 1, false, false}, {10003, 1, false, false}};
+  const std::tuple<int, int, bool, bool> cases[] = {{8, 1, true, false},      {9, 2, false, false},
+                                                    {14, 2, false, true},     {-1, 1, false, false},
+                                                    {10000, 1, false, false}, {10003, 1, false, false}};
   for (const auto& [id, island, boss, hard] : cases) {
     const LevelInfo level{.levelID = id};
-    EXPECT_EQ(std::tuple(level.GetIsland(), level.IsBossLevel(), level.IsHardLevel()), std::tuple(island, boss, hard)) << id;
+    EXPECT_EQ(std::tuple(level.GetIsland(), level.IsBossLevel(), level.IsHardLevel()), std::tuple(island, boss, hard))
+        << id;
   }
 }
 
@@ -91,7 +94,8 @@ TEST(GeneralSettings, WhatADocumentLeavesOutKeepsItsDefault) {
   EXPECT_EQ(defaults.cfg.CritFactor, 1.5f);
   EXPECT_EQ(defaults.rewards.at(31).at(4), (settings::SpinWheelReward{Diamonds, 10, 16, true}));
 
-  const auto changed = engine::ParseJson<GeneralSettings>(R"({"cfg": {"CritFactor": 2}, "rewards": [[{"type": "Chest"}]]})");
+  const auto changed =
+      engine::ParseJson<GeneralSettings>(R"({"cfg": {"CritFactor": 2}, "rewards": [[{"type": "Chest"}]]})");
   EXPECT_EQ(changed.cfg.CritFactor, 2);
   EXPECT_EQ(changed.cfg.HeroSelectionCap, 500);
   EXPECT_EQ(changed.rewards, (decltype(changed.rewards){{{Chest}}}));
@@ -103,7 +107,8 @@ TEST(ContentManager, CopiesTemplatesAndWarnsOnlyOfSpritesAndMaterials) {
   EXPECT_NE(ContentManager::GetItem("Outer"), ContentManager::GetItem("Outer"));
   EXPECT_TRUE(ContentManager::GetItem("Outer")->Find("Base"));
   EXPECT_FALSE(ContentManager::GetTemplate("Outer")->Find("Base"));
-  EXPECT_FALSE(ContentManager::GetItem("outer") || ContentManager::GetSprite("nil") || ContentManager::GetMaterial("nil"));
+  EXPECT_FALSE(ContentManager::GetItem("outer") || ContentManager::GetSprite("nil") ||
+               ContentManager::GetMaterial("nil"));
   EXPECT_EQ(log.entries.size(), 2);
   EXPECT_EQ(log.Count("Could not find sprite nil"), 1);
 }

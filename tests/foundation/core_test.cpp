@@ -19,7 +19,9 @@ using engine::Object;
 using testing::ElementsAre;
 
 TEST(MersenneTwister, GivesThePublishedSequence) {
-  const auto three = [] { return std::array{MersenneTwister::generate(), MersenneTwister::generate(), MersenneTwister::generate()}; };
+  const auto three = [] {
+    return std::array{MersenneTwister::generate(), MersenneTwister::generate(), MersenneTwister::generate()};
+  };
   MersenneTwister::seed(5489);
   EXPECT_EQ(MersenneTwister::generate_uniformi(7, 3), 7) << "and takes no draw";
   EXPECT_THAT(three(), ElementsAre(3499211612, 581869302, 3890346734));

@@ -47,7 +47,8 @@ TEST(NTP, ReadsTheServersTransmitTime) {
   ASSERT_EQ(bind(server, generic, size), 0);
   getsockname(server, generic, &size);
   platform::WriteText(platform::DataFolder() / "local-settings.json",
-                      engine::Format(R"({{"deployment": {{"timeServer": "127.0.0.1", "timeServerPort": {0} }} }})", ntohs(address.sin_port)));
+                      engine::Format(R"({{"deployment": {{"timeServer": "127.0.0.1", "timeServerPort": {0} }} }})",
+                                     ntohs(address.sin_port)));
   platform::LocalSettings::Reload();
 
   auto request = std::async(std::launch::async, [&] {

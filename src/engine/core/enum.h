@@ -61,14 +61,14 @@ std::optional<E> ParseEnum(std::string_view text) {
   }
 
 /// Makes an enumeration a set of bits: `| & ^ ~`, `HasAny(set, bits)` and `HasAll(set, bits)`.
-#define ENGINE_FLAGS(Type) \
-  [[maybe_unused]] constexpr auto Bits(Type set) { return static_cast<std::underlying_type_t<Type>>(set); } \
+#define ENGINE_FLAGS(Type)                                                                                   \
+  [[maybe_unused]] constexpr auto Bits(Type set) { return static_cast<std::underlying_type_t<Type>>(set); }  \
   [[maybe_unused]] constexpr Type operator|(Type a, Type b) { return static_cast<Type>(Bits(a) | Bits(b)); } \
   [[maybe_unused]] constexpr Type operator&(Type a, Type b) { return static_cast<Type>(Bits(a) & Bits(b)); } \
   [[maybe_unused]] constexpr Type operator^(Type a, Type b) { return static_cast<Type>(Bits(a) ^ Bits(b)); } \
-  [[maybe_unused]] constexpr Type operator~(Type set) { return static_cast<Type>(~Bits(set)); } \
-  [[maybe_unused]] constexpr Type& operator|=(Type& a, Type b) { return a = a | b; } \
-  [[maybe_unused]] constexpr Type& operator&=(Type& a, Type b) { return a = a & b; } \
-  [[maybe_unused]] constexpr Type& operator^=(Type& a, Type b) { return a = a ^ b; } \
-  [[maybe_unused]] constexpr bool HasAny(Type set, Type bits) { return Bits(set & bits) != 0; } \
+  [[maybe_unused]] constexpr Type operator~(Type set) { return static_cast<Type>(~Bits(set)); }              \
+  [[maybe_unused]] constexpr Type& operator|=(Type& a, Type b) { return a = a | b; }                         \
+  [[maybe_unused]] constexpr Type& operator&=(Type& a, Type b) { return a = a & b; }                         \
+  [[maybe_unused]] constexpr Type& operator^=(Type& a, Type b) { return a = a ^ b; }                         \
+  [[maybe_unused]] constexpr bool HasAny(Type set, Type bits) { return Bits(set & bits) != 0; }              \
   [[maybe_unused]] constexpr bool HasAll(Type set, Type bits) { return (set & bits) == bits; }

@@ -91,7 +91,21 @@ struct TeamLevel {
   /// What a team of the level before needs to reach this one.
   int experience = 0;
 };
-inline constexpr std::array<TeamLevel, 15> TeamLevels{{{1, 0}, {2, 100}, {3, 250}, {4, 400}, {5, 550}, {6, 700}, {7, 1000}, {8, 2000}, {9, 3000}, {10, 5500}, {11, 9500}, {12, 15000}, {13, 25000}, {14, 45000}, {15, 80000}}};
+inline constexpr std::array<TeamLevel, 15> TeamLevels{{{1, 0},
+                                                       {2, 100},
+                                                       {3, 250},
+                                                       {4, 400},
+                                                       {5, 550},
+                                                       {6, 700},
+                                                       {7, 1000},
+                                                       {8, 2000},
+                                                       {9, 3000},
+                                                       {10, 5500},
+                                                       {11, 9500},
+                                                       {12, 15000},
+                                                       {13, 25000},
+                                                       {14, 45000},
+                                                       {15, 80000}}};
 
 // Card upgrades, by the level that is left and then by quality. Heroes use the first column.
 using UpgradeTable = std::array<std::array<int, 4>, 15>;
@@ -151,7 +165,8 @@ inline constexpr UpgradeTable UpgradeExperienceGain{{
 /// The share of the sacrificed item's cards that is carried over.
 inline constexpr float FuseCardModifier = 0.5f;
 /// By item level, from 1.
-inline constexpr std::array FuseCost{50, 100, 200, 350, 500, 750, 1000, 1500, 2000, 3000, 4000, 5500, 7000, 15000, 25000};
+inline constexpr std::array FuseCost{50,   100,  200,  350,  500,  750,   1000, 1500,
+                                     2000, 3000, 4000, 5500, 7000, 15000, 25000};
 /// By quality.
 inline constexpr std::array<float, 4> FuseRarityModifier{1, 2, 4, 8};
 

@@ -31,7 +31,8 @@ GeneralSettings::GeneralSettings() {
   for (const auto& wheel : game::Config::SpinWheelRewards) {
     for (SpinWheelReward& field : rewards.emplace_back(wheel.begin(), wheel.end())) {
       if (field.type == SpinWheelReward::RewardType::Energy) field.amount = Energy;
-      if (field.type == SpinWheelReward::RewardType::Booster) field = game::Config::BoosterFeatureRelatedSpinWheelReward[0];
+      if (field.type == SpinWheelReward::RewardType::Booster)
+        field = game::Config::BoosterFeatureRelatedSpinWheelReward[0];
     }
   }
 }

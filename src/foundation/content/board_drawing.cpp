@@ -23,8 +23,10 @@ struct Symbol {
 };
 
 constexpr Symbol CellSymbols[] = {
-    {'.', Normal},       {'_', Empty},          {'1', Block},        {'2', DoubleBlock}, {'3', TripleBlock}, {'#', NonDestroyableBlock},
-    {'F', FallingBlock}, {'S', SpreadingBlock}, {'H', HealthPotion}, {'C', ColorStone},  {'A', AllBomb},
+    {'.', Normal},       {'_', Empty},          {'1', Block},
+    {'2', DoubleBlock},  {'3', TripleBlock},    {'#', NonDestroyableBlock},
+    {'F', FallingBlock}, {'S', SpreadingBlock}, {'H', HealthPotion},
+    {'C', ColorStone},   {'A', AllBomb},
 };
 constexpr Symbol SpecialMarks[] = {{'|', VerticalBomb}, {'-', HorizontalBomb}, {'*', AroundBomb}, {'@', Converter}};
 
@@ -94,7 +96,9 @@ class CellReader {
     return Take() - '0';
   }
 
-  [[noreturn]] void Fail(std::string_view reason) const { drawing.Fail(engine::Format("cell '{0}': {1}", word, reason)); }
+  [[noreturn]] void Fail(std::string_view reason) const {
+    drawing.Fail(engine::Format("cell '{0}': {1}", word, reason));
+  }
 
   const engine::Data& drawing;
   const engine::Data& legend;
@@ -114,7 +118,8 @@ void ReadBoardDrawing(LevelInfo& level, const engine::Data& drawing, const engin
   level.tiles.resize(level.width * level.height);
   for (int y = 0; y < level.height; ++y) {
     const auto words = engine::SplitWords(rows[level.height - 1 - y]);
-    if (std::ssize(words) != level.width) drawing.Fail(engine::Format("row {0} is not {1} cells wide", level.height - y, level.width));
+    if (std::ssize(words) != level.width)
+      drawing.Fail(engine::Format("row {0} is not {1} cells wide", level.height - y, level.width));
     for (int x = 0; x < level.width; ++x) {
       TileInfo& cell = level.tiles[y + x * level.height];
       cell = CellReader(drawing, legend, words[x]).Read();

@@ -152,7 +152,9 @@ void MiningDefinition::BindJson(engine::JsonFields& fields) { Members(*this, fie
 void BoosterDefinition::Bind(engine::Fields& fields) { Members(*this, Authored(fields)); }
 void BoosterDefinition::BindJson(engine::JsonFields& fields) { Members(*this, fields); }
 engine::Sprite BoosterDefinition::Icon() const { return ContentManager::GetSprite(iconName); }
-std::string BoosterDefinition::ToString() const { return engine::Format("BoosterDefinition: {0} ({1})", name, iconName); }
+std::string BoosterDefinition::ToString() const {
+  return engine::Format("BoosterDefinition: {0} ({1})", name, iconName);
+}
 
 void BoosterProductPackDefinition::Bind(engine::Fields& fields) {
   fields("boosterIdentifiers", boosterIdentifiers);

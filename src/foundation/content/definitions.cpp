@@ -25,7 +25,8 @@ DefinitionList<T> ReadList(std::string_view key) {
   DefinitionList<T> list;
   for (const auto& file : engine::Content::Documents("definitions")) {
     file.value.AllowOnly({"heroes", "items", "monsters", "chests", "minings", "boosters", "boosterPacks", "story"});
-    for (const engine::Data& entry : file.value[key].Items()) list.push_back(std::make_shared<T>(engine::Read<T>(entry)));
+    for (const engine::Data& entry : file.value[key].Items())
+      list.push_back(std::make_shared<T>(engine::Read<T>(entry)));
   }
   return list;
 }
@@ -44,9 +45,13 @@ void LoadList(DefinitionList<T>& list, std::string_view path) {
 
 }  // namespace
 
-void Database::UpdateHeroes(const std::optional<DefinitionList<HeroDefinition>>& list) { Update(heroList, heroes, list); }
+void Database::UpdateHeroes(const std::optional<DefinitionList<HeroDefinition>>& list) {
+  Update(heroList, heroes, list);
+}
 void Database::UpdateItems(const std::optional<DefinitionList<ItemDefinition>>& list) { Update(itemList, items, list); }
-void Database::UpdateChests(const std::optional<DefinitionList<ChestDefinition>>& list) { Update(chestList, chests, list); }
+void Database::UpdateChests(const std::optional<DefinitionList<ChestDefinition>>& list) {
+  Update(chestList, chests, list);
+}
 
 template <class T>
 DefinitionList<T> Database::LoadDatabaseElement(std::string_view json) {
@@ -75,9 +80,11 @@ void Database::Load() {
 
 Definitions& Definitions::Get() {
   static Definitions definitions{
-      .database = {ReadList<HeroDefinition>("heroes"), ReadList<ItemDefinition>("items"), ReadList<MonsterDefinition>("monsters"),
-                   ReadList<ChestDefinition>("chests"), ReadList<MiningDefinition>("minings")},
-      .boosterDatabase = {ReadList<BoosterDefinition>("boosters"), ReadList<BoosterProductPackDefinition>("boosterPacks")},
+      .database = {ReadList<HeroDefinition>("heroes"), ReadList<ItemDefinition>("items"),
+                   ReadList<MonsterDefinition>("monsters"), ReadList<ChestDefinition>("chests"),
+                   ReadList<MiningDefinition>("minings")},
+      .boosterDatabase = {ReadList<BoosterDefinition>("boosters"),
+                          ReadList<BoosterProductPackDefinition>("boosterPacks")},
       .storyModeDatabase = {ReadList<StoryModeDefinition>("story")},
   };
   return definitions;

@@ -20,7 +20,8 @@ void Dispatch::Enqueue(engine::Callback<> action) {
 }
 
 void Dispatch::Enqueue(engine::Routine routine) {
-  Enqueue({this, [this, held = std::make_shared<engine::Routine>(std::move(routine))] { StartRoutine(std::move(*held)); }});
+  Enqueue(
+      {this, [this, held = std::make_shared<engine::Routine>(std::move(routine))] { StartRoutine(std::move(*held)); }});
 }
 
 void Dispatch::Awake() {

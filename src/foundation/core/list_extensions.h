@@ -14,7 +14,8 @@ namespace ListExtensions {
 /// Draws from the engine's source, never from the `MersenneTwister`.
 template <class List>
 void Shuffle(List&& list) {
-  for (int n = static_cast<int>(std::size(list)); n >= 2; --n) std::swap(list[engine::Random().Range(0, n)], list[n - 1]);
+  for (int n = static_cast<int>(std::size(list)); n >= 2; --n)
+    std::swap(list[engine::Random().Range(0, n)], list[n - 1]);
 }
 }  // namespace ListExtensions
 

@@ -95,7 +95,8 @@ void Log::TraceType(const std::type_info& type) {
   std::erase_if(frames, [](const std::string& frame) {
     return engine::Contains(frame, "Log::Trace") || engine::Contains(frame, "CurrentStack");
   });
-  engine::LogInfo(engine::Format("{0}::{1}", engine::ClassName(type), frames.empty() ? "" : engine::Trim(frames.front())));
+  engine::LogInfo(
+      engine::Format("{0}::{1}", engine::ClassName(type), frames.empty() ? "" : engine::Trim(frames.front())));
   engine::LogInfo(stack);
 }
 

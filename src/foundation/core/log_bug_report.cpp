@@ -27,7 +27,8 @@ platform::Bytes TakeScreenshot() {
 /// A report holds the whole log, so it must not cross a network in the clear.
 bool IsPrivate(const std::string& url) {
   const auto uri = platform::Uri::TryParse(url);
-  return uri && (uri->Scheme() == "https" || uri->Host() == "localhost" || uri->Host() == "127.0.0.1" || uri->Host() == "[::1]");
+  return uri && (uri->Scheme() == "https" || uri->Host() == "localhost" || uri->Host() == "127.0.0.1" ||
+                 uri->Host() == "[::1]");
 }
 
 engine::Routine Upload(platform::Bytes screenshot, std::string note) {
@@ -48,7 +49,8 @@ engine::Routine Upload(platform::Bytes screenshot, std::string note) {
   if (response.IsSuccess()) {
     Log::d("Success sending bug report!");
   } else {
-    Log::d("Error sending bug report: %@", response.code == 0 ? response.error : engine::Format("HTTP {0}", response.code));
+    Log::d("Error sending bug report: %@",
+           response.code == 0 ? response.error : engine::Format("HTTP {0}", response.code));
   }
   currentlySendingBugReport = false;
 }
@@ -60,9 +62,8 @@ engine::Routine Report() {
   Log::d("Wait for screenshot to appear ...");
 
   Log::d("Asking user for input ...");
-  const Log::NoteCallback send{hostComponent, [screenshot](const std::string& note) {
-                                 hostComponent->StartRoutine(Upload(screenshot, note));
-                               }};
+  const Log::NoteCallback send{
+      hostComponent, [screenshot](const std::string& note) { hostComponent->StartRoutine(Upload(screenshot, note)); }};
   if (!notePrompt || !engine::Guarded([&] { notePrompt(send); })) send("");
 }
 

@@ -2,10 +2,10 @@
 
 #include <system_error>
 
-#include "platform/deployment.h"
 #include "foundation/core/date_time_extensions.h"
 #include "foundation/core/dispatch.h"
 #include "platform/datagram.h"
+#include "platform/deployment.h"
 
 namespace game {
 namespace {

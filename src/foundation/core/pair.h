@@ -18,7 +18,8 @@ struct Pair {
 
   std::size_t GetHashCode() const { return std::hash<T0>()(x) + std::hash<T1>()(y); }
   std::string ToString() const {
-    return engine::Format("Pair<{0}, {1}>({2}, {3})", engine::ClassName(typeid(T0)), engine::ClassName(typeid(T1)), x, y);
+    return engine::Format("Pair<{0}, {1}>({2}, {3})", engine::ClassName(typeid(T0)), engine::ClassName(typeid(T1)), x,
+                          y);
   }
   void BindJson(auto& fields) {
     fields("t0", x);

@@ -13,7 +13,8 @@ bool IsDigits(std::string_view text) { return !text.empty() && text.find_first_n
 std::optional<IntRange> IntRange::FromString(std::string_view text) {
   for (const std::string& line : engine::Split(text, '\n')) {
     const auto ends = engine::Split(line, '-');
-    if (ends.size() == 2 && engine::Trim(line) == line && IsDigits(engine::Trim(ends[0])) && IsDigits(engine::Trim(ends[1]))) {
+    if (ends.size() == 2 && engine::Trim(line) == line && IsDigits(engine::Trim(ends[0])) &&
+        IsDigits(engine::Trim(ends[1]))) {
       return IntRange(std::stoi(ends[0]), std::stoi(ends[1]));
     }
   }

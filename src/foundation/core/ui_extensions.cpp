@@ -38,9 +38,15 @@ Color ButtonExtensions::GetNormalColor(const Selectable& button) { return button
 Color ButtonExtensions::GetPressedColor(const Selectable& button) { return button.GetTints().pressed; }
 Color ButtonExtensions::GetDisabledColor(const Selectable& button) { return button.GetTints().disabled; }
 
-void ButtonExtensions::SetNormalColor(Selectable& button, Color color) { SetTint(button, &Selectable::Tints::normal, color); }
-void ButtonExtensions::SetPressedColor(Selectable& button, Color color) { SetTint(button, &Selectable::Tints::pressed, color); }
-void ButtonExtensions::SetDisabledColor(Selectable& button, Color color) { SetTint(button, &Selectable::Tints::disabled, color); }
+void ButtonExtensions::SetNormalColor(Selectable& button, Color color) {
+  SetTint(button, &Selectable::Tints::normal, color);
+}
+void ButtonExtensions::SetPressedColor(Selectable& button, Color color) {
+  SetTint(button, &Selectable::Tints::pressed, color);
+}
+void ButtonExtensions::SetDisabledColor(Selectable& button, Color color) {
+  SetTint(button, &Selectable::Tints::disabled, color);
+}
 
 void MobileScrollRectExtensions::SetContentAnchoredYPosition(ScrollView& view, float y, bool animated) {
   Scroll(view, view.Content().AnchoredPosition().y, y, animated,

@@ -12,7 +12,8 @@ constexpr std::int64_t Hour = 60 * Minute;
 constexpr std::int64_t Day = 24 * Hour;
 
 struct Countdown {
-  explicit Countdown(std::int64_t total) : hours(total / Hour), minutes(total % Hour / Minute), seconds(total % Minute) {}
+  explicit Countdown(std::int64_t total)
+      : hours(total / Hour), minutes(total % Hour / Minute), seconds(total % Minute) {}
 
   std::int64_t hours, minutes, seconds;
 };

@@ -67,8 +67,9 @@ void Localization::SelectDeviceLanguage() {
   SetSelectedLanguage(data->languages.front());
   const std::string systemName = platform::Device::SystemLanguage();
   Log::d("Localization | Application.systemLanguage: %@", systemName);
-  const auto match = std::ranges::find_if(
-      data->languages, [&](const Language& language) { return engine::EqualsIgnoreCase(language.systemName, systemName); });
+  const auto match = std::ranges::find_if(data->languages, [&](const Language& language) {
+    return engine::EqualsIgnoreCase(language.systemName, systemName);
+  });
   if (match != data->languages.end()) SetSelectedLanguage(*match);
 }
 
