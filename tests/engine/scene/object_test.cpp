@@ -38,8 +38,8 @@ TEST(Frame, RunsItsStepsInOrder) {
   Heard();
 
   FrameLoop::Step(0.045f);
-  EXPECT_THAT(Heard(), ElementsAre("posted", "P.Start", "P.FixedUpdate", "P.FixedUpdate", "P.Update", "tween", "routine",
-                                   "P.LateUpdate", "P.OnGui", "P.OnDisable", "P.OnDestroy"));
+  EXPECT_THAT(Heard(), ElementsAre("posted", "P.Start", "P.FixedUpdate", "P.FixedUpdate", "P.Update", "tween",
+                                   "routine", "P.LateUpdate", "P.OnGui", "P.OnDisable", "P.OnDestroy"));
 }
 
 TEST(Frame, AnObjectMadeInAFrameStartsInItButGetsNoPerFrameCall) {
@@ -186,8 +186,8 @@ Extra: {C: {}}
   load.AllowActivation(true);
   Step();
   EXPECT_TRUE(load.IsDone());
-  EXPECT_THAT(Heard(), ElementsAre("Old.OnDisable", "Old.OnDestroy", "A.Awake", "A.OnEnable", "B.Awake", "B.OnEnable", "Two",
-                                   "A.Start", "B.Start"));
+  EXPECT_THAT(Heard(), ElementsAre("Old.OnDisable", "Old.OnDestroy", "A.Awake", "A.OnEnable", "B.Awake", "B.OnEnable",
+                                   "Two", "A.Start", "B.Start"));
   EXPECT_TRUE(Scenes::Find("Kept"));
   EXPECT_FALSE(Scenes::Find("C"));
 }
@@ -222,9 +222,10 @@ I: {rect: {anchor: middle}}
 Empty: {}
 )");
   const auto faults = Templates::Check();
-  for (const char* fault : {"1: unknown component 'Prober'", "2: unknown field 'nubmer'", "3: expected a whole number",
-                            "4: no object 'Nobody'", "5: 'Bare' has no Probe", "6: the template contains or extends itself",
-                            "7: 'Empty' has no Probe", "8: 'whenOn' is missing", "9: unknown anchor 'middle'"}) {
+  for (const char* fault :
+       {"1: unknown component 'Prober'", "2: unknown field 'nubmer'", "3: expected a whole number",
+        "4: no object 'Nobody'", "5: 'Bare' has no Probe", "6: the template contains or extends itself",
+        "7: 'Empty' has no Probe", "8: 'whenOn' is missing", "9: unknown anchor 'middle'"}) {
     EXPECT_THAT(faults, testing::Contains(HasSubstr(std::string("templates/test.yaml:") + fault)));
   }
   EXPECT_THAT([] { AddContent("templates/again", "Empty: {}"); },

@@ -40,7 +40,8 @@ TEST_F(Tweens, PlayFromTheNextUpdateOutQuadAndReadTheirStartWhenTheirSlotBegins)
 
 TEST_F(Tweens, ALongFrameFiresEveryCallbackInOrderOnEveryLoop) {
   const auto build = [this] {
-    const Tween left = Sequence(object).AppendInterval(0.25f).AppendCallback(Note('b')).AppendInterval(0.5f).AppendCallback(Note('d'));
+    const Tween left =
+        Sequence(object).AppendInterval(0.25f).AppendCallback(Note('b')).AppendInterval(0.5f).AppendCallback(Note('d'));
     const Tween right = Sequence(object).AppendInterval(0.5f).AppendCallback(Note('c'));
     Sequence(object)
         .AppendCallback(Note('a'))
@@ -64,7 +65,12 @@ TEST_F(Tweens, LoopsRestartFromTheFirstStartValueOrPingPong) {
   EXPECT_FLOAT_EQ(X(), 1);
   restarting.Rewind().Kill();
 
-  Sequence(object).Append(Slide(2, 1)).AppendCallback(Note('m')).Append(Slide(6, 1)).AppendCallback(Note('e')).SetLoops(2, Loop::PingPong);
+  Sequence(object)
+      .Append(Slide(2, 1))
+      .AppendCallback(Note('m'))
+      .Append(Slide(6, 1))
+      .AppendCallback(Note('e'))
+      .SetLoops(2, Loop::PingPong);
   Leap(2.5f);
   EXPECT_FLOAT_EQ(X(), 4);
   Leap(5);
@@ -93,7 +99,10 @@ TEST_F(Tweens, ACallbackMayKillCompleteOrRestartItsOwnTween) {
   self.AppendCallback([&] { self.Kill(); }).AppendCallback(Note('x')).OnComplete(object, Note('y'));
   Leap(1);
   self = Sequence(object);
-  self.AppendCallback([&] { self.Complete(); }).AppendInterval(5).AppendCallback(Note('a')).OnComplete(object, Note('b'));
+  self.AppendCallback([&] { self.Complete(); })
+      .AppendInterval(5)
+      .AppendCallback(Note('a'))
+      .OnComplete(object, Note('b'));
   Leap(1);
   self = Slide(1, 1);
   self.OnComplete(object, [&] {
@@ -152,7 +161,8 @@ TEST(Eases, AreContinuousFromZeroToOne) {
   for (const auto& [name, value] : DescribeEnum(Ease{}).Entries()) {
     const auto ease = static_cast<Ease>(value);
     if (ease == Ease::Step) continue;
-    for (int i = 0; i < 1000; ++i) ASSERT_NEAR(Eased(ease, i / 1000.f), Eased(ease, (i + 1) / 1000.f), 0.05f) << name << i;
+    for (int i = 0; i < 1000; ++i)
+      ASSERT_NEAR(Eased(ease, i / 1000.f), Eased(ease, (i + 1) / 1000.f), 0.05f) << name << i;
   }
   EXPECT_LT(Eased(Ease::InBack, 0.3f), 0);
   EXPECT_FLOAT_EQ(Eased(Ease::OutCubic, 0.5f), 0.875f);
