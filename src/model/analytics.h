@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "engine/core/date_time.h"
 
 namespace game::model {

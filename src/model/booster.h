@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "foundation/content/definition_records.h"
 #include "model/card_interfaces.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "foundation/content/definition_records.h"
 #include "model/fwd.h"
 

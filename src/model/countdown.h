@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+
 #include "foundation/core/date_time_extensions.h"
 
 namespace game::model {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+
 #include "engine/core/callback.h"
 #include "engine/core/enum.h"
 #include "foundation/core/date_time_extensions.h"

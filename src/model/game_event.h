@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "foundation/content/definition_records.h"
 #include "model/card_interfaces.h"
 
@@ -10,7 +11,8 @@ namespace game::model {
 class GameEvent : public IDeserializable {
  public:
   GameEvent() = default;
-  GameEvent(int eventId, Shared<const ChestDefinition> rewardChest, std::vector<Shared<const MonsterDefinition>> enemies);
+  GameEvent(int eventId, Shared<const ChestDefinition> rewardChest,
+            std::vector<Shared<const MonsterDefinition>> enemies);
 
   Shared<const ChestDefinition> RewardChestDefinition() const { return rewardChest; }
   const std::vector<Shared<const MonsterDefinition>>& MonsterDefinitions() const { return monsters; }

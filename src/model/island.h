@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "model/quest.h"
 
 namespace game::model {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "foundation/content/level_info.h"
 #include "model/quest.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+
 #include "engine/core/enum.h"
 #include "foundation/core/date_time_extensions.h"
 

@@ -2,8 +2,9 @@
 
 #include <memory>
 #include <string_view>
-#include "engine/scene/component.h"
+
 #include "engine/render/sprite.h"
+#include "engine/scene/component.h"
 #include "foundation/content/definitions.h"
 #include "foundation/content/object_hash.h"
 #include "model/fwd.h"
@@ -12,7 +13,7 @@
 namespace game {
 class GameProductProvider;
 class Store;
-}
+}  // namespace game
 
 namespace game::model {
 

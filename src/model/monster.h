@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+
 #include "engine/core/date_time.h"
 #include "foundation/content/definition_records.h"
 #include "foundation/content/level_info.h"

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <vector>
+
 #include "engine/core/ordered_map.h"
 #include "foundation/core/dictionaries.h"
 #include "model/acm.h"

@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <vector>
+
 #include "engine/core/event.h"
 #include "foundation/core/range.h"
 #include "model/chest_open_result.h"
@@ -14,7 +15,7 @@
 namespace game {
 class CardPack;
 class ChestProduct;
-}
+}  // namespace game
 
 namespace game::model {
 
@@ -154,15 +155,19 @@ class PlayerManager : public engine::Tracked {
   // Local notifications; nothing happens while they are off
   static bool NotificationsInitialized();
   static std::string ProfileToString(Profile profile);
-  void ScheduleNotification(const std::string& title, const std::string& desc, int triggerInSeconds, Profile profile, const std::string& type = {});
+  void ScheduleNotification(const std::string& title, const std::string& desc, int triggerInSeconds, Profile profile,
+                            const std::string& type = {});
   static void PostNotification(const std::string& title, const std::string& desc, Profile profile);
   static void CancelNotifications(std::span<const int> ids);
   void CancelAllNotifications() const { CancelNotifications(player->Notifications); }
   static void SetBadgeNumber(int number);
 
   // Chests. All is granted before the popup shows it; a null chest gives nothing.
-  std::optional<ChestOpenResult> OpenChestNow(Shared<const ChestDefinition> chest, float goldMultiplier = 1, IntRange bonusGold = {}, IntRange bonusCommonCards = {});
-  std::optional<ChestOpenResult> OpenChest(Shared<const ChestDefinition> chest, engine::Callback<> dismiss = {}, bool onlyCards = false, float goldMultiplier = 1, bool callFromWinScreen = false);
+  std::optional<ChestOpenResult> OpenChestNow(Shared<const ChestDefinition> chest, float goldMultiplier = 1,
+                                              IntRange bonusGold = {}, IntRange bonusCommonCards = {});
+  std::optional<ChestOpenResult> OpenChest(Shared<const ChestDefinition> chest, engine::Callback<> dismiss = {},
+                                           bool onlyCards = false, float goldMultiplier = 1,
+                                           bool callFromWinScreen = false);
   std::optional<ChestOpenResult> OpenStoreChest(const ChestProduct& product);
   static bool PickContainedInList(std::span<const CardPick> list, const CardPick& pick);
   static Shared<const ChestDefinition> MakeChestDefinition(Shared<const ChestDefinition> chest) { return chest; }
@@ -172,7 +177,8 @@ class PlayerManager : public engine::Tracked {
   void GiveSpecialOfferEnergyPack(std::int64_t duration, StoreOfferReason reason, float rewardFactor);
   void GiveGoldDeal(std::int64_t duration, StoreOfferReason reason, float rewardFactor, float priceFactor, int index);
   void GiveChestDeal(std::int64_t duration, StoreOfferReason reason, float rewardFactor, float priceFactor, int index);
-  void GiveBoosterDeal(std::int64_t duration, StoreOfferReason reason, float rewardFactor, float priceFactor, int index);
+  void GiveBoosterDeal(std::int64_t duration, StoreOfferReason reason, float rewardFactor, float priceFactor,
+                       int index);
   void GiveGemDeal(int inAppIndex, std::int64_t duration, StoreOfferReason reason, float rewardFactor);
 
   // The daily card packs
@@ -242,8 +248,11 @@ class PlayerManager : public engine::Tracked {
   void GrantGold(int amount, const char* source);
   void GrantDiamonds(int amount, const char* source);
   void GrantCards(const CardDefinition& card, int amount);
-  std::optional<ChestOpenResult> PresentChest(Shared<const ChestDefinition> chest, const std::function<std::optional<ChestOpenResult>()>& roll, engine::Callback<> dismiss, bool onlyCards, bool callFromWinScreen);
-  Shared<StoreOffer> RenewOffer(const std::string& product, std::int64_t duration, StoreOfferReason reason, float rewardFactor, int gems);
+  std::optional<ChestOpenResult> PresentChest(Shared<const ChestDefinition> chest,
+                                              const std::function<std::optional<ChestOpenResult>()>& roll,
+                                              engine::Callback<> dismiss, bool onlyCards, bool callFromWinScreen);
+  Shared<StoreOffer> RenewOffer(const std::string& product, std::int64_t duration, StoreOfferReason reason,
+                                float rewardFactor, int gems);
   void StartWinStreak(int level);
 
   Shared<model::Player> player;

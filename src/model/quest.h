@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "battle/quests/quest_definition.h"
 #include "engine/core/event.h"
 #include "model/fwd.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+
 #include "engine/core/callback.h"
 #include "foundation/content/definition_records.h"
 #include "model/chest_open_result.h"
@@ -20,7 +21,8 @@ class IRewardPopups {
   /// While it is set, the map holds its own popups back.
   virtual void SetWillOpenPopup(bool willOpen) = 0;
   // `dismissed` may be empty.
-  virtual void ShowOpenChest(Shared<const ChestDefinition> chest, const ChestOpenResult& result, bool onlyCards, bool callFromWinScreen, engine::Callback<> dismissed) = 0;
+  virtual void ShowOpenChest(Shared<const ChestDefinition> chest, const ChestOpenResult& result, bool onlyCards,
+                             bool callFromWinScreen, engine::Callback<> dismissed) = 0;
   virtual void ShowHeroLevelUp(Shared<Hero> hero, int experience, engine::Callback<> dismissed) = 0;
   virtual void ShowItemLevelUp(Shared<Item> item, int experience) = 0;
   virtual void ShowHeroDiscovered(Shared<Hero> hero, engine::Callback<> dismissed) = 0;

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <utility>
+
 #include "engine/core/ref.h"
 
 namespace game::model {

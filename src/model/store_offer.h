@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+
 #include "engine/core/date_time.h"
 #include "engine/core/enum.h"
 

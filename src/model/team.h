@@ -2,6 +2,7 @@
 
 #include <string>
 #include <vector>
+
 #include "foundation/config/config.h"
 #include "model/hero_equip.h"
 

@@ -3,8 +3,9 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include "foundation/core/date_time_extensions.h"
+
 #include "foundation/content/definition_records.h"
+#include "foundation/core/date_time_extensions.h"
 #include "model/card_interfaces.h"
 
 namespace game::model {
