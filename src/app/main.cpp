@@ -1,0 +1,44 @@
+#include <cstdio>
+#include <cstdlib>
+
+#include <CLI/CLI.hpp>
+
+#include "app/options.h"
+#include "engine/assets/content.h"
+#include "engine/audio/audio_output.h"
+#include "engine/input/main_loop.h"
+#include "engine/render/window.h"
+#include "flow/boot.h"
+
+namespace {
+
+void Play(const app::Options& options) {
+  if (!engine::Content::IsPresent()) {
+    throw std::runtime_error("its content is missing from " + engine::Content::Folder().string());
+  }
+  options.Apply();
+  engine::Window window({.title = "Varnoth",
+                         .width = options.size.first,
+                         .height = options.size.second,
+                         .icon = engine::Sprite::Named("window-icon")});
+  const engine::AudioOutput speakers;
+  game::Boot();
+  engine::RunUntilQuit(window);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App program("Varnoth: chain the stones, charge your hunters, free the isles.");
+  app::Options options;
+  options.AddTo(program);
+  CLI11_PARSE(program, argc, argv);
+
+  try {
+    Play(options);
+    return EXIT_SUCCESS;
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "Varnoth cannot start: %s\n", error.what());
+    return EXIT_FAILURE;
+  }
+}

@@ -1,0 +1,3 @@
+#include "platform/build_info.h"
+
+bool platform::IsDebugBuild() { return false; }

@@ -1,0 +1,63 @@
+#include "drive/gallery.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "drive/run.h"
+#include "driver/driver.h"
+#include "platform/folders.h"
+
+namespace drive {
+namespace {
+
+std::map<std::string, Pose>& Poses() {
+  static std::map<std::string, Pose> poses;
+  return poses;
+}
+
+bool Draw(const Pose& pose, const std::filesystem::path& file) {
+  const TemporaryFolder data;
+  platform::SetDataFolder(data.path);
+  return RunWatched([&] {
+    pose();
+    driver::Shot(file);
+  });
+}
+
+}  // namespace
+
+Pictures::Pictures(std::initializer_list<std::pair<std::string, Pose>> pictures) {
+  for (const auto& [name, pose] : pictures) {
+    if (!Poses().emplace(name, pose).second) throw std::logic_error("two pictures are called " + name);
+  }
+}
+
+bool DrawGallery(const std::filesystem::path& folder, const std::string& filter, int jobs) {
+  std::map<pid_t, std::string> running;
+  int drawn = 0;
+  int faulty = 0;
+  const auto awaitOne = [&] {
+    int status = 0;
+    const auto finished = running.extract(wait(&status));
+    ++(status == 0 ? drawn : faulty);
+    if (status != 0) std::fprintf(stderr, "%s is faulty\n", finished.mapped().c_str());
+  };
+
+  for (const auto& [name, pose] : Poses()) {
+    if (name.find(filter) == std::string::npos) continue;
+    if (std::ssize(running) >= jobs) awaitOne();
+    const pid_t child = fork();
+    if (child < 0) throw std::runtime_error("cannot start a process");
+    if (child == 0) std::_Exit(Draw(pose, folder / (name + ".png")) ? EXIT_SUCCESS : EXIT_FAILURE);
+    running[child] = name;
+  }
+  while (!running.empty()) awaitOne();
+  std::printf("drew %d pictures, and %d with faults\n", drawn, faulty);
+  return drawn > 0 && faulty == 0;
+}
+
+}  // namespace drive

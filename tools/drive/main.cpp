@@ -1,0 +1,74 @@
+#include <fstream>
+#include <iostream>
+
+#include <CLI/CLI.hpp>
+
+#include "app/options.h"
+#include "drive/gallery.h"
+#include "drive/run.h"
+#include "drive/script.h"
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
+#include "flow/boot.h"
+#include "platform/build_info.h"
+
+namespace {
+
+bool debugBuild = false;
+
+/// One of the program's verbs; `carryOut` answers whether all went well.
+struct Verb {
+  CLI::App* command;
+  std::function<bool()> carryOut;
+};
+
+Verb AddRun(CLI::App& program) {
+  static std::string file;
+  CLI::App* command = program.add_subcommand("run", "Start the game and play a script");
+  command->add_option("file", file, "The script, or - for the standard input")->required();
+  return {command, [] {
+            return drive::RunWatched([] {
+              std::ifstream script(file);
+              if (file != "-" && !script) throw std::runtime_error("cannot read " + file);
+              game::Boot();
+              drive::RunScript(file == "-" ? std::cin : script);
+            });
+          }};
+}
+
+Verb AddGallery(CLI::App& program) {
+  static std::string folder;
+  static std::string filter;
+  static int jobs = 3;
+  CLI::App* command = program.add_subcommand("gallery", "Draw a picture of every screen and popup");
+  command->add_option("folder", folder, "Where the pictures go")->required();
+  command->add_option("--only", filter, "Only the pictures whose name holds this");
+  command->add_option("--jobs", jobs, "How many to draw at a time")->check(CLI::PositiveNumber);
+  return {command, [] { return drive::DrawGallery(folder, filter, jobs); }};
+}
+
+}  // namespace
+
+bool platform::IsDebugBuild() { return debugBuild; }
+
+int main(int argc, char** argv) {
+  CLI::App program("Plays Varnoth from outside, on a simulated clock and as fast as it goes.");
+  const drive::TemporaryFolder scratch;
+  app::Options options{.dataFolder = scratch.path, .seed = 1};
+  bool verbose = false;
+  std::string locale = "en_US";
+  options.AddTo(program);
+  program.add_flag("--dev", debugBuild, "Behave as varnoth-dev");
+  program.add_flag("--verbose", verbose, "Show the game's log");
+  program.add_option("--locale", locale, "The device's language and country (en_US)");
+  program.fallthrough().require_subcommand(1);
+  const Verb verbs[] = {AddRun(program), AddGallery(program)};
+  CLI11_PARSE(program, argc, argv);
+
+  setenv("LC_ALL", locale.c_str(), 1);
+  engine::SetLogEcho(verbose);
+  engine::Clock::Simulate(engine::DateTime(2026, 3, 2, 12, 0, 0, engine::DateKind::Utc));
+  options.Apply();
+  const Verb* verb = std::ranges::find_if(verbs, &CLI::App::parsed, &Verb::command);
+  return verb->carryOut() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
