@@ -30,8 +30,10 @@ std::pair<int, int> ParseSize(const std::string& text) {
 void Options::AddTo(CLI::App& program) {
   program.set_version_flag("--version", "Varnoth " + platform::VersionName());
   program.add_option("--data-dir", dataFolder, "Where saves, settings and logs are kept")->type_name("DIR");
-  program.add_option_function<std::string>("--size", [this](const std::string& text) { size = ParseSize(text); },
-                                           "The screen's size in pixels (540x960)")
+  program
+      .add_option_function<std::string>(
+          "--size", [this](const std::string& text) { size = ParseSize(text); },
+          "The screen's size in pixels (540x960)")
       ->type_name("WxH");
   program.add_option("--seed", seed, "Makes every random choice follow from this number")->type_name("N");
 }

@@ -34,11 +34,14 @@ std::vector<Vec2> Points(const std::string& text) {
   const std::vector<float> numbers = Numbers(text);
   if (numbers.empty() || numbers.size() % 2 != 0) throw std::invalid_argument("expected pairs of X and Y");
   std::vector<Vec2> points;
-  for (std::size_t i = 0; i < numbers.size(); i += 2) points.emplace_back(numbers[i], engine::Screen::Size().y - numbers[i + 1]);
+  for (std::size_t i = 0; i < numbers.size(); i += 2)
+    points.emplace_back(numbers[i], engine::Screen::Size().y - numbers[i + 1]);
   return points;
 }
 
-void Tap(const std::string& target) { Numbers(target).size() == 2 ? driver::TapAt(Points(target).front()) : driver::Tap(target); }
+void Tap(const std::string& target) {
+  Numbers(target).size() == 2 ? driver::TapAt(Points(target).front()) : driver::Tap(target);
+}
 
 void PressKey(const std::string& name) {
   const auto key = engine::ParseEnum<engine::Key>(name);

@@ -1,0 +1,7 @@
+#include "flow/boot.h"
+
+namespace game {
+
+void Boot() {}  // SEAM
+
+}  // namespace game
