@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
   program.add_flag("--dev", debugBuild, "Behave as varnoth-dev");
   program.add_flag("--verbose", verbose, "Show the game's log");
   program.add_option("--locale", locale, "The device's language and country (en_US)");
-  program.fallthrough().require_subcommand(1);
+  program.fallthrough()->require_subcommand(1);
   const Verb verbs[] = {AddRun(program), AddGallery(program)};
   CLI11_PARSE(program, argc, argv);
 
