@@ -97,7 +97,7 @@ void RectTransform::Read(const Data& data) {
   const Vec2 farInset(inset.z, inset.y);
   for (int axis = 0; axis < 2; ++axis) {
     if (anchors.min[axis] == anchors.max[axis]) continue;
-    placement.sizeDelta[axis] -= nearInset[axis] + farInset[axis];
+    placement.sizeDelta[axis] = -nearInset[axis] - farInset[axis];
     placement.position[axis] += LerpUnclamped(nearInset[axis], -farInset[axis], placement.pivot[axis]);
   }
   Apply();
