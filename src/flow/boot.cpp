@@ -1,7 +1,29 @@
 #include "flow/boot.h"
 
+#include "engine/core/format.h"
+#include "engine/scene/scenes.h"
+#include "platform/folders.h"
+
 namespace game {
 
-void Boot() {}  // SEAM
+namespace {
+
+/// Without this check the player would play on, and lose it all on leaving.
+void RequireWritableDataFolder() {
+  try {
+    const platform::Path probe = platform::DataFolder() / ".write-test";
+    platform::WriteText(probe, "", {.sync = false});
+    platform::DeleteFile(probe);
+  } catch (const std::exception& error) {
+    throw std::runtime_error(engine::Format("Your progress cannot be saved, because the data folder is not writable ({0}).", error.what()));
+  }
+}
+
+}  // namespace
+
+void Boot(const std::string& firstScene) {
+  RequireWritableDataFolder();
+  engine::Scenes::LoadNow(firstScene);
+}
 
 }  // namespace game
