@@ -15,7 +15,8 @@ void RequireWritableDataFolder() {
     platform::WriteText(probe, "", {.sync = false});
     platform::DeleteFile(probe);
   } catch (const std::exception& error) {
-    throw std::runtime_error(engine::Format("Your progress cannot be saved, because the data folder is not writable ({0}).", error.what()));
+    throw std::runtime_error(
+        engine::Format("Your progress cannot be saved, because the data folder is not writable ({0}).", error.what()));
   }
 }
 
