@@ -1,0 +1,45 @@
+#pragma once
+
+#include "backend/http/send_options.h"
+#include "backend/utility/encoding.h"
+#include "backend/utility/flags.h"
+
+// Setting a request up. Each function returns the request that it was given, so that calls nest.
+
+namespace zarvo::common::http {
+
+// The body; no bytes change nothing, and an empty type sets no header
+RequestPtr WithContent(RequestPtr request, std::optional<Bytes> bytes, std::string_view contentType);
+RequestPtr WithTextContent(RequestPtr request, std::string_view text, std::string_view contentType,
+                           const utility::Encoding& encoding = utility::Encoding::Utf8());
+
+// Headers; these replace earlier values
+RequestPtr WithHeader(RequestPtr request, std::string_view name, std::string_view value);
+RequestPtr WithHeaders(RequestPtr request, const TextMap& headers);
+
+// Settings
+RequestPtr WithTimeout(RequestPtr request, float seconds);
+RequestPtr WithKeepAlive(RequestPtr request, float seconds);
+RequestPtr WithMinBackOffTime(RequestPtr request, float seconds);
+RequestPtr WithMaxBackOffTime(RequestPtr request, float seconds);
+RequestPtr WithIgnoreCertificateErrors(RequestPtr request, bool ignore);
+RequestPtr WithIgnoreContentMD5(RequestPtr request, bool ignore);
+
+enum class RequestDumpOption {
+  STATUS = 1,
+  REQUEST_HEADERS = 2,
+  REQUEST_BODY = 4,
+  RESPONSE_HEADERS = 8,
+  RESPONSE_BODY = 16,
+  ALL_REQUEST = REQUEST_HEADERS | REQUEST_BODY,
+  ALL_RESPONSE = RESPONSE_HEADERS | RESPONSE_BODY,
+  ALL = STATUS | ALL_REQUEST | ALL_RESPONSE,
+};
+ZARVO_FLAGS(RequestDumpOption)
+
+inline constexpr int DEFAULT_DUMP_MAX_BODY_CHARS = 1000;
+
+/// The request and its outcome as text, for a developer to read. A limit of 0 is the default one.
+std::string CreateDump(const Request& request, RequestDumpOption options = RequestDumpOption::ALL, int maxBodyChars = 0);
+
+}  // namespace zarvo::common::http
