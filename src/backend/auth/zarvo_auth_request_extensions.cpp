@@ -68,11 +68,13 @@ Routine SendAuthenticatedRoutine(RequestPtr request, std::shared_ptr<IZarvoAuth>
                                         loginError = error;
                                       }});
     if (!loggedIn) {
-      Fail(*request, std::make_exception_ptr(loginError ? ZarvoBackendException(*loginError) : ZarvoBackendException("Authentication failed")));
+      Fail(*request, std::make_exception_ptr(loginError ? ZarvoBackendException(*loginError)
+                                                        : ZarvoBackendException("Authentication failed")));
       break;
     }
     if (!TryAuthorize(request, *auth)) break;
-    co_await http::WebClient::SendRequestAsync(request, {thisRoutine, [&](const RequestPtr&, bool cached) { fromCache = cached; }}, options);
+    co_await http::WebClient::SendRequestAsync(
+        request, {thisRoutine, [&](const RequestPtr&, bool cached) { fromCache = cached; }}, options);
     if (!IsAuthenticationErrorResponse(*request)) break;
     auth->SetAccessDenied();
   }
@@ -81,7 +83,8 @@ Routine SendAuthenticatedRoutine(RequestPtr request, std::shared_ptr<IZarvoAuth>
 
 RoutineHandle SendAuthenticatedAsync(RequestPtr request, std::shared_ptr<IZarvoAuth> auth,
                                      http::RequestCompleteHandler onComplete, http::SendOptions options) {
-  return utility::RoutineUtil::StartRoutine(SendAuthenticatedRoutine(std::move(request), std::move(auth), std::move(onComplete), std::move(options)));
+  return utility::RoutineUtil::StartRoutine(
+      SendAuthenticatedRoutine(std::move(request), std::move(auth), std::move(onComplete), std::move(options)));
 }
 
 }  // namespace zarvo::common::backend

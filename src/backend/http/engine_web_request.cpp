@@ -3,6 +3,7 @@
 #include <chrono>
 #include <climits>
 #include <thread>
+
 #include "backend/http/http_exceptions.h"
 #include "backend/http/http_status.h"
 #include "backend/utility/routine_util.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+
 #include "backend/utility/binary_io.h"
 #include "backend/utility/time_utility.h"
 #include "engine/core/clock.h"

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <vector>
+
 #include "backend/utility/types.h"
 #include "engine/core/format.h"
 #include "engine/core/strings.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <mutex>
+
 #include "engine/core/clock.h"
 
 namespace zarvo::common::http {

@@ -99,7 +99,8 @@ void Request::AssertNotCanceled(Fetch& fetch, std::string_view step) {
     case RequestState::None: return;
     case RequestState::Canceled: throw HTTPRequestCanceledException(Format("Request was canceled ({0})", step));
     case RequestState::TimedOut:
-      throw HTTPRequestCanceledException(Format("Request was canceled because it failed to complete in time ({0})", step));
+      throw HTTPRequestCanceledException(
+          Format("Request was canceled because it failed to complete in time ({0})", step));
     default: throw HTTPException(Format("Unexpected request state ({0})", step));
   }
 }

@@ -4,6 +4,7 @@
 #include <exception>
 #include <memory>
 #include <mutex>
+
 #include "backend/http/response.h"
 #include "backend/utility/logger.h"
 #include "engine/core/enum.h"

@@ -44,15 +44,21 @@ RequestPtr WithTimeout(RequestPtr request, float seconds) { return With(request,
 
 RequestPtr WithKeepAlive(RequestPtr request, float seconds) { return With(request, &Request::keepAlive, seconds); }
 
-RequestPtr WithMinBackOffTime(RequestPtr request, float seconds) { return With(request, &Request::minBackOffTime, seconds); }
+RequestPtr WithMinBackOffTime(RequestPtr request, float seconds) {
+  return With(request, &Request::minBackOffTime, seconds);
+}
 
-RequestPtr WithMaxBackOffTime(RequestPtr request, float seconds) { return With(request, &Request::maxBackOffTime, seconds); }
+RequestPtr WithMaxBackOffTime(RequestPtr request, float seconds) {
+  return With(request, &Request::maxBackOffTime, seconds);
+}
 
 RequestPtr WithIgnoreCertificateErrors(RequestPtr request, bool ignore) {
   return With(request, &Request::ignoreCertificateErrors, ignore);
 }
 
-RequestPtr WithIgnoreContentMD5(RequestPtr request, bool ignore) { return With(request, &Request::ignoreContentMD5, ignore); }
+RequestPtr WithIgnoreContentMD5(RequestPtr request, bool ignore) {
+  return With(request, &Request::ignoreContentMD5, ignore);
+}
 
 std::string CreateDump(const Request& request, RequestDumpOption options, int maxBodyChars) {
   using enum RequestDumpOption;
@@ -60,7 +66,8 @@ std::string CreateDump(const Request& request, RequestDumpOption options, int ma
   std::string dump = request.method + " " + request.uri.ToString();
   if (HasFlags(options, STATUS)) dump += "\n\nStatus: " + request.StatusMessage();
   if (HasFlags(options, REQUEST_HEADERS)) dump += "\n\nRequest headers:\n" + request.headers.ToString();
-  if (HasFlags(options, REQUEST_BODY)) dump += DumpBody("Request", request.bytes.value_or(Bytes()), request.headers, limit);
+  if (HasFlags(options, REQUEST_BODY))
+    dump += DumpBody("Request", request.bytes.value_or(Bytes()), request.headers, limit);
 
   if (const ResponsePtr response = request.GetResponse()) {
     if (HasFlags(options, RESPONSE_HEADERS)) dump += "\n\nResponse headers:\n" + response->headers.ToString();

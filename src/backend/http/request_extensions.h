@@ -40,6 +40,7 @@ ZARVO_FLAGS(RequestDumpOption)
 inline constexpr int DEFAULT_DUMP_MAX_BODY_CHARS = 1000;
 
 /// The request and its outcome as text, for a developer to read. A limit of 0 is the default one.
-std::string CreateDump(const Request& request, RequestDumpOption options = RequestDumpOption::ALL, int maxBodyChars = 0);
+std::string CreateDump(const Request& request, RequestDumpOption options = RequestDumpOption::ALL,
+                       int maxBodyChars = 0);
 
 }  // namespace zarvo::common::http

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+
 #include "backend/http/headers.h"
 #include "backend/http/util.h"
 

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+
 #include <zlib.h>
+
 #include "backend/http/http_exceptions.h"
 #include "backend/utility/encoding.h"
 
@@ -37,7 +39,8 @@ Bytes Util::UnZip(ByteView bytes, std::size_t limit) {
     stream.next_out = block.data();
     stream.avail_out = block.size();
     status = inflate(&stream, Z_NO_FLUSH);
-    if (status != Z_OK && status != Z_STREAM_END) throw HTTPException(stream.msg ? stream.msg : "Incomplete gzip stream");
+    if (status != Z_OK && status != Z_STREAM_END)
+      throw HTTPException(stream.msg ? stream.msg : "Incomplete gzip stream");
     if (stream.total_out > limit) throw HTTPException("The response is too large");
     unpacked.insert(unpacked.end(), block.data(), stream.next_out);
   }

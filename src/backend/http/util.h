@@ -1,6 +1,7 @@
 #pragma once
 
 #include <limits>
+
 #include "backend/http/headers.h"
 
 namespace zarvo::common::http {

@@ -1,6 +1,7 @@
 #include "backend/http/web_cache.h"
 
 #include <algorithm>
+
 #include "backend/http/http_factory.h"
 #include "backend/http/http_status.h"
 #include "backend/plugins/device/device_utility.h"
@@ -20,7 +21,8 @@ using namespace utility;
 constexpr Logger logger{"WebClient"};
 constexpr char FolderName[] = "webclientcache";
 constexpr char MetadataSuffix[] = ".metadata";
-constexpr std::string_view CachedHeadersToUpdate[] = {"Date", "ETag", "Content-Location", "Expires", "Cache-Control", "Vary"};
+constexpr std::string_view CachedHeadersToUpdate[] = {"Date",    "ETag",          "Content-Location",
+                                                      "Expires", "Cache-Control", "Vary"};
 constexpr platform::WriteOptions Expendable{.sync = false};
 
 Headers WithoutCredential(Headers headers) {
@@ -30,7 +32,9 @@ Headers WithoutCredential(Headers headers) {
   return headers;
 }
 
-bool IsFresh(const Headers& response) { return Clock::UtcNow() < response.GetDate("Expires").value_or(DateTime::Min()); }
+bool IsFresh(const Headers& response) {
+  return Clock::UtcNow() < response.GetDate("Expires").value_or(DateTime::Min());
+}
 
 bool IsStorable(const Headers& response) {
   return !response["ETag"].empty() || !response["Last-Modified"].empty() || IsFresh(response);
@@ -78,7 +82,8 @@ void Store(const CacheInfo& info, const Request& request, const Response& respon
     // In this order, a run that ends midway never leaves one response's headers with another's body.
     platform::DeleteFile(info.metaFilename);
     platform::WriteBytes(info.filename, response.bytes);
-    CacheMetaData{.requestHeaders = WithoutCredential(request.headers), .responseHeaders = response.headers}.Save(info.metaFilename);
+    CacheMetaData{.requestHeaders = WithoutCredential(request.headers), .responseHeaders = response.headers}.Save(
+        info.metaFilename);
   } catch (const platform::IoError&) {
     logger.LogError("Could not write cache: " + ErrorText());
     std::error_code ignored;
@@ -93,7 +98,8 @@ bool ShouldClear(const Path& metaFile, ClearCacheFlags flags, double olderThanSe
     const CacheMetaData entry = CacheMetaData::Load(metaFile);
     const DateTime now = Clock::UtcNow();
     if (HasFlags(flags, ClearCacheFlags::Old) && (now - entry.timestamp).TotalSeconds() > olderThanSeconds) return true;
-    return HasFlags(flags, ClearCacheFlags::Expired) && entry.responseHeaders.GetDate("Expires").value_or(DateTime::Max()) <= now;
+    return HasFlags(flags, ClearCacheFlags::Expired) &&
+           entry.responseHeaders.GetDate("Expires").value_or(DateTime::Max()) <= now;
   } catch (const std::exception&) {
     LogClearingError();
     return true;
@@ -167,7 +173,8 @@ void WebCache::HandleCacheAfterRequest(const Request& request, CacheInfo& info, 
 bool WebCache::Serve(Request& request, const CacheInfo& info) {
   if (!info.metadata) return false;
   try {
-    request.SetResponse(HTTPFactory::CreateResponse(info.metadata->responseHeaders, platform::ReadBytes(info.filename)));
+    request.SetResponse(
+        HTTPFactory::CreateResponse(info.metadata->responseHeaders, platform::ReadBytes(info.filename)));
     request.SetState(RequestState::Done);
     return true;
   } catch (const platform::IoError&) {

@@ -98,7 +98,8 @@ RequestPtr WebClient::SendRequest(RequestPtr request, const SendOptions& options
 }
 
 RoutineHandle WebClient::SendRequestAsync(RequestPtr request, RequestCompleteHandler onComplete, SendOptions options) {
-  return utility::RoutineUtil::StartRoutine(SendRequestRoutine(std::move(request), std::move(onComplete), std::move(options)));
+  return utility::RoutineUtil::StartRoutine(
+      SendRequestRoutine(std::move(request), std::move(onComplete), std::move(options)));
 }
 
 }  // namespace zarvo::common::http

@@ -28,11 +28,14 @@ class WebClient {
   // Sending; the request holds the outcome
   static RequestPtr SendRequest(RequestPtr request, const SendOptions& options = {});
   /// `onComplete` is called once: inside this call, when the answer needs no network.
-  static RoutineHandle SendRequestAsync(RequestPtr request, RequestCompleteHandler onComplete = {}, SendOptions options = {});
+  static RoutineHandle SendRequestAsync(RequestPtr request, RequestCompleteHandler onComplete = {},
+                                        SendOptions options = {});
 
   // The cache
   static Path CachePath() { return WebCache::Folder(); }
-  static void ClearCache(ClearCacheFlags flags, double olderThanSeconds = 0) { WebCache::Clear(flags, olderThanSeconds); }
+  static void ClearCache(ClearCacheFlags flags, double olderThanSeconds = 0) {
+    WebCache::Clear(flags, olderThanSeconds);
+  }
 
  private:
   static inline float timeout = 0;

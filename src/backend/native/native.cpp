@@ -46,7 +46,9 @@ std::string Native::DeviceUUID() {
   return Class("android.provider.Settings$Secure")->Call("getString", {resolver, "android_id"}).Text();
 }
 
-std::string Native::DeviceName() { return IsAndroid() ? Class("android.os.Build")->Get("MODEL").Text() : Device::Model(); }
+std::string Native::DeviceName() {
+  return IsAndroid() ? Class("android.os.Build")->Get("MODEL").Text() : Device::Model();
+}
 
 std::string Native::DeviceCountry() {
   if (!IsAndroid()) return Device::Country();

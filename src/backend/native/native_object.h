@@ -6,6 +6,7 @@
 #include <string_view>
 #include <variant>
 #include <vector>
+
 #include "backend/utility/types.h"
 
 namespace zarvo::common {

@@ -18,7 +18,8 @@ void RunningPlatform::Set(PlatformKind kind, std::shared_ptr<NativeRuntime> runt
 PlatformKind RunningPlatform::Kind() { return currentKind; }
 
 bool RunningPlatform::IsDesktop() {
-  return currentKind == PlatformKind::Linux || currentKind == PlatformKind::MacOS || currentKind == PlatformKind::Windows;
+  return currentKind == PlatformKind::Linux || currentKind == PlatformKind::MacOS ||
+         currentKind == PlatformKind::Windows;
 }
 
 NativeRuntime& RunningPlatform::Runtime() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+
 #include "backend/native/native_object.h"
 
 namespace zarvo::common {

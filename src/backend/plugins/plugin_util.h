@@ -1,6 +1,7 @@
 #pragma once
 
 #include <stdexcept>
+
 #include "backend/utility/play_mode.h"
 #include "backend/utility/types.h"
 #include "engine/core/format.h"
@@ -23,7 +24,8 @@ class PluginUtil {
     utility::PlayMode::Require("PluginUtil.CreateBridgeObject must be in play mode");
     const std::string typeName = engine::ClassName(typeid(T));
     std::string unique = name.value_or(typeName);
-    for (int counter = 1; engine::Scenes::Find(unique); ++counter) unique = engine::Format("{0}{1:00}", typeName, counter);
+    for (int counter = 1; engine::Scenes::Find(unique); ++counter)
+      unique = engine::Format("{0}{1:00}", typeName, counter);
     engine::Object& object = engine::Object::Create(unique);
     if (dontDestroyOnLoad) object.KeepAcrossScenes();
     return object.Add<T>();

@@ -68,11 +68,13 @@ Routine CommitRoutine() {
   if (unsubscribeToken == subscribeToken) {
     Preferences::DeleteKey(KEY_UNSUBSCRIBE_TOKEN);
   } else if (!unsubscribeToken.empty()) {
-    co_await server->SetSubscription(unsubscribeToken, NotificationTypes::None, {engine::Owner::Program(), OnUnsubscribed});
+    co_await server->SetSubscription(unsubscribeToken, NotificationTypes::None,
+                                     {engine::Owner::Program(), OnUnsubscribed});
   }
   if (!subscribeToken.empty() && ShouldUpdateSubscriptionInBackend()) {
     const NotificationTypes kinds = NotificationSubscription::Subscription();
-    co_await server->SetSubscription(subscribeToken, kinds, {engine::Owner::Program(), std::bind_front(OnSubscribed, kinds)});
+    co_await server->SetSubscription(subscribeToken, kinds,
+                                     {engine::Owner::Program(), std::bind_front(OnSubscribed, kinds)});
   }
 }
 
@@ -86,7 +88,9 @@ Routine SetSubscriptionAndCommitRoutine(NotificationTypes kinds, std::string reg
 
 }  // namespace
 
-void NotificationSubscription::Init(std::shared_ptr<INotificationSubscriptionServer> server) { installedServer = std::move(server); }
+void NotificationSubscription::Init(std::shared_ptr<INotificationSubscriptionServer> server) {
+  installedServer = std::move(server);
+}
 
 NotificationTypes NotificationSubscription::Subscription() {
   return ReadKinds(KEY_SUBSCRIPTION, NotificationTypes::Announcements | NotificationTypes::Personal);
@@ -103,7 +107,8 @@ void NotificationSubscription::SetToken(const std::string& token) {
   if (CommitInProcess()) throw InvalidOperationError("Cannot set token when Commit is in process");
   const std::string current = Preferences::GetString(KEY_CURRENT_TOKEN);
   if (token == current) return;
-  if (!current.empty() && Preferences::HasKey(KEY_SUBSCRIBED_TIMESTAMP)) Preferences::SetString(KEY_UNSUBSCRIBE_TOKEN, current);
+  if (!current.empty() && Preferences::HasKey(KEY_SUBSCRIBED_TIMESTAMP))
+    Preferences::SetString(KEY_UNSUBSCRIBE_TOKEN, current);
   if (token.empty()) {
     Preferences::DeleteKey(KEY_CURRENT_TOKEN);
   } else {
@@ -118,7 +123,8 @@ bool NotificationSubscription::CommitInProcess() { return subscribeRequestInProc
 
 bool NotificationSubscription::NeedsCommit() {
   if (CommitInProcess()) return false;
-  return Preferences::HasKey(KEY_UNSUBSCRIBE_TOKEN) || (Preferences::HasKey(KEY_CURRENT_TOKEN) && ShouldUpdateSubscriptionInBackend());
+  return Preferences::HasKey(KEY_UNSUBSCRIBE_TOKEN) ||
+         (Preferences::HasKey(KEY_CURRENT_TOKEN) && ShouldUpdateSubscriptionInBackend());
 }
 
 RoutineHandle NotificationSubscription::Commit() { return RoutineUtil::StartRoutine(CommitRoutine()); }

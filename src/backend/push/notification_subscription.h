@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+
 #include "backend/utility/flags.h"
 #include "backend/utility/types.h"
 #include "engine/core/enum.h"

@@ -22,15 +22,18 @@ struct SetSubscriptionPayload {
 
 }  // namespace
 
-RoutineHandle NotificationSubscriptionServer::SetSubscription(const std::string& token, NotificationTypes notificationTypes,
+RoutineHandle NotificationSubscriptionServer::SetSubscription(const std::string& token,
+                                                              NotificationTypes notificationTypes,
                                                               NotificationSubscriptionCompleteHandler completeHandler) {
   const http::RequestPtr request = ZarvoWebClient::CreatePost(baseUri.Resolve(API_POST_SET_SUBSCRIPTION));
   WithJsonContent(http::WithTimeout(request, timeout), SetSubscriptionPayload{token, notificationTypes});
-  const http::RequestCompleteHandler onComplete(engine::Owner::Program(), [completeHandler](const http::RequestPtr& sent, bool) {
-    completeHandler(sent->IsSuccessful(), sent->IsSuccessful() ? OptionalText() : sent->StatusMessage());
-  });
+  const http::RequestCompleteHandler onComplete(
+      engine::Owner::Program(), [completeHandler](const http::RequestPtr& sent, bool) {
+        completeHandler(sent->IsSuccessful(), sent->IsSuccessful() ? OptionalText() : sent->StatusMessage());
+      });
   const bool isLoggedIn = zarvoAuth && zarvoAuth->State() == ZarvoAuthState::Authorized;
-  return isLoggedIn ? SendAuthenticatedAsync(request, zarvoAuth, onComplete) : http::WebClient::SendRequestAsync(request, onComplete);
+  return isLoggedIn ? SendAuthenticatedAsync(request, zarvoAuth, onComplete)
+                    : http::WebClient::SendRequestAsync(request, onComplete);
 }
 
 }  // namespace zarvo::common::backend

@@ -46,7 +46,8 @@ T ParseJson(const http::Response& response, const JsonSettings& settings = JsonS
 }
 
 template <class T>
-std::optional<T> TryParseJson(const http::Response& response, const JsonSettings& settings = JsonSettings::DefaultSettings()) {
+std::optional<T> TryParseJson(const http::Response& response,
+                              const JsonSettings& settings = JsonSettings::DefaultSettings()) {
   try {
     return ParseJson<T>(response, settings);
   } catch (const std::exception&) {

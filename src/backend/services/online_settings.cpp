@@ -43,7 +43,8 @@ Path CacheFile() {
 }
 
 std::optional<DateTime> StoredExpiry(ByteView hash) {
-  const bool isOfThisCopy = engine::EqualsIgnoreCase(Preferences::GetString(ONLINESETTINGS_HASH), StringUtility::ToHexString(hash));
+  const bool isOfThisCopy =
+      engine::EqualsIgnoreCase(Preferences::GetString(ONLINESETTINGS_HASH), StringUtility::ToHexString(hash));
   return isOfThisCopy ? DateTime::Parse(Preferences::GetString(ONLINESETTINGS_EXPIRES)) : std::nullopt;
 }
 
@@ -66,7 +67,8 @@ void KeepRawCopy(ByteView body) {
 void Store(const http::Response& response, ByteView digest) {
   try {
     FileUtil::Save(CacheFile(), response.bytes);
-    Preferences::SetString(ONLINESETTINGS_EXPIRES, TimeUtility::ToJSON(response.headers.GetDate("Expires").value_or(Clock::UtcNow())));
+    Preferences::SetString(ONLINESETTINGS_EXPIRES,
+                           TimeUtility::ToJSON(response.headers.GetDate("Expires").value_or(Clock::UtcNow())));
     Preferences::SetString(ONLINESETTINGS_HASH, StringUtility::ToHexString(digest));
     Preferences::Flush();
   } catch (const std::exception&) {
@@ -88,10 +90,13 @@ RoutineHandle OnlineSettingsBase::Download() {
   Uri uri = baseUri.Resolve(API_GET_SETTINGS);
   if (!set.empty()) uri = http::WebClient::AddQueryParametersToUri(uri, {{"set", set}});
   const auto request = ZarvoWebClient::WithZarvoTags(ZarvoWebClient::WithZarvoDeviceId(ZarvoWebClient::CreateGet(uri)));
-  return http::WebClient::SendRequestAsync(http::WithHeaders(request, extraHeaders), {this, &OnlineSettingsBase::OnDownloadCompleted});
+  return http::WebClient::SendRequestAsync(http::WithHeaders(request, extraHeaders),
+                                           {this, &OnlineSettingsBase::OnDownloadCompleted});
 }
 
-RoutineHandle OnlineSettingsBase::DownloadIfExpired() { return expires <= Clock::UtcNow() ? Download() : RoutineHandle(); }
+RoutineHandle OnlineSettingsBase::DownloadIfExpired() {
+  return expires <= Clock::UtcNow() ? Download() : RoutineHandle();
+}
 
 void OnlineSettingsBase::Load() {
   expires = Clock::UtcNow();

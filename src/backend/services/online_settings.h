@@ -21,7 +21,8 @@ class OnlineSettingsBase : public engine::Tracked {
   RoutineHandle DownloadIfExpired();
 
  protected:
-  OnlineSettingsBase(Uri baseUri, std::string set, TextMap extraHeaders, std::optional<JsonSettings> serializerSettings);
+  OnlineSettingsBase(Uri baseUri, std::string set, TextMap extraHeaders,
+                     std::optional<JsonSettings> serializerSettings);
 
   /// Takes the stored copy, or the defaults when there is no usable one.
   void Load();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <stdexcept>
+
 #include "backend/http/request.h"
 #include "engine/core/json_binding.h"
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+
 #include "backend/http/http_factory.h"
 #include "backend/http/request_extensions.h"
 #include "backend/http/web_client.h"
@@ -28,8 +29,8 @@ std::optional<TextMap> clientInfoHeaders;
 std::vector<std::string> tags;
 
 bool IsValid(const ClientInfo& info) {
-  const std::string_view texts[] = {info.appId, info.appVersion, info.platformId, info.deviceModel,
-                                    info.osId, info.osVersion, info.deviceLanguage, info.deviceCountry};
+  const std::string_view texts[] = {info.appId, info.appVersion, info.platformId,     info.deviceModel,
+                                    info.osId,  info.osVersion,  info.deviceLanguage, info.deviceCountry};
   return std::ranges::none_of(texts, &std::string_view::empty) && info.deviceTimeZone >= WesternmostZone &&
          info.deviceTimeZone <= EasternmostZone;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "backend/http/request.h"
 
 namespace zarvo::common::backend {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+
 #include "backend/utility/stream.h"
 
 // The form of the library's binary files. Integers are little-endian. A string is its UTF-8 byte count in groups of

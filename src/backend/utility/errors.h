@@ -3,6 +3,7 @@
 #include <exception>
 #include <stdexcept>
 #include <string>
+
 #include "platform/files.h"
 
 namespace zarvo::common {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+
 #include "backend/utility/binary_io.h"
 #include "backend/utility/checksum.h"
 #include "backend/utility/errors.h"
@@ -171,7 +172,8 @@ int FileUtil::GetMostRecentSlot(const Path& path, bool fixTimestamps) {
   if (copies.empty()) return NoSlot;
   const TimeSpan ahead = ModifiedTime(copies.front()) - Clock::UtcNow();
   if (fixTimestamps && ahead > TimeSpan()) {
-    for (const Path& copy : copies) platform::SetModifiedTime(copy, ModifiedTime(copy) - ahead - TimeSpan::FromMinutes(1));
+    for (const Path& copy : copies)
+      platform::SetModifiedTime(copy, ModifiedTime(copy) - ahead - TimeSpan::FromMinutes(1));
   }
   return copies.front().filename() == path.filename() ? NoSlot : GetSlotForPath(copies.front());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "backend/utility/stream.h"
 
 namespace zarvo::common::utility {

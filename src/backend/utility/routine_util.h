@@ -2,6 +2,7 @@
 
 #include <variant>
 #include <vector>
+
 #include "backend/utility/types.h"
 
 namespace engine {

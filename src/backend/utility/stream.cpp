@@ -1,6 +1,7 @@
 #include "backend/utility/stream.h"
 
 #include <algorithm>
+
 #include "backend/utility/errors.h"
 
 namespace zarvo::common::utility {

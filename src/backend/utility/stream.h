@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+
 #include "backend/utility/types.h"
 
 namespace zarvo::common::utility {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+
 #include "engine/core/log.h"
 #include "platform/crypto.h"
 
@@ -30,7 +31,8 @@ std::string StringUtility::ToHexString(ByteView bytes, bool lowerCase) {
 Bytes StringUtility::FromHexString(std::string_view hex) {
   if (hex.size() % 2 != 0) throw std::invalid_argument("Hexadecimal text of odd length");
   Bytes bytes;
-  for (std::size_t i = 0; i < hex.size(); i += 2) bytes.push_back(ParseHexDigit(hex[i]) * 16 + ParseHexDigit(hex[i + 1]));
+  for (std::size_t i = 0; i < hex.size(); i += 2)
+    bytes.push_back(ParseHexDigit(hex[i]) * 16 + ParseHexDigit(hex[i + 1]));
   return bytes;
 }
 
@@ -65,8 +67,11 @@ std::optional<StringUtility::Property> StringUtility::GetNextKeyValuePair(std::s
   const std::size_t close = open == NotFound ? NotFound : NonEscapedIndexOf(text, open + 1, ']');
   if (close == NotFound) return std::nullopt;
   const std::size_t next = std::min(NonEscapedIndexOf(text, close + 1, '['), text.size());
-  const auto between = [&](std::size_t before, std::size_t end) { return Trim(text.substr(before + 1, end - before - 1)); };
-  return Property{std::string(between(open, close)), Replace(Replace(between(close, next), "\\[", "["), "\\]", "]"), next};
+  const auto between = [&](std::size_t before, std::size_t end) {
+    return Trim(text.substr(before + 1, end - before - 1));
+  };
+  return Property{std::string(between(open, close)), Replace(Replace(between(close, next), "\\[", "["), "\\]", "]"),
+                  next};
 }
 
 TextMap StringUtility::ParseProperties(std::string_view text) {
@@ -81,7 +86,8 @@ std::string StringUtility::FormatProperties(const TextMap& properties) {
   std::string text;
   for (const auto& [key, value] : properties) {
     if (key.empty() || value.empty()) continue;
-    if (key.find_first_of("[]") != NotFound) engine::LogError("Property data should not contain '[' and ']' characters");
+    if (key.find_first_of("[]") != NotFound)
+      engine::LogError("Property data should not contain '[' and ']' characters");
     text += "[" + key + "]\n" + Replace(Replace(value, "[", "\\["), "]", "\\]") + "\n\n";
   }
   return text;

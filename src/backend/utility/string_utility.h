@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "backend/utility/types.h"
 #include "engine/core/format.h"
 #include "engine/core/strings.h"

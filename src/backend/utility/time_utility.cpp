@@ -9,11 +9,14 @@ constexpr std::string_view SortablePattern = "yyyyMMddHHmmssfffffff";
 
 }  // namespace
 
-std::int64_t TimeUtility::ToUnixTime(DateTime time) { return (time.ToUtc() - epoch).Ticks() / TimeSpan::TicksPerSecond; }
+std::int64_t TimeUtility::ToUnixTime(DateTime time) {
+  return (time.ToUtc() - epoch).Ticks() / TimeSpan::TicksPerSecond;
+}
 
 DateTime TimeUtility::FromUnixTime(std::int64_t seconds) {
   std::int64_t ticks = 0;
-  if (__builtin_mul_overflow(seconds, TimeSpan::TicksPerSecond, &ticks)) throw std::out_of_range("the date is out of range");
+  if (__builtin_mul_overflow(seconds, TimeSpan::TicksPerSecond, &ticks))
+    throw std::out_of_range("the date is out of range");
   return epoch.AddTicks(ticks);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+
 #include "backend/utility/types.h"
 
 namespace zarvo::common::utility {

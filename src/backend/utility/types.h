@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+
 #include "engine/core/callback.h"
 #include "engine/core/date_time.h"
 #include "engine/core/ordered_map.h"

@@ -86,7 +86,9 @@ int DeviceUtility::GetAndroidApiLevel() { return CheckInstance() ? bridge->GetAn
 
 int DeviceUtility::GetAndroidVersionCode() { return CheckInstance() ? bridge->GetAndroidVersionCode() : Unknown; }
 
-std::string DeviceUtility::GetAndroidAdvertisingID() { return CheckInstance() ? bridge->GetAndroidAdvertisingID() : ""; }
+std::string DeviceUtility::GetAndroidAdvertisingID() {
+  return CheckInstance() ? bridge->GetAndroidAdvertisingID() : "";
+}
 
 bool DeviceUtility::IsKindleDevice() { return CheckInstance() && bridge->IsKindleDevice(); }
 

@@ -55,7 +55,8 @@ void DeviceUtilitySimulated::ShowNativePopup(NativePopup request) {
   popup = std::move(request);
 }
 
-void DeviceUtilitySimulated::TriggerNativePopupDismissEvent(Callback<const std::string&> onDismissed, std::string button) {
+void DeviceUtilitySimulated::TriggerNativePopupDismissEvent(Callback<const std::string&> onDismissed,
+                                                            std::string button) {
   // Closed first, so that the answer may open the next one.
   popup.reset();
   onDismissed(button);

@@ -25,7 +25,9 @@ class AndroidNotification final : public INotification {
   Json operator[](std::string_view key) const override { return payload[key]; }
 
  private:
-  OptionalText Text(std::string_view key) const { return payload[key].IsText() ? OptionalText(payload[key].Text()) : std::nullopt; }
+  OptionalText Text(std::string_view key) const {
+    return payload[key].IsText() ? OptionalText(payload[key].Text()) : std::nullopt;
+  }
 
   Json payload;
 };
@@ -38,21 +40,27 @@ std::unique_ptr<AndroidNotifications> AndroidNotifications::Create(bool receiveN
   return notifications;
 }
 
-RoutineHandle AndroidNotifications::RegisterForRemoteNotifications(RegisterForRemoteNotificationsCompletedHandler onComplete) {
+RoutineHandle AndroidNotifications::RegisterForRemoteNotifications(
+    RegisterForRemoteNotificationsCompletedHandler onComplete) {
   return RoutineUtil::StartRoutine(Ask("registerForRemoteNotifications",
-                                       &NotificationsMessageHelper::registerForRemoteNotificationsCompleted, std::move(onComplete)));
+                                       &NotificationsMessageHelper::registerForRemoteNotificationsCompleted,
+                                       std::move(onComplete)));
 }
 
-RoutineHandle AndroidNotifications::UnregisterForRemoteNotifications(UnregisterForRemoteNotificationsCompletedHandler onComplete) {
+RoutineHandle AndroidNotifications::UnregisterForRemoteNotifications(
+    UnregisterForRemoteNotificationsCompletedHandler onComplete) {
   const auto report = [onComplete](const OptionalText& answer) { onComplete(answer && *answer != "0"); };
   return RoutineUtil::StartRoutine(Ask("unregisterForRemoteNotifications",
-                                       &NotificationsMessageHelper::unregisterForRemoteNotificationsCompleted, {this, report}));
+                                       &NotificationsMessageHelper::unregisterForRemoteNotificationsCompleted,
+                                       {this, report}));
 }
 
-void AndroidNotifications::ScheduleLocalNotification(DateTime date, const std::string& title, const std::string& message,
-                                                     int notificationID, const std::string& soundName) {
+void AndroidNotifications::ScheduleLocalNotification(DateTime date, const std::string& title,
+                                                     const std::string& message, int notificationID,
+                                                     const std::string& soundName) {
   const TimeSpan sinceEpoch = date - (DateTime::UnixEpoch() + engine::Clock::LocalOffset());
-  const auto when = RunningPlatform::Runtime().Create("java.util.Date", {sinceEpoch.Ticks() / TimeSpan::TicksPerMillisecond});
+  const auto when =
+      RunningPlatform::Runtime().Create("java.util.Date", {sinceEpoch.Ticks() / TimeSpan::TicksPerMillisecond});
   LocalManager().Call("ScheduleLocalNotification", {when, title, message, soundName, notificationID});
 }
 
@@ -64,7 +72,8 @@ void AndroidNotifications::Dispose() {
 void AndroidNotifications::Init(bool receiveNotifications) {
   plugin = RunningPlatform::Runtime().Create(PluginClass);
   messageHelper = PluginUtil::CreateBridgeObject<NotificationsMessageHelper>(std::nullopt, true);
-  if (receiveNotifications) messageHelper->notificationReceived.Listen(this, &AndroidNotifications::OnNotificationReceived);
+  if (receiveNotifications)
+    messageHelper->notificationReceived.Listen(this, &AndroidNotifications::OnNotificationReceived);
   if (plugin->Call("init", {messageHelper->Host().Name(), receiveNotifications}).Bool()) return;
   engine::Destroy(messageHelper);
   throw PluginException("The current activity is not the notifications plug-in's activity");
@@ -76,11 +85,13 @@ NativeObject& AndroidNotifications::Plugin() const {
 }
 
 NativeObject& AndroidNotifications::LocalManager() {
-  if (!localManager) localManager = RunningPlatform::Runtime().FindClass(LocalManagerClass)->Call("GetInstance").Object();
+  if (!localManager)
+    localManager = RunningPlatform::Runtime().FindClass(LocalManagerClass)->Call("GetInstance").Object();
   return *localManager;
 }
 
-Routine AndroidNotifications::Ask(const char* method, engine::Event<const std::string&> NotificationsMessageHelper::* reply,
+Routine AndroidNotifications::Ask(const char* method,
+                                  engine::Event<const std::string&> NotificationsMessageHelper::* reply,
                                   Callback<const OptionalText&> onAnswer) {
   if (!pendingAnswer.expired()) throw InvalidOperationError("Registration process already running.");
   const auto answer = std::make_shared<OptionalText>();

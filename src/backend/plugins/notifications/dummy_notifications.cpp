@@ -2,17 +2,20 @@
 
 namespace zarvo::common::plugins {
 
-RoutineHandle DummyNotifications::RegisterForRemoteNotifications(RegisterForRemoteNotificationsCompletedHandler onComplete) {
+RoutineHandle DummyNotifications::RegisterForRemoteNotifications(
+    RegisterForRemoteNotificationsCompletedHandler onComplete) {
   onComplete(std::nullopt);
   return {};
 }
 
-RoutineHandle DummyNotifications::UnregisterForRemoteNotifications(UnregisterForRemoteNotificationsCompletedHandler onComplete) {
+RoutineHandle DummyNotifications::UnregisterForRemoteNotifications(
+    UnregisterForRemoteNotificationsCompletedHandler onComplete) {
   onComplete(false);
   return {};
 }
 
-void DummyNotifications::ScheduleLocalNotification(DateTime date, const std::string&, const std::string& message, int, const std::string&) {
+void DummyNotifications::ScheduleLocalNotification(DateTime date, const std::string&, const std::string& message, int,
+                                                   const std::string&) {
   if (!enabledLocalNotificationLogs) return;
   engine::LogInfo("Local notification was scheduled for " + date.ToString() + " with message: " + message);
 }

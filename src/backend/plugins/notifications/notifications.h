@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+
 #include "backend/utility/types.h"
 #include "engine/core/event.h"
 #include "engine/core/json.h"
@@ -41,7 +42,8 @@ class INotifications : public engine::Tracked {
   virtual std::string RegistrationId() const = 0;
   virtual std::string OldRegistrationId() const = 0;
   virtual RoutineHandle RegisterForRemoteNotifications(RegisterForRemoteNotificationsCompletedHandler onComplete) = 0;
-  virtual RoutineHandle UnregisterForRemoteNotifications(UnregisterForRemoteNotificationsCompletedHandler onComplete) = 0;
+  virtual RoutineHandle UnregisterForRemoteNotifications(
+      UnregisterForRemoteNotificationsCompletedHandler onComplete) = 0;
 
   // Why a registration failed
   virtual std::string ErrorMessage() const = 0;
