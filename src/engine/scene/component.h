@@ -51,6 +51,8 @@ class Component : public Tracked {
   /// Removes this component alone: disabled now, gone at the end of the frame.
   void DestroyComponent();
 
+  /// Called on a template or scene once all its fields are read; throws `ContentError` for what they cannot show alone.
+  virtual void CheckContent() {}
   /// Called after an animation clip has written to bound fields.
   virtual void OnFieldsAnimated() {}
 

@@ -52,6 +52,7 @@ Object& ObjectBuilder::Build(const std::string& name, const Data& data, Object& 
     ObjectBuilder builder;
     builder.Fill(top, data, 0);
     for (const auto& [component, fields] : builder.unread) Fields::Of(*component).Read(fields, component->host);
+    for (const auto& [component, fields] : builder.unread) component->CheckContent();
   } catch (...) {
     top.Detach();
     throw;
