@@ -35,9 +35,12 @@ class GameProductProvider {
 
   // The product table: id, amount, bonus, cost, advertisements, large cell
   static constexpr ProductDefinition DiamondRVPDefinition{0, 30, 0, 0, 1};
-  static constexpr std::array<ProductDefinition, 3> DiamondPDefinition{{{1, 300, 0, 299}, {2, 1000, 200, 999}, {3, 2000, 500, 1999, 0, true}}};
-  static constexpr std::array<ProductDefinition, 3> SpecialPDefinition{{{0, 0, 0, 399}, {1, 0, 0, 999}, {2, 0, 0, 1499}}};
-  static constexpr std::array<ProductDefinition, 4> GoldPDefinition{{{0, 125, 0, 0, 4}, {1, 1000, 0, 60}, {2, 10000, 0, 500}, {3, 100000, 0, 4500, 0, true}}};
+  static constexpr std::array<ProductDefinition, 3> DiamondPDefinition{
+      {{1, 300, 0, 299}, {2, 1000, 200, 999}, {3, 2000, 500, 1999, 0, true}}};
+  static constexpr std::array<ProductDefinition, 3> SpecialPDefinition{
+      {{0, 0, 0, 399}, {1, 0, 0, 999}, {2, 0, 0, 1499}}};
+  static constexpr std::array<ProductDefinition, 4> GoldPDefinition{
+      {{0, 125, 0, 0, 4}, {1, 1000, 0, 60}, {2, 10000, 0, 500}, {3, 100000, 0, 4500, 0, true}}};
   static constexpr std::array<ProductDefinition, 3> ChestPDefinition{{{SkullChest}, {GiantChest}, {EpicChest}}};
   static constexpr ProductDefinition extraHeartProductDefinition{0, 1, 0, 499};
   static constexpr ProductDefinition extraMaxEnergyProductDefinition{0, 8, 0, 999};

@@ -35,7 +35,7 @@ class Store : public engine::Tracked {
   static constexpr int OutsideStore = -1;
 
   Store(model::Shared<GameProductProvider> provider, model::Shared<model::PlayerManager> playerManager)
- : provider(std::move(provider)), manager(std::move(playerManager)) {}
+      : provider(std::move(provider)), manager(std::move(playerManager)) {}
 
   model::Shared<GameProductProvider> Provider() const { return provider; }
   model::Shared<model::PlayerManager> PlayerManager() const { return manager; }
@@ -83,7 +83,8 @@ class Store : public engine::Tracked {
   model::Shared<DiamondPack> GetDiamondPack(int diamondsNeeded) const;
   void BuyDiamondPack(const model::Shared<DiamondPack>& pack, const engine::Callback<bool>& onCompletion = {});
   void BuySpecial(const ProductDefinition& row, const engine::Callback<bool>& onCompletion = {});
-  void GrantDiamondPurchase(const ProductDefinition& row, const model::Shared<DiamondPack>& pack, const engine::Callback<bool>& onCompletion = {});
+  void GrantDiamondPurchase(const ProductDefinition& row, const model::Shared<DiamondPack>& pack,
+                            const engine::Callback<bool>& onCompletion = {});
   /// Grants the three offers that have rewards of their own; anything else is left to `onCompletion`.
   void GrantSpecialPurchase(const ProductDefinition& row, const engine::Callback<bool>& onCompletion = {});
 

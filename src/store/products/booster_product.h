@@ -8,7 +8,8 @@ namespace game {
 
 class BoosterProduct : public DiamondPricedProduct {
  public:
-  explicit BoosterProduct(model::Shared<const BoosterProductPackDefinition> definition) : Definition(std::move(definition)) {}
+  explicit BoosterProduct(model::Shared<const BoosterProductPackDefinition> definition)
+      : Definition(std::move(definition)) {}
 
   std::string ProductName() const override { return Definition->name; }
   OptionalText DetailText() const override;

@@ -4,6 +4,8 @@
 
 namespace game {
 
-std::string DiamondPack::ProductName() const { return StringExtensions::LocalizedFormat("gems_amount", EarnedDiamonds); }
+std::string DiamondPack::ProductName() const {
+  return StringExtensions::LocalizedFormat("gems_amount", EarnedDiamonds);
+}
 
 }  // namespace game
