@@ -12,7 +12,8 @@ class SpecialStone;
 class Stone;
 class Wall;
 
-/// One cell of the board. Every query answers false, zero or null for an empty cell; a "stone" is any object but a block.
+/// One cell of the board. Every query answers false, zero or null for an empty cell; a "stone" is any object but a
+/// block.
 class Tile : public engine::Component {
  public:
   /// In the order of `TileSides`.
