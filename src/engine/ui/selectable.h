@@ -30,6 +30,8 @@ class Selectable : public Component, public IPressHandler {
   Ref<Image> TargetImage() const;
   const Tints& GetTints() const { return tints; }
   void SetTints(const Tints& value);
+  const Sprite& PressedSprite() const { return pressedSprite; }
+  const Sprite& DisabledSprite() const { return disabledSprite; }
   /// A null sprite leaves that state to its tint.
   void SetStateSprites(Sprite pressed, Sprite disabled);
 

@@ -1,0 +1,46 @@
+#include "ui/buttons/amount_popup_button.h"
+#include "ui/buttons/consent_popup_button.h"
+#include "ui/buttons/reduceable_amount_popup_button.h"
+#include "ui/buttons/retry_popup_button.h"
+#include "ui/buttons/small_price_popup_button.h"
+#include "ui/buttons/title_popup_button.h"
+#include "ui/buttons/yellow_rv_popup_button.h"
+#include "ui/popups/contents/purchase_popup_content_view.h"
+#include "ui/popups/contents/title_description_height_popup_content_view.h"
+#include "ui/popups/popup_manager.h"
+
+namespace game {
+
+// The values are in the template PopupHost.
+void PopupManager::BindTemplates(engine::Fields& fields) {
+  // Frames
+  fields("popupViewTemplate", popupViewTemplate);
+  fields("fullScreenPopupView", fullScreenPopupView);
+  fields("fullScreenLostPopupView", fullScreenLostPopupView);
+  fields("blurredPopupView", blurredPopupView);
+  fields("darkenPopupView", darkenPopupView);
+  fields("autosizedPaperPopupTemplate", autosizedPaperPopupTemplate);
+  fields("autosizedPopupTemplate", autosizedPopupTemplate);
+  fields("autosizedPopupTemplateLarger", autosizedPopupTemplateLarger);
+
+  // Buttons
+  fields("titlePopupButtonTemplate", titlePopupButtonTemplate);
+  fields("newTitlePopupButtonTemplate", newTitlePopupButtonTemplate);
+  fields("winStreakButtonTemplates", winStreakButtonTemplates);
+  fields("retryPopupButtonTemplate", retryPopupButtonTemplate);
+  fields("smallTitlePopupButtonTemplate", smallTitlePopupButtonTemplate);
+  fields("smallPricePopupButtonTemplate", smallPricePopupButtonTemplate);
+  fields("yellowRVPopupButtonTemplate", yellowRVPopupButtonTemplate);
+  fields("amountPopupButtonTemplate", amountPopupButtonTemplate);
+  fields("reduceableAmountPopupButtonTemplate", reduceableAmountPopupButtonTemplate);
+  fields("consentPopupButtonTemplate", consentPopupButtonTemplate);
+
+  // Messages, consents and notices
+  fields("titleDescriptionPopupContentViewTemplate", titleDescriptionPopupContentViewTemplate);
+  fields("titleDescriptionHeightPopupContentViewTemplate", titleDescriptionHeightPopupContentViewTemplate);
+
+  // Levels, rewards and the store
+  fields("purchasePopupContentView", purchasePopupContentView);
+}
+
+}  // namespace game

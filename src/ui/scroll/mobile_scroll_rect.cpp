@@ -1,0 +1,92 @@
+#include "ui/scroll/mobile_scroll_rect.h"
+
+#include "engine/core/time.h"
+#include "engine/scene/fields.h"
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+
+constexpr float TimeToStopMovement = 0.1f;
+constexpr int StepsToStopMovement = 5;
+constexpr float SpeedPerPixel = 100;
+constexpr float Responsiveness = 10;
+
+}  // namespace
+
+ENGINE_COMPONENT(MobileScrollRect);
+
+MobileScrollRect::MobileScrollRect() { decelerationRate = 0.005f; }
+
+void MobileScrollRect::Bind(Fields& fields) {
+  ScrollView::Bind(fields);
+  fields("speedupFactor", speedupFactor);
+}
+
+void MobileScrollRect::OnInitializePotentialDrag(const PointerEvent&) { initializePotentialDragTime = Time::Real(); }
+
+void MobileScrollRect::OnBeginDrag(const PointerEvent& event) {
+  if (++touchCount > 1) return;
+  initializePotentialDragTime.reset();
+  if (!IsActiveAndEnabled()) return;
+  ScrollView::OnBeginDrag(event);
+  ReceivedDelta(event.delta);
+}
+
+void MobileScrollRect::OnDrag(const PointerEvent& event) {
+  if (touchCount > 1) return;
+  ReceivedDelta(event.delta);
+  if (IsActiveAndEnabled()) ScrollView::OnDrag(event);
+}
+
+void MobileScrollRect::OnEndDrag(const PointerEvent& event) {
+  touchCount = std::max(touchCount - 1, 0);
+  if (touchCount > 1) return;
+  ScrollView::OnEndDrag(event);
+  ReceivedDelta(event.delta);
+}
+
+void MobileScrollRect::ReceivedDelta(Vec2 delta) {
+  lastDeltaReceived = delta;
+  noDeltaReceivedFrames = 0;
+  const Vec2 target = delta * SpeedPerPixel * speedupFactor;
+  const float blend = Clamp01(Time::UnscaledDelta() * Responsiveness);
+  for (int axis = 0; axis < 2; ++axis) {
+    const bool reversed = target[axis] * velocity[axis] < 0;
+    velocity[axis] = reversed ? target[axis] : Lerp(velocity[axis], target[axis], blend);
+  }
+}
+
+void MobileScrollRect::LateUpdate() {
+  StopUnderRestingFinger();
+  if (!dragging && HasComeToRest()) {
+    StopMovement();
+  } else if (!dragging) {
+    SetContentAnchoredPosition(Glide(Time::UnscaledDelta()));
+  }
+  ReportChanges();
+}
+
+void MobileScrollRect::StopUnderRestingFinger() {
+  if (!initializePotentialDragTime || Time::Real() - *initializePotentialDragTime <= TimeToStopMovement) return;
+  StopMovement();
+  initializePotentialDragTime.reset();
+}
+
+bool MobileScrollRect::HasComeToRest() const {
+  const bool fingerWasStill = std::abs(lastDeltaReceived.x) < 1 && std::abs(lastDeltaReceived.y) < 1;
+  return fingerWasStill && noDeltaReceivedFrames >= StepsToStopMovement && OffsetIntoView() == Vec2();
+}
+
+void MobileScrollRect::OnApplicationPause(bool /*paused*/) {
+  if (touchCount >= 1 && dragging) {
+    touchCount = 1;
+    OnEndDrag({});
+  }
+  touchCount = 0;
+  dragging = false;
+}
+
+}  // namespace game

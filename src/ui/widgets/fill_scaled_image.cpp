@@ -1,0 +1,26 @@
+#include "ui/widgets/fill_scaled_image.h"
+
+#include "engine/scene/object.h"
+
+namespace game {
+
+using namespace engine;
+
+ENGINE_COMPONENT(FillScaledImage);
+
+void FillScaledImage::Fill() {
+  const Object* parent = Host().TryParent();
+  if (!parent || !parent->TryRect() || !Host().TryRect()) return;
+  const Vec2 size = parent->Rect().Size();
+  const Vec2 scale = Host().LocalScale();
+  if ((size == lastParentSize && scale == lastScale) || scale.x == 0 || scale.y == 0) return;
+
+  const Vec2 center(0.5f);
+  const Vec2 half = size / scale * 0.5f;
+  Rect().SetAnchors(center, center);
+  Rect().SetOffsets(-half, half);
+  lastParentSize = size;
+  lastScale = scale;
+}
+
+}  // namespace game
