@@ -1,7 +1,5 @@
 #include "ui/popups/popup_manager.h"
 
-#include <cctype>
-
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/label.h"
@@ -13,22 +11,13 @@
 #include "model/player.h"
 #include "model/player_manager.h"
 #include "ui/buttons/title_popup_button.h"
+#include "ui/object_name.h"
 
 namespace game {
 
 using namespace engine;
 
 namespace {
-
-std::string ButtonNameFor(std::string_view key) {
-  std::string name;
-  bool startsWord = true;
-  for (const unsigned char letter : key) {
-    if (letter != '_') name += static_cast<char>(startsWord ? std::toupper(letter) : letter);
-    startsWord = letter == '_';
-  }
-  return name + "Button";
-}
 
 bool IsCurrent(const model::Player& player) { return &player == &*GameManager::Player(); }
 
@@ -102,7 +91,7 @@ void PopupManager::UpdateAmountOfDiamonds(model::Player& player, int /*amount*/)
 
 Ref<TitlePopupButton> PopupManager::AddTitleButton(const Popup& popup, std::string_view key, Action action) const {
   const Ref<TitlePopupButton> button = popup->AddButton(titlePopupButtonTemplate, std::move(action));
-  button->Host().SetName(ButtonNameFor(key));
+  button->Host().SetName(ObjectNameFor(key, "Button"));
   button->titleLabel->SetText(StringExtensions::LocalizedString(key));
   return button;
 }

@@ -1,5 +1,6 @@
 #include "ui/widgets/button_force_touch.h"
 
+#include "backend/native/native.h"
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
@@ -7,6 +8,7 @@
 namespace game {
 
 using namespace engine;
+using zarvo::common::Native;
 
 namespace {
 

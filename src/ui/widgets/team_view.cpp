@@ -25,7 +25,7 @@ void TeamView::SetTeamCardShakingAtIndex(bool shaking, int index) const {
   tween::RotateBy(card, SwingDegrees, 0.075f)
       .SetEase(Ease::InOutSine)
       .SetLoops(Endless, Loop::PingPong)
-      .SetDelay(Random::Range(0.f, 0.05f));
+      .SetDelay(Random().Range(0.f, 0.05f));
 }
 
 }  // namespace game
