@@ -15,7 +15,8 @@ void ConsentPopupButton::Bind(Fields& fields) {
   fields.Optional("bottomLabel", bottomLabel);
 }
 
-void ConsentPopupButton::Present(const std::string& textTop, const std::string& textMiddle, const std::string& textBottom) const {
+void ConsentPopupButton::Present(const std::string& textTop, const std::string& textMiddle,
+                                 const std::string& textBottom) const {
   SetText(topLabel, textTop);
   SetText(middleLabel, textMiddle);
   SetText(bottomLabel, textBottom);

@@ -9,7 +9,8 @@ using namespace engine;
 void PricePopupButton::SetCanBeBought(bool value) {
   canBeBought = value;
   PriceLabel().SetColor(value ? Color::White() : Colors::AmountRed);
-  if (const Ref<Label> reduced = ReducedPriceLabel()) reduced->SetColor(value ? Colors::AmountSpecialOffer : Colors::AmountRed);
+  if (const Ref<Label> reduced = ReducedPriceLabel())
+    reduced->SetColor(value ? Colors::AmountSpecialOffer : Colors::AmountRed);
 }
 
 }  // namespace game

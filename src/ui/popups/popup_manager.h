@@ -113,11 +113,14 @@ class PopupManager : public engine::Component {
   Popup PresentYesNoPopup(const std::string& title, const std::string& desc, Answer onClick);
   Popup PresentYesNoPopup(const std::string& title, const std::string& desc, float descriptionHeight, Answer onClick);
   Popup PresentYesNoPopup(const std::string& title, const std::string& desc, const std::string& footer, Answer onClick);
-  void PresentToFewResourcesPopup(Action onConfirmation, const std::string& title, const std::string& description, Action onCancel = {});
+  void PresentToFewResourcesPopup(Action onConfirmation, const std::string& title, const std::string& description,
+                                  Action onCancel = {});
 
   // The end of a level; the chest may be null
-  Popup PresentWinPopup(model::Shared<model::Level> level, Chest chest, int keys, int baseGold, float goldMultiplier, int gold, Answer mapAction);
-  Popup PresentLossPopup(model::Shared<model::Level> level, Chest chest, int gold, Action mapAction, Action retryAction);
+  Popup PresentWinPopup(model::Shared<model::Level> level, Chest chest, int keys, int baseGold, float goldMultiplier,
+                        int gold, Answer mapAction);
+  Popup PresentLossPopup(model::Shared<model::Level> level, Chest chest, int gold, Action mapAction,
+                         Action retryAction);
   Popup PresentUnlockChestChancePopup(Chest chest, int diamonds, bool canBeBought, Answer onPurchased);
   void TrackForceOpenChest(model::Shared<model::Level> level, int price);
 
@@ -129,20 +132,24 @@ class PopupManager : public engine::Component {
   Popup PresentQuestsPopup(const std::vector<model::Shared<model::Quest>>& quests, bool showProgress, bool forceAccept);
 
   // Revives, boosters and the win streak
-  Popup PresentReviveHeroesPopup(int diamonds, bool canBeBought, Answer onRevive, Answer onReviveForFree, Answer onRewardedFlag);
-  Popup PresentLossWinStreakPopup(int diamonds, bool canBeBought, Answer onRevive, Answer onRewardedFlag, bool forceNotNested);
+  Popup PresentReviveHeroesPopup(int diamonds, bool canBeBought, Answer onRevive, Answer onReviveForFree,
+                                 Answer onRewardedFlag);
+  Popup PresentLossWinStreakPopup(int diamonds, bool canBeBought, Answer onRevive, Answer onRewardedFlag,
+                                  bool forceNotNested);
   Popup PresentBoosterConfirmUsePopup(const BoosterDefinition& booster, Answer onClick);
   Popup PresentBoosterDirectPurchasePopup(BoosterProduct& booster, int diamonds, bool canBeBought, Answer onValidate);
   /// Null when it has to wait for a free map; it then tries again by itself.
   Popup PresentWinStreakPopup();
 
   // Rewards
-  Popup PresentOpenChestPopup(Chest chest, const model::ChestOpenResult& result, bool onlyCards, bool callFromWinScreen);
+  Popup PresentOpenChestPopup(Chest chest, const model::ChestOpenResult& result, bool onlyCards,
+                              bool callFromWinScreen);
   Popup PresentSpecialUnlockedPopup(model::Shared<model::Hero> hero);
   Popup PresentCardDiscoveredPopup(model::Shared<model::Hero> hero, Action dismiss);
   Popup PresentCardDiscoveredPopup(model::Shared<model::Item> item, const LevelInfo& level, Action dismiss);
   Popup PresentCardDiscoveredPopup(model::Shared<model::Monster> monster, const LevelInfo& level, Action dismiss);
-  Popup PresentPurchaseSuccessfulPopup(const std::string& nameKey, const std::vector<std::string>& amounts, const std::vector<engine::Sprite>& itemSprites, Answer onClick = {});
+  Popup PresentPurchaseSuccessfulPopup(const std::string& nameKey, const std::vector<std::string>& amounts,
+                                       const std::vector<engine::Sprite>& itemSprites, Answer onClick = {});
 
   // Level-ups, after they have happened
   Popup PresentHeroLevelUpPopup(model::Shared<model::Hero> hero, int experience);
@@ -153,14 +160,16 @@ class PopupManager : public engine::Component {
   // Age and consent; the caller stores the answers
   void PresentAgeGatePopup(engine::Callback<engine::DateTime> callback);
   /// Outside the start-up it has a close button, which gives no answer.
-  void PresentGdprConsentPopup(bool startApp, const GdprConsentPopupParam& consents, engine::Callback<const GdprConsentPopupParam&> callback);
+  void PresentGdprConsentPopup(bool startApp, const GdprConsentPopupParam& consents,
+                               engine::Callback<const GdprConsentPopupParam&> callback);
   void PresentGdprFirstConsentPopup(engine::Callback<const GdprConsentPopupParam&> callback);
 
   // The store
   Popup PresentSpinWheel(Action onSpin);
   Popup PresentEnergyShopPopup();
   Popup PresentStargatePurchasePopup(int diamonds, bool canBeBought, Answer onRevive);
-  Popup PresentBoosterPackPurchasePopup(BoosterProduct& boosterProduct, int diamonds, bool canBeBought, Answer onValidate);
+  Popup PresentBoosterPackPurchasePopup(BoosterProduct& boosterProduct, int diamonds, bool canBeBought,
+                                        Answer onValidate);
   void UpdateBoosterPackPurchasePopup(const Popup& popupView, BoosterProduct& product);
 
   // Timed offers; null when one has to wait for a free map, and it then tries again by itself
@@ -179,7 +188,8 @@ class PopupManager : public engine::Component {
   void PresentRateUsPopup(Action acceptTermsCallback);
 
   // Notices. For the first two the caller enables the content's touch, watches `tapped` and dismisses the popup.
-  Popup PresentCharacterPopup(const std::string& characterSprite, const std::string& localizedKey, CharacterDialogContentView::Side side, Action callback = {});
+  Popup PresentCharacterPopup(const std::string& characterSprite, const std::string& localizedKey,
+                              CharacterDialogContentView::Side side, Action callback = {});
   Popup PresentChestKeyInfoPopup();
   /// Asks for a note to go with a bug report; closing gives an empty one.
   Popup PresentCrashPopup(engine::Callback<const std::string&> onDismiss);

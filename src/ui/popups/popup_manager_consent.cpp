@@ -8,7 +8,8 @@ using namespace engine;
 void PopupManager::PresentAgeGatePopup(engine::Callback<engine::DateTime>) {}
 
 // SEAM
-void PopupManager::PresentGdprConsentPopup(bool, const GdprConsentPopupParam&, engine::Callback<const GdprConsentPopupParam&>) {}
+void PopupManager::PresentGdprConsentPopup(bool, const GdprConsentPopupParam&,
+                                           engine::Callback<const GdprConsentPopupParam&>) {}
 
 // SEAM
 void PopupManager::PresentGdprFirstConsentPopup(engine::Callback<const GdprConsentPopupParam&>) {}

@@ -22,9 +22,9 @@ Ref<PopupView> PopupManager::CreateTextPopup(const std::string& title, const std
 Ref<PopupView> PopupManager::PresentAsMessage(const Popup& popup, Answer onClick) {
   const auto confirmed = std::make_shared<bool>(false);
   AddTitleButton(popup, "ok", {popup, [popup, confirmed] {
-    *confirmed = true;
-    popup->Dismiss();
-  }});
+                                 *confirmed = true;
+                                 popup->Dismiss();
+                               }});
   popup->SetCloseButtonActions({popup, [] { PlayInterfaceSound(SoundNames::Popup_Close); }});
   popup->SetOnDismiss({popup, [onClick, confirmed] { onClick(*confirmed); }});
   popup->DismissTappingOutside = true;
@@ -43,9 +43,9 @@ Ref<PopupView> PopupManager::PresentAsQuestion(const Popup& popup, Answer onClic
   AddTitleButton(popup, "no", answerWith(false))->MakeSecondary();
   AddTitleButton(popup, "yes", answerWith(true));
   popup->SetCloseButtonActions({popup, [onClick] {
-    PlayInterfaceSound(SoundNames::Popup_Close);
-    onClick(false);
-  }});
+                                  PlayInterfaceSound(SoundNames::Popup_Close);
+                                  onClick(false);
+                                }});
   PlayInterfaceSound(SoundNames::Alert_Open);
   popup->PresentFrom(*this);
   return popup;
@@ -59,7 +59,8 @@ Ref<PopupView> PopupManager::PresentYesNoPopup(const std::string& title, const s
   return PresentAsQuestion(CreateTextPopup(title, desc), std::move(onClick));
 }
 
-Ref<PopupView> PopupManager::PresentYesNoPopup(const std::string& title, const std::string& desc, float descriptionHeight, Answer onClick) {
+Ref<PopupView> PopupManager::PresentYesNoPopup(const std::string& title, const std::string& desc,
+                                               float descriptionHeight, Answer onClick) {
   const Popup popup = autosizedPopupTemplate.Instantiate();
   const auto content = popup->AddContent(titleDescriptionHeightPopupContentViewTemplate);
   content->Present(title, desc);
@@ -67,7 +68,8 @@ Ref<PopupView> PopupManager::PresentYesNoPopup(const std::string& title, const s
   return PresentAsQuestion(popup, std::move(onClick));
 }
 
-Ref<PopupView> PopupManager::PresentYesNoPopup(const std::string& title, const std::string& desc, const std::string& footer, Answer onClick) {
+Ref<PopupView> PopupManager::PresentYesNoPopup(const std::string& title, const std::string& desc,
+                                               const std::string& footer, Answer onClick) {
   const Popup popup = autosizedPopupTemplate.Instantiate();
   const auto content = popup->AddContent(purchasePopupContentView);
   content->title->SetText(title);
@@ -77,13 +79,14 @@ Ref<PopupView> PopupManager::PresentYesNoPopup(const std::string& title, const s
   return PresentAsQuestion(popup, std::move(onClick));
 }
 
-void PopupManager::PresentToFewResourcesPopup(Action onConfirmation, const std::string& title, const std::string& description, Action onCancel) {
+void PopupManager::PresentToFewResourcesPopup(Action onConfirmation, const std::string& title,
+                                              const std::string& description, Action onCancel) {
   const Popup popup = CreateTextPopup(title, description);
   AddTitleButton(popup, "shop_go", {this, [this, popup, onConfirmation] {
-    HideCurrency();
-    popup->SetOnDismiss(onConfirmation);
-    popup->Dismiss();
-  }});
+                                      HideCurrency();
+                                      popup->SetOnDismiss(onConfirmation);
+                                      popup->Dismiss();
+                                    }});
   popup->SetOnDismiss(std::move(onCancel));
   popup->DismissTappingOutside = true;
   popup->PresentFrom(*this);

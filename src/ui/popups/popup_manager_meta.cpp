@@ -17,7 +17,9 @@ Ref<PopupView> PopupManager::CreateChestDefinitionPopup(ChestProduct&, Action) {
 void PopupManager::UpdateChestDefinitionPopup(const Popup&, ChestProduct&) {}
 
 // SEAM
-Ref<PopupView> PopupManager::PresentItemFusingHelp(model::Shared<model::Item>, model::Shared<model::Item>) { return nullptr; }
+Ref<PopupView> PopupManager::PresentItemFusingHelp(model::Shared<model::Item>, model::Shared<model::Item>) {
+  return nullptr;
+}
 
 // SEAM
 void PopupManager::PresentNewsPopup(const std::string&, Action) {}

@@ -5,7 +5,10 @@ namespace game {
 using namespace engine;
 
 // SEAM
-Ref<PopupView> PopupManager::PresentCharacterPopup(const std::string&, const std::string&, CharacterDialogContentView::Side, Action) { return nullptr; }
+Ref<PopupView> PopupManager::PresentCharacterPopup(const std::string&, const std::string&,
+                                                   CharacterDialogContentView::Side, Action) {
+  return nullptr;
+}
 
 // SEAM
 Ref<PopupView> PopupManager::PresentChestKeyInfoPopup() { return nullptr; }

@@ -5,10 +5,14 @@ namespace game {
 using namespace engine;
 
 // SEAM
-Ref<PopupView> PopupManager::PresentWinPopup(model::Shared<model::Level>, Chest, int, int, float, int, Answer) { return nullptr; }
+Ref<PopupView> PopupManager::PresentWinPopup(model::Shared<model::Level>, Chest, int, int, float, int, Answer) {
+  return nullptr;
+}
 
 // SEAM
-Ref<PopupView> PopupManager::PresentLossPopup(model::Shared<model::Level>, Chest, int, Action, Action) { return nullptr; }
+Ref<PopupView> PopupManager::PresentLossPopup(model::Shared<model::Level>, Chest, int, Action, Action) {
+  return nullptr;
+}
 
 // SEAM
 Ref<PopupView> PopupManager::PresentUnlockChestChancePopup(Chest, int, bool, Answer) { return nullptr; }

@@ -14,12 +14,19 @@ Ref<PopupView> PopupManager::PresentSpecialUnlockedPopup(model::Shared<model::He
 Ref<PopupView> PopupManager::PresentCardDiscoveredPopup(model::Shared<model::Hero>, Action) { return nullptr; }
 
 // SEAM
-Ref<PopupView> PopupManager::PresentCardDiscoveredPopup(model::Shared<model::Item>, const LevelInfo&, Action) { return nullptr; }
+Ref<PopupView> PopupManager::PresentCardDiscoveredPopup(model::Shared<model::Item>, const LevelInfo&, Action) {
+  return nullptr;
+}
 
 // SEAM
-Ref<PopupView> PopupManager::PresentCardDiscoveredPopup(model::Shared<model::Monster>, const LevelInfo&, Action) { return nullptr; }
+Ref<PopupView> PopupManager::PresentCardDiscoveredPopup(model::Shared<model::Monster>, const LevelInfo&, Action) {
+  return nullptr;
+}
 
 // SEAM
-Ref<PopupView> PopupManager::PresentPurchaseSuccessfulPopup(const std::string&, const std::vector<std::string>&, const std::vector<engine::Sprite>&, Answer) { return nullptr; }
+Ref<PopupView> PopupManager::PresentPurchaseSuccessfulPopup(const std::string&, const std::vector<std::string>&,
+                                                            const std::vector<engine::Sprite>&, Answer) {
+  return nullptr;
+}
 
 }  // namespace game

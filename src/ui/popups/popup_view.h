@@ -61,8 +61,10 @@ class PopupView : public engine::Component {
 
   // Showing and closing
   /// An offer brings its own box.
-  void PresentFrom(PopupManager& popupManager, bool animated = true, Action onCompletion = {}, bool isOfferPopup = false);
-  /// Closes at once, animated or not; the content stays readable until the end of the frame. A second call does nothing.
+  void PresentFrom(PopupManager& popupManager, bool animated = true, Action onCompletion = {},
+                   bool isOfferPopup = false);
+  /// Closes at once, animated or not; the content stays readable until the end of the frame. A second call does
+  /// nothing.
   void Dismiss(bool animated = true, Action onCompletion = {});
   void ClosePopupButtonPressed();
 

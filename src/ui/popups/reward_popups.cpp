@@ -15,8 +15,10 @@ void RewardPopups::Awake() {
 
 void RewardPopups::SetWillOpenPopup(bool willOpen) { manager->willOpenPopup = willOpen; }
 
-void RewardPopups::ShowOpenChest(model::Shared<const ChestDefinition> chest, const model::ChestOpenResult& result, bool onlyCards, bool callFromWinScreen, Callback<> dismissed) {
-  manager->PresentOpenChestPopup(std::move(chest), result, onlyCards, callFromWinScreen)->SetOnDismiss(std::move(dismissed));
+void RewardPopups::ShowOpenChest(model::Shared<const ChestDefinition> chest, const model::ChestOpenResult& result,
+                                 bool onlyCards, bool callFromWinScreen, Callback<> dismissed) {
+  manager->PresentOpenChestPopup(std::move(chest), result, onlyCards, callFromWinScreen)
+      ->SetOnDismiss(std::move(dismissed));
 }
 
 void RewardPopups::ShowHeroLevelUp(model::Shared<model::Hero> hero, int experience, Callback<> dismissed) {

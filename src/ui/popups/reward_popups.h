@@ -11,7 +11,8 @@ class PopupManager;
 class RewardPopups : public engine::Component, public model::IRewardPopups {
  public:
   void SetWillOpenPopup(bool willOpen) override;
-  void ShowOpenChest(model::Shared<const ChestDefinition> chest, const model::ChestOpenResult& result, bool onlyCards, bool callFromWinScreen, engine::Callback<> dismissed) override;
+  void ShowOpenChest(model::Shared<const ChestDefinition> chest, const model::ChestOpenResult& result, bool onlyCards,
+                     bool callFromWinScreen, engine::Callback<> dismissed) override;
   void ShowHeroLevelUp(model::Shared<model::Hero> hero, int experience, engine::Callback<> dismissed) override;
   void ShowItemLevelUp(model::Shared<model::Item> item, int experience) override;
   void ShowHeroDiscovered(model::Shared<model::Hero> hero, engine::Callback<> dismissed) override;

@@ -16,7 +16,9 @@ void ScreenFit::Awake() {
   for (const char* tag : {"MainCanvas", "PopupCanvas", "LoadingCanvas"}) SetMatchFactor(tag, aspectRatio);
 }
 
-void ScreenFit::SetMatchFactor(std::string_view tag, float factor) { SetMatchFactorOf(Scenes::FindWithTag(tag), factor); }
+void ScreenFit::SetMatchFactor(std::string_view tag, float factor) {
+  SetMatchFactorOf(Scenes::FindWithTag(tag), factor);
+}
 
 void ScreenFit::SetMatchFactorOf(AnyObject canvas, float factor) {
   if (const Ref<CanvasScaler> scaler = canvas ? canvas->Get<CanvasScaler>() : nullptr) scaler->SetMatch(factor);

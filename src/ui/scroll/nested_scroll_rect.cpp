@@ -27,7 +27,8 @@ void NestedScrollRect::OnEndDrag(const PointerEvent& event) {
   routeToParent = false;
 }
 
-void NestedScrollRect::SendToAncestors(void (IDragHandler::*handler)(const PointerEvent&), const PointerEvent& event) const {
+void NestedScrollRect::SendToAncestors(void (IDragHandler::*handler)(const PointerEvent&),
+                                       const PointerEvent& event) const {
   for (const Object* above = Host().TryParent(); above; above = above->TryParent()) {
     for (const Ref<IDragHandler>& listener : above->GetAll<IDragHandler>()) (*listener.*handler)(event);
   }

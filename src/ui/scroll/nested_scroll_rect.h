@@ -16,7 +16,8 @@ class NestedScrollRect : public MobileScrollRect {
   bool RoutesToParent() const { return routeToParent; }
 
  private:
-  void SendToAncestors(void (IDragHandler::*handler)(const engine::PointerEvent&), const engine::PointerEvent& event) const;
+  void SendToAncestors(void (IDragHandler::*handler)(const engine::PointerEvent&),
+                       const engine::PointerEvent& event) const;
 
   bool routeToParent = false;
 };

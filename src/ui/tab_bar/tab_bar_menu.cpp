@@ -17,7 +17,8 @@ void UpdateRectTransformXMinXMax(RectTransform& rect, float xMin, float xMax, bo
   const auto span = [&rect](Vec2 ends) { rect.SetAnchors({ends.x, rect.AnchorMin().y}, {ends.y, rect.AnchorMax().y}); };
   tween::Kill(rect.Host());
   if (!animated) return span({xMin, xMax});
-  tween::Value(rect.Host(), Vec2(rect.AnchorMin().x, rect.AnchorMax().x), {xMin, xMax}, 0.25f, span).SetEase(Ease::OutQuint);
+  tween::Value(rect.Host(), Vec2(rect.AnchorMin().x, rect.AnchorMax().x), {xMin, xMax}, 0.25f, span)
+      .SetEase(Ease::OutQuint);
 }
 
 }  // namespace
@@ -40,7 +41,9 @@ void TabBarMenu::AddMenuButton(const std::string& menuName, Sprite icon) {
   UpdateLayout(false);
 }
 
-Ref<TabBarButton> TabBarMenu::GetTabBarButton(int index) const { return index > Tab::Store && Has(index) ? buttons[index] : nullptr; }
+Ref<TabBarButton> TabBarMenu::GetTabBarButton(int index) const {
+  return index > Tab::Store && Has(index) ? buttons[index] : nullptr;
+}
 
 void TabBarMenu::TabBarButtonWasClicked(int index) {
   SetSelectedButtonIndex(index, true);

@@ -41,13 +41,17 @@ void TabBarTransitionView::AddContentView(Object& page) {
   ShowPage(PageCount() - 1, PageCount() - 1 == pageIndex);
 }
 
-Ref<Object> TabBarTransitionView::GetContentView(int index) const { return index >= 0 && index < PageCount() ? contentViews[index] : nullptr; }
+Ref<Object> TabBarTransitionView::GetContentView(int index) const {
+  return index >= 0 && index < PageCount() ? contentViews[index] : nullptr;
+}
 
 int TabBarTransitionView::ClampPage(int page) const { return std::max(std::min(page, PageCount() - 1), 0); }
 
 float TabBarTransitionView::PageWidth() const { return Canvas::Of(Host())->Root().Rect().Width(); }
 
-float TabBarTransitionView::RestingX(int page) const { return -(PageWidth() * margin / 2 + Stride() * static_cast<float>(page)); }
+float TabBarTransitionView::RestingX(int page) const {
+  return -(PageWidth() * margin / 2 + Stride() * static_cast<float>(page));
+}
 
 void TabBarTransitionView::SetAnchoredXPosition(float x) const { scrollRect->Content().SetAnchoredX(x + margin / 2); }
 

@@ -52,9 +52,11 @@ void GridView::AddGridObjectAtIndex(int index) {
     Rewire(button->OnClick, this, [this, index] { dataSource->GridObjectWasSelectedAtIndex(index, *this); });
   }
   if (const Ref<ButtonForceTouch> force = cell->Get<ButtonForceTouch>()) {
-    Rewire(force->onForceTouch, this, [this, index](float pressure) { dataSource->GridObjectForceTouch(index, *this, pressure); });
+    Rewire(force->onForceTouch, this,
+           [this, index](float pressure) { dataSource->GridObjectForceTouch(index, *this, pressure); });
     Rewire(force->onForceTouchBegin, this, [this, index] { dataSource->GridObjectForceTouchBegin(index, *this); });
-    Rewire(force->onForceTouchEnd, this, [this, index](bool cancelled) { dataSource->GridObjectForceTouchEnd(index, *this, cancelled); });
+    Rewire(force->onForceTouchEnd, this,
+           [this, index](bool cancelled) { dataSource->GridObjectForceTouchEnd(index, *this, cancelled); });
   }
 }
 

@@ -15,7 +15,9 @@ class GridView : public engine::Component {
 
   engine::Ref<GridViewDataSource> DataSource() const { return dataSource; }
   template <std::derived_from<GridViewDataSource> Source>
-  void SetDataSource(Source* source) { dataSource = {source, *source}; }
+  void SetDataSource(Source* source) {
+    dataSource = {source, *source};
+  }
 
   // Loading
   /// Keeps the old cells, inactive, for the source to use again.

@@ -66,16 +66,17 @@ void ProgressBar::PlayUpgradeAvailableAnimation() {
   const float unit = arrow.Width() / 25;
   // A loop lasts a second, so all arrows that start on a whole second bounce in step.
   const auto untilWholeSecond = static_cast<float>(1 + std::floor(Time::Now()) - Time::Now());
-  animSeq = Sequence(this)
-                .Append(MoveAnchoredY(arrow, rest - 1.5f * unit, 0.1f))
-                .Join(Scale(arrow, {1.05f, 0.95f}, 0.1f))
-                .Append(MoveAnchoredY(arrow, rest + 3.5f * unit, 0.25f))
-                .Join(Sequence(this).Append(Scale(arrow, {0.95f, 1.05f}, 0.05f)).Append(Scale(arrow, {0.85f, 1.15f}, 0.2f)))
-                .Append(MoveAnchoredY(arrow, rest, 0.3f))
-                .Join(Scale(arrow, 1, 0.15f))
-                .AppendInterval(0.35f)
-                .SetLoops(Endless)
-                .SetDelay(untilWholeSecond);
+  animSeq =
+      Sequence(this)
+          .Append(MoveAnchoredY(arrow, rest - 1.5f * unit, 0.1f))
+          .Join(Scale(arrow, {1.05f, 0.95f}, 0.1f))
+          .Append(MoveAnchoredY(arrow, rest + 3.5f * unit, 0.25f))
+          .Join(Sequence(this).Append(Scale(arrow, {0.95f, 1.05f}, 0.05f)).Append(Scale(arrow, {0.85f, 1.15f}, 0.2f)))
+          .Append(MoveAnchoredY(arrow, rest, 0.3f))
+          .Join(Scale(arrow, 1, 0.15f))
+          .AppendInterval(0.35f)
+          .SetLoops(Endless)
+          .SetDelay(untilWholeSecond);
 }
 
 }  // namespace game

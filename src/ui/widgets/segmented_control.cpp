@@ -48,7 +48,8 @@ void SegmentedControl::SelectSegmentIndex(int index) {
     entries[i].text->SetColor(i == index ? Color::White() : Unselected);
   }
   tween::Kill(segmentedIndicator);
-  tween::MoveAnchoredX(segmentedIndicator, indicatorOffset + entryWidth * static_cast<float>(index), 0.25f).SetEase(Ease::OutQuint);
+  tween::MoveAnchoredX(segmentedIndicator, indicatorOffset + entryWidth * static_cast<float>(index), 0.25f)
+      .SetEase(Ease::OutQuint);
   PlayInterfaceSound(SoundNames::UI_TabSelected);
   OnSegmentIndexSelected.Raise(*this);
 }

@@ -11,7 +11,9 @@ class TeamView : public engine::Component {
 
   void SetTeamCardsShaking(bool shaking) const;
   void SetTeamCardShakingAtIndex(bool shaking, int index) const;
-  engine::Ref<engine::Object> GetCardAtIndex(int index) const { return heroTeamGridView->ChildGridObjectForIndex(index); }
+  engine::Ref<engine::Object> GetCardAtIndex(int index) const {
+    return heroTeamGridView->ChildGridObjectForIndex(index);
+  }
 
   engine::Ref<GridView> heroTeamGridView;
 };

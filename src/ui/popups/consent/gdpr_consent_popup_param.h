@@ -12,7 +12,8 @@ class GdprConsentPopupParam {
   static Status ToPlayerStatus(bool consent) { return consent ? Status::Accepted : Status::Refused; }
 
   GdprConsentPopupParam() = default;
-  GdprConsentPopupParam(bool consentAds, bool consentOffers, bool outsideAds) : ads(consentAds), offers(consentOffers), outsideAds(outsideAds) {}
+  GdprConsentPopupParam(bool consentAds, bool consentOffers, bool outsideAds)
+      : ads(consentAds), offers(consentOffers), outsideAds(outsideAds) {}
 
   bool Ads() const { return ads; }
   bool Offers() const { return offers; }

@@ -27,7 +27,8 @@ void CharacterDialogContentView::Awake() {
   PlayInterfaceSound(SoundNames::UI_SpeechPopup);
 }
 
-void CharacterDialogContentView::PresentCharacter(Sprite character, const std::string& localTextKey, Side side, Callback<> onTap) {
+void CharacterDialogContentView::PresentCharacter(Sprite character, const std::string& localTextKey, Side side,
+                                                  Callback<> onTap) {
   callback = std::move(onTap);
   characterImage->SetEnabled(static_cast<bool>(character));
   characterImage->SetSprite(std::move(character));
