@@ -3,6 +3,7 @@
 #include "engine/core/format.h"
 #include "engine/scene/scenes.h"
 #include "platform/folders.h"
+// SEAM(analytics) #include "services/start_up.h"
 
 namespace game {
 
@@ -23,8 +24,14 @@ void RequireWritableDataFolder() {
 }  // namespace
 
 void Boot(const std::string& firstScene) {
+  Boot([&] { engine::Scenes::LoadNow(firstScene); });
+}
+
+void Boot(const std::function<void()>& loadFirstScene) {
   RequireWritableDataFolder();
-  engine::Scenes::LoadNow(firstScene);
+  // SEAM(analytics) quenmark::BeforeFirstScene();
+  loadFirstScene();
+  // SEAM(analytics) quenmark::AfterFirstScene();
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace game {
@@ -16,5 +17,7 @@ inline constexpr char CharacterViewer[] = "CharacterViewer";
 /// Starts the game, once the content is mounted and the data folder chosen; the caller then runs the frames. Throws
 /// `std::runtime_error`, in words for the player, when the data folder cannot be written.
 void Boot(const std::string& firstScene = SceneNames::Preload);
+/// The same, for a tool that brings the first scene up in its own way.
+void Boot(const std::function<void()>& loadFirstScene);
 
 }  // namespace game

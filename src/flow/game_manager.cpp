@@ -1,18 +1,99 @@
 #include "flow/game_manager.h"
 
+// SEAM(boosters) #include "battle/boosters/booster_manager.h"
+// SEAM(combatlog) #include "battle/combat_log.h"
+// SEAM(labels) #include "effects/floating_label_manager.h"
+#include "engine/core/random.h"
+#include "engine/render/screen.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/template.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/event_system.h"
+#include "flow/debug/debug_log.h"
+#include "flow/debug/fps_display.h"
+#include "flow/game_camera.h"
 #include "flow/game_state.h"
-#include "foundation/config/config.h"
-#include "foundation/config/general_settings.h"
+#include "flow/sound.h"
+#include "flow/story_mode.h"
+#include "foundation/content/content_manager.h"
 #include "foundation/content/level_info.h"
 #include "foundation/core/log.h"
+#include "foundation/core/mersenne_twister.h"
+#include "foundation/core/pool_system.h"
+#include "foundation/core/utils_input.h"
+#include "foundation/text/localization.h"
+// SEAM(whitebox) #include "heroes/tutorials/white_box_overlay.h"
+// SEAM(mainmenu) #include "meta/main_menu.h"
+#include "model/model.h"
+#include "model/player_manager.h"
+#include "platform/build_info.h"
+// SEAM(ads) #include "services/glue/ad_manager.h"
+// SEAM(social) #include "services/glue/social_manager.h"
+// SEAM(popups) #include "ui/popup_manager.h"
 
 namespace game {
 
+using engine::Ref;
+using engine::Scenes;
+
+namespace {
+
+[[maybe_unused]] constexpr int WhiteBoxesInAdvance = 5;
+
+/// Null when the scene has no such object.
+template <class T>
+Ref<T> ComponentOn(std::string_view objectName) {
+  const auto object = Scenes::Find(objectName);
+  return object ? object->Get<T>() : nullptr;
+}
+
+}  // namespace
+
 ENGINE_COMPONENT(GameManager);
 
+void GameManager::EnsureExists() {
+  if (!instance) engine::Templates::Get(ObjectName).Instantiate();
+}
+
 void GameManager::Awake() {
+  if (instance) return Host().Destroy();
   instance = this;
+
+  Log::init(platform::IsDebugBuild() ? log_verbosity::debug : log_verbosity::warning);
+  Log::d("GameManager => Awake");
+  Host().KeepAcrossScenes();
+  Log::d("Screen Resolution: %@", engine::Format("{0} x {1}", engine::Screen::Width(), engine::Screen::Height()));
+  // SEAM(combatlog) CombatLog::Init();
+
+  Scenes::Loaded().Listen(this, &GameManager::SceneLoaded);
+  Scenes::Unloaded().Listen(this, &GameManager::SceneUnloaded);
+  FindRunServices();
   LoadLevels();
+  MersenneTwister::seed(engine::FreshSeed());
+}
+
+void GameManager::Start() {
+  Log::d("GameManager => Start");
+  // SEAM(model) ListenToPlayer();
+  // SEAM(model) Model()->OnRebuilt.Listen(this, &GameManager::ListenToPlayer);
+  // SEAM(model) InitLocalNotifications();
+  OnResume();
+}
+
+void GameManager::OnDestroy() {
+  if (instance.Get() != this) return;
+  Log::d("GameManager => OnDestroy");
+  // SEAM(combatlog) CombatLog::Destroy();
+}
+
+void GameManager::FindRunServices() {
+  // SEAM(model) run.model = Host().Get<model::Model>();
+  run.local = Host().Get<game::Localization>();
+  // SEAM(ads) run.adManager = Host().Add<game::AdManager>();
+  // SEAM(social) run.social = Host().Add<SocialManager>();
+  // SEAM(labels) run.floatingLabelManager = Host().GetInChildren<game::FloatingLabelManager>();
+  run.fpsDisplay = Host().Get<FPSDisplay>();
 }
 
 void GameManager::LoadLevels() {
@@ -27,29 +108,57 @@ void GameManager::LoadLevels() {
   Log::d("Loaded %d levels", loaded.size());
 }
 
-const settings::GeneralSettings& GameManager::Settings() {
-  static const settings::GeneralSettings builtIn;
-  return builtIn;
+void GameManager::InitInScene() {
+  scene = {};
+  scene.sound = Scenes::FindFirst<game::Sound>();
+  // SEAM(popups) scene.popupManager = Scenes::FindFirst<game::PopupManager>();
+  // SEAM(boosters) scene.boosterManager = Scenes::FindFirst<game::BoosterManager>();
+  scene.storyMode = Scenes::FindFirst<game::StoryMode>();
+  // SEAM(mainmenu) scene.mainMenu = Scenes::FindFirst<game::MainMenu>();
+  scene.mainBG = Scenes::Find("MainBackground");
+  scene.mainCanvas = ComponentOn<engine::Canvas>("Canvas");
+  scene.nonBlurCanvas = ComponentOn<engine::Canvas>("CanvasPopup");
+  scene.mainCamera = ComponentOn<GameCamera>("Main Camera");
+  scene.eventSystem = ComponentOn<engine::EventSystem>("EventSystem");
+
+  // SEAM(whitebox) if (scene.popupManager) {
+  // SEAM(whitebox) const auto box = ContentManager::GetTemplate<WhiteBoxOverlay>("WhiteBoxOverlay");
+  // SEAM(whitebox) const auto container = scene.popupManager->whiteBoxContainer;
+  // SEAM(whitebox) scene.whiteBoxPool = model::Make<PoolSystem<WhiteBoxOverlay>>(box, WhiteBoxesInAdvance, container);
+  // SEAM(whitebox) }
+  if (platform::IsDebugBuild()) scene.debugLog = ContentManager::GetItem<game::DebugLog>("DebugLog");
+  scene.mainCanvas->Fit();
 }
 
-// SEAM
-const settings::Config& GameManager::Cfg() { return Settings().cfg; }
-bool GameManager::SettingsValid() { return false; }
-void GameManager::InitInScene() {}
-void GameManager::SetScreenScale(float) {}
-void GameManager::SetUIEnabled(bool) {}
-void GameManager::SetAllInputEnabled(bool) {}
-void GameManager::StartLevel(int, bool) {}
-void GameManager::StopLevel(bool, bool) {}
-void GameManager::StartTutorialStep() {}
-int GameManager::IncrementTutorialStep() { return 0; }
-void GameManager::InitOnlineSettings() {}
-void GameManager::UpdateOnlineSettings() {}
-void GameManager::LogAnalyticsEvent(const std::string&, const AnalyticsParameters&) {}
-void GameManager::TrackQuestStatus(int) {}
-void GameManager::CreateOfferServiceProfile() {}
-engine::Routine GameManager::StartResyncing(bool) { co_return; }
-void GameManager::RegisterForLocalNotifications(bool) {}
-void GameManager::SubscribeToPush(engine::Callback<bool>) {}
+void GameManager::SceneLoaded(const std::string& name) {
+  const bool replacedAll = Scenes::ActiveName() == name;
+  Log::d("Scene loaded: %@ (%@)", name, replacedAll ? "Single" : "Additive");
+  if (replacedAll) {
+    loadedScenes.clear();
+    SetAllInputEnabled(true);
+  }
+  loadedScenes.push_back(name);
+}
+
+void GameManager::SceneUnloaded(const std::string& name) {
+  Log::d("Scene unloaded: %@", name);
+  std::erase(loadedScenes, name);
+}
+
+void GameManager::SetUIEnabled(bool enabled) {
+  // SEAM(mainmenu) engine::SetActive(scene.mainMenu, enabled);
+  scene.mainBG->SetActive(enabled);
+}
+
+void GameManager::SetAllInputEnabled(bool enabled) {
+  Log::d("SetAllInputEnabled(%@)", enabled);
+  Utils::SetInputEnabled(enabled);
+  if (scene.eventSystem) scene.eventSystem->SetEnabled(enabled);
+}
+
+void GameManager::SetScreenScale(float value) {
+  Player()->Scale = value;
+  // SEAM(model) PlayerManager()->Save();
+}
 
 }  // namespace game

@@ -17,8 +17,15 @@ class Canvas;
 class EventSystem;
 }  // namespace engine
 
+namespace platform {
+struct Notification;
+}
+
 namespace game {
 
+namespace events {
+class SessionEvent;
+}
 namespace settings {
 struct Config;
 struct GeneralSettings;
@@ -59,6 +66,8 @@ class GameManager : public engine::Component {
   static constexpr int MapTab = 1;
 
   static engine::Ref<GameManager> Get() { return instance; }
+  /// Makes it from its template, unless it is there. That also loads the player.
+  static void EnsureExists();
 
   // The player
   static engine::Ref<model::Model> Model();
@@ -153,10 +162,14 @@ class GameManager : public engine::Component {
   static void CreateOfferServiceProfile();
   /// "App", or the type of the notification that was tapped last.
   static std::string OpenByType();
+  /// Null while the application is paused.
+  static model::Shared<events::SessionEvent> CurrentSession();
 
   // Leaving and coming back
   /// Runs the loading sequence again over the live game. With `force` the player is asked about a cloud save.
   static engine::Routine StartResyncing(bool force);
+  /// While it is suspended behind the loading screen, the game scene shows no popups and polls no input.
+  static void SetSuspended(bool suspended);
   /// The game itself causes the next pause, so no resync follows it. Every resume clears it.
   static inline bool pausedMinimize = false;
   static inline engine::Event<> OnAppResumed;
@@ -166,6 +179,8 @@ class GameManager : public engine::Component {
   static void SubscribeToPush(engine::Callback<bool> callback);
 
  private:
+  static constexpr char OpenedDirectly[] = "App";
+
   struct RunServices {
     engine::Ref<model::Model> model;
     engine::Ref<game::Localization> local;
@@ -189,9 +204,40 @@ class GameManager : public engine::Component {
     model::Shared<PoolSystem<WhiteBoxOverlay>> whiteBoxPool;
   };
 
+  // Life
   void Awake() override;
-
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+  void FindRunServices();
   static void LoadLevels();
+  void SceneLoaded(const std::string& name);
+  void SceneUnloaded(const std::string& name);
+
+  // Achievements and shop analytics
+  void ListenToPlayer();
+  void ListenToStore();
+
+  // Levels
+  engine::Routine StartLevelRoutine(model::Shared<const LevelInfo> levelInfo, bool animated);
+  engine::Routine StopLevelRoutine(model::Shared<game::LevelState> stopped, bool animated);
+  void BuildLevel(const LevelInfo& levelInfo);
+
+  // Leaving and coming back
+  void OnApplicationPause(bool paused) override;
+  void OnApplicationFocus(bool focused) override;
+  void OnPause();
+  void OnResume();
+  void ResyncAfterLongPause();
+  void OpenSession();
+  void CloseSession();
+
+  // Notifications
+  void InitLocalNotifications();
+  void OnNotificationClicked(const platform::Notification& notification);
+  static void CreateNotifications();
+  static void ClearNotifications();
+  engine::Routine SubscribeToPushRoutine(engine::Callback<bool> callback);
 
   static inline engine::Ref<GameManager> instance;
   static inline RunServices run;
@@ -199,7 +245,12 @@ class GameManager : public engine::Component {
 
   model::Shared<game::LevelState> levelState;
   std::vector<std::string> loadedScenes;
-  std::string openedByNotification = "App";
+  std::string openedByNotification = OpenedDirectly;
+  model::Shared<events::SessionEvent> currentSession;
+
+  // In seconds of the system's uptime
+  std::optional<std::int64_t> pauseUptime;
+  std::optional<std::int64_t> resumeUptime;
 };
 
 }  // namespace game

@@ -44,6 +44,7 @@ Ref<DebugLog> GameManager::DebugLog() { return scene.debugLog; }
 
 std::vector<std::string> GameManager::LoadedScenes() { return instance->loadedScenes; }
 std::string GameManager::OpenByType() { return instance->openedByNotification; }
+Shared<events::SessionEvent> GameManager::CurrentSession() { return instance ? instance->currentSession : nullptr; }
 
 Shared<LevelState> GameManager::LevelState() { return instance ? instance->levelState : nullptr; }
 Shared<model::Level> GameManager::CurrentLevel() { return LevelState() ? LevelState()->level : nullptr; }

@@ -1,0 +1,156 @@
+// SEAM(battle) #include "battle/battle.h"
+// SEAM(combatlog) #include "battle/combat_log.h"
+// SEAM(board) #include "board/board.h"
+// SEAM(stone) #include "board/objects/stone.h"
+// SEAM(background) #include "effects/background.h"
+// SEAM(transition) #include "effects/transition_effects.h"
+#include "engine/ui/event_system.h"
+#include "flow/debug/debug_log.h"
+#include "flow/game_camera.h"
+#include "flow/game_manager.h"
+#include "flow/game_root.h"
+#include "flow/sound.h"
+#include "foundation/config/config.h"
+#include "foundation/content/content_manager.h"
+#include "foundation/content/island_assets.h"
+#include "foundation/content/level_info.h"
+#include "foundation/core/log.h"
+// SEAM(story) #include "heroes/tutorials/story_frame.h"
+#include "model/model.h"
+#include "model/player_manager.h"
+// SEAM(social) #include "services/glue/achievement.h"
+// SEAM(events) #include "services/glue/analytics_events.h"
+// SEAM(social) #include "services/glue/social_manager.h"
+
+namespace game {
+
+using engine::Object;
+using model::Shared;
+
+namespace {
+
+constexpr char DefaultBackground[] = "BGDefault5";
+/// Step 0 is the story; the steps up to this one are levels.
+constexpr int LastLevelStep = 3;
+
+[[maybe_unused]] std::string BackgroundName(const LevelInfo& level) {
+  const std::string own = engine::Format("BGDefault{0}", level.GetIsland());
+  return !level.IsTutorial() && ContentManager::ItemExists(own) ? own : DefaultBackground;
+}
+
+void DestroyObjects(const LevelState& level) {
+  // SEAM(battle) if (level.battle) level.battle->DestroyBattle();
+  // SEAM(board) engine::Destroy(level.board);
+  // SEAM(battle) engine::Destroy(level.battle);
+  engine::Destroy(level.assets);
+  // SEAM(background) engine::Destroy(level.background);
+  engine::Destroy(level.root);
+}
+
+}  // namespace
+
+void GameManager::StartLevel(int id, bool animated) {
+  const auto levelInfo = GetLevel(id);
+  if (!levelInfo) throw std::out_of_range(engine::Format("there is no level {0}", id));
+
+  Log::d("Load Level %d", id);
+  // SEAM(combatlog) CombatLog::StartGame(id);
+  if (scene.debugLog) scene.debugLog->StartLevel(id);
+  Player()->LastLevelPlayedInSession = id;
+  instance->StartRoutine(instance->StartLevelRoutine(levelInfo, animated));
+}
+
+engine::Routine GameManager::StartLevelRoutine(Shared<const LevelInfo> levelInfo, bool animated) {
+  if (levelState) Log::d("Reloaded SaveGame while playing!");
+  Sound()->Play(Sound::Game_Start);
+  EventSystem()->SetEnabled(false);
+  if (animated) co_await engine::NextFrame();  // SEAM(transition)-off
+  // SEAM(transition) if (animated) co_await MainCamera()->UseTransitionEffects()->PlayTransition();
+
+  SetUIEnabled(false);
+  Sound()->Play(Sound::BG_Ingame);
+  BuildLevel(*levelInfo);
+  EventSystem()->SetEnabled(true);
+}
+
+/// The board and the battle look the level's state up as they are built, so each part is entered before it is filled.
+void GameManager::BuildLevel(const LevelInfo& levelInfo) {
+  const auto state = levelState = model::Make<game::LevelState>();
+  state->levelID = levelInfo.levelID;
+  // SEAM(model) state->level = PlayerManager()->GetLevelOrNew(levelInfo, true);
+  // SEAM(model) state->island = PlayerManager()->GetIslandOrNew(levelInfo);
+
+  const int look = levelInfo.IsTutorial() ? 0 : levelInfo.GetIsland();
+  state->assets = ContentManager::GetItem<IslandAssets>(Config::AssetStringForIsland(look));
+  state->root = Object::Create("GameRoot").Add<GameRoot>();
+  state->root->SetPosition();
+
+  // SEAM(background) state->background = ContentManager::GetItem<Background>(BackgroundName(levelInfo), state->root);
+  // SEAM(background) state->background->Assets = state->assets;
+  // SEAM(background) state->background->SetInWorld(levelInfo.levelID);
+
+  // SEAM(stone) Stone::LoadStoneMaterials();
+  // SEAM(board) state->board = Object::Create("Board", state->root).Add<game::Board>();
+  // SEAM(board) state->board->Assets = state->assets;
+  // SEAM(board) state->board->CreateLevel(levelInfo);
+
+  // SEAM(battle) state->battle = Object::Create("Battle", state->root).Add<game::Battle>();
+  // SEAM(battle) state->battle->CreateBattle(levelInfo, state->board);
+}
+
+void GameManager::StopLevel(bool /*success*/, bool animated) {
+  if (!LevelState()) return;
+  if (scene.debugLog) scene.debugLog->StopLevel();
+  // SEAM(model) PlayerManager()->StopLevel();
+  instance->StartRoutine(instance->StopLevelRoutine(LevelState(), animated));
+}
+
+engine::Routine GameManager::StopLevelRoutine(Shared<game::LevelState> stopped, bool animated) {
+  if (animated) co_await engine::NextFrame();  // SEAM(transition)-off
+  // SEAM(transition) if (animated) co_await MainCamera()->UseTransitionEffects()->PlayTransition();
+  // Another stop may have got there during the transition.
+  if (levelState != stopped) co_return;
+
+  // SEAM(model) stopped->level->LevelQuit();
+  // SEAM(model) const auto islandQuests = stopped->island->UnsubscribeAll();
+  DestroyObjects(*stopped);
+  levelState = nullptr;
+  StartupMenu = MapTab;
+  SetUIEnabled(true);
+
+  TrackQuestStatus((stopped->levelID - 1) / Config::NumLevelPerIsland + 1);
+  // SEAM(model) for (const auto status : islandQuests) {
+  // SEAM(model) if (status == QuestDefinition::SubStatus::Complete) LogAnalyticsEvent("LogQuestCompleteEvent");
+  // SEAM(model) }
+  // SEAM(model) if (!PlayerManager()->IsInTutorial()) CreateOfferServiceProfile();
+}
+
+void GameManager::StartTutorialStep() {
+  const int step = Player()->TutsPlayed;
+  Log::d("StartTutorialStep | step = %d", step);
+  if (step == 0) {
+    // SEAM(story) const auto story = ContentManager::GetItem<StoryFrame>("StoryFrames");
+    // SEAM(story) story->doneAction = {instance, [] {
+    IncrementTutorialStep();
+    StartTutorialStep();
+    // SEAM(story) }};
+    // SEAM(story) story->StartAt(0);
+  } else if (step > 0 && step <= LastLevelStep) {
+    StartLevel(Config::TutorialMinLevel + step - 1, false);
+  }
+}
+
+int GameManager::IncrementTutorialStep() {
+  const int step = ++Player()->TutsPlayed;
+  // SEAM(model) Model()->SavePlayer(*Player());
+  Log::d("Tutorial | Step %@", step);
+  if (step == Config::MaxTutorialStep) {
+    LogAnalyticsEvent("TutorialCompleted");
+    // SEAM(social) Social()->UpdateAchievement(Achievement::FAST_LEARNER, 100);
+  }
+  LogAnalyticsEvent("CompletedTutorial", {{"Step", std::to_string(step)}});
+  // SEAM(events) AnalyticsEvents::CompletedTutorialStep(step);
+  return step;
+}
+
+}  // namespace game

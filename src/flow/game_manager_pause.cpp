@@ -1,0 +1,96 @@
+#include "backend/native/native.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/canvas.h"
+#include "flow/boot.h"
+#include "flow/game_camera.h"
+#include "flow/game_manager.h"
+#include "foundation/core/log.h"
+#include "foundation/core/utils_input.h"
+#include "model/player_manager.h"
+// SEAM(push) #include "services/glue/app_services_manager.h"
+// SEAM(popups) #include "ui/popup_manager.h"
+
+namespace game {
+
+using engine::Scenes;
+using zarvo::common::Native;
+
+namespace {
+
+constexpr int LongestPauseWithoutResync = 60;
+/// A push message that opened the game arrives this soon after the resume.
+constexpr int PushListeningSeconds = 5;
+
+bool CanResync() {
+  const bool gameIsUp = GameManager::MainCamera() && !Scenes::IsLoaded(SceneNames::Preload);
+  return gameIsUp && GameManager::Player()->MaySync && !GameManager::Player()->IsInSpinWheel;
+}
+
+}  // namespace
+
+void GameManager::OnApplicationPause(bool paused) {
+  Log::d("GameManager => OnApplicationPause(%@)", paused);
+  paused ? OnPause() : OnResume();
+}
+
+void GameManager::OnApplicationFocus(bool focused) { Log::d("GameManager => OnApplicationFocus(%@)", focused); }
+
+void GameManager::OnPause() {
+  Log::d("GameManager => OnPause");
+  pauseUptime = Native::SystemUptime();
+  // SEAM(model) if (model::PlayerManager::NotificationsInitialized()) {
+  // SEAM(model) ClearNotifications();
+  // SEAM(model) CreateNotifications();
+  // SEAM(model) }
+  CloseSession();
+}
+
+void GameManager::OnResume() {
+  Log::d("GameManager => OnResume");
+  if (!std::exchange(pausedMinimize, false)) ResyncAfterLongPause();
+  resumeUptime = Native::SystemUptime();
+  // SEAM(push) AppServicesManager::Instance().ListenToMessages(true);
+  // SEAM(model) if (PlayerManager()) ClearNotifications();
+  Log::BeginBugReports(*this);
+  OpenSession();
+  OnAppResumed.Raise();
+}
+
+void GameManager::Update() {
+  if (!resumeUptime || Native::SystemUptime() - *resumeUptime < PushListeningSeconds) return;
+  resumeUptime.reset();
+  // SEAM(push) AppServicesManager::Instance().ListenToMessages(false);
+}
+
+void GameManager::ResyncAfterLongPause() {
+  if (!pauseUptime) return;
+  const std::int64_t elapsed = Native::SystemUptime() - *std::exchange(pauseUptime, std::nullopt);
+  Log::d("Paused for %@ seconds", elapsed);
+  if (elapsed <= LongestPauseWithoutResync) return;
+  Log::d("GameManager => SYNC");
+  StartRoutine(StartResyncing(false));
+}
+
+engine::Routine GameManager::StartResyncing(bool force) {
+  if (!CanResync()) co_return;
+  Log::d(" == START SYNCING == ");
+  // SEAM(popups) PopupManager()->HideAllWhiteBoxes();
+  const auto cover = MainCamera()->loadingScreenBackground;
+  cover->SetActive(true);
+  SetSuspended(true);
+  if (force) {
+    // The loading screen asks a player who has never started before.
+    Player()->Starts = 0;
+    // SEAM(model) PlayerManager()->Save();
+  }
+  co_await Scenes::Load(SceneNames::Preload, engine::LoadMode::Additive);
+  cover->SetActive(false);
+}
+
+void GameManager::SetSuspended(bool suspended) {
+  Utils::SetInputEnabled(!suspended);
+  PopupCanvas()->SetEnabled(!suspended);
+  MainCamera()->nonBlurCamera->SetEnabled(!suspended);
+}
+
+}  // namespace game

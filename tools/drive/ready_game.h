@@ -1,0 +1,19 @@
+#pragma once
+
+#include <functional>
+
+#include "model/fwd.h"
+
+namespace drive {
+
+/// Changes the player before any screen has seen the record.
+using Preparation = std::function<void(game::model::Player&)>;
+
+/// Goes straight to the game scene with a grown-up player who has given every consent, owns the tutorial's three
+/// heroes, has won no level and has seen every introduction. The optional outside services are not started.
+void StartGame(const Preparation& prepare = {});
+
+/// Starts a level without a transition, after `StartGame` if that has not run, and steps one frame.
+void StartLevel(int id);
+
+}  // namespace drive
