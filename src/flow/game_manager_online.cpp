@@ -54,9 +54,11 @@ void GameManager::InitOnlineSettings() {
   Log::d("InitOnlineSettings()");
   plugins::DeviceUtility::Init();
   http::WebClient::SetTimeout(RequestTimeoutSeconds);
-  http::WebClient::ClearCache(http::ClearCacheFlags::Expired | http::ClearCacheFlags::Old, Config::ZarvoClearCacheAfter);
+  http::WebClient::ClearCache(http::ClearCacheFlags::Expired | http::ClearCacheFlags::Old,
+                              Config::ZarvoClearCacheAfter);
   backend::ZarvoWebClient::InitAutomatically(Config::ZarvoIdentifier);
-  onlineSettings = std::make_unique<backend::OnlineSettings<settings::GeneralSettings>>(Uri(Config::ZarvoSettingsURL()));
+  onlineSettings =
+      std::make_unique<backend::OnlineSettings<settings::GeneralSettings>>(Uri(Config::ZarvoSettingsURL()));
   onlineSettings->downloaded.Listen(instance, &SettingsDownloaded);
 }
 
@@ -75,7 +77,8 @@ void GameManager::SubscribeToPush(engine::Callback<bool> callback) {
   if (!onlineSettings) return callback(false);  // SEAM(model)-off
   // SEAM(model) if (!onlineSettings || Player()->IsUnderage()) return callback(false);
   try {
-    NotificationSubscription::Init(std::make_shared<backend::NotificationSubscriptionServer>(Uri(Config::ZarvoNotificationsURL())));
+    NotificationSubscription::Init(
+        std::make_shared<backend::NotificationSubscriptionServer>(Uri(Config::ZarvoNotificationsURL())));
     NotificationSubscription::minimumResendInterval = PushResendSeconds;
   } catch (const std::exception& error) {
     Log::LogException("SubscribeToPush", error);
