@@ -8,6 +8,7 @@
 #include "foundation/content/definitions.h"
 #include "foundation/content/object_hash.h"
 #include "model/fwd.h"
+#include "model/save/save_files.h"
 #include "platform/files.h"
 
 namespace game {
@@ -68,6 +69,21 @@ class Model : public engine::Component {
  private:
   void Awake() override;
 
+  // The ways to a player; each tells whether it has installed one
+  bool LookForCorruptedPlayer();
+  bool LoadCurrentOrFallBack();
+  bool TryLoadLocalBackupPlayer();
+  bool TryInstall(Shared<model::Player> candidate);
+  /// Makes a decoded record the current one. When its post-load steps throw, the one before it stays.
+  void Install(Shared<model::Player> candidate);
+
+  void FinalizeLoadPlayer();
+  void BuildServices();
+  engine::Routine Sync();
+
+  SpriteHash sprites;
+  SaveFiles files;
+  engine::RoutineHandle syncRoutine;
   Shared<model::Player> player;
   Shared<model::PlayerManager> playerManager;
   Shared<GameProductProvider> productProvider;

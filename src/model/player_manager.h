@@ -244,7 +244,6 @@ class PlayerManager : public engine::Tracked {
   /// Gives the experience that it granted.
   int LevelUpCard(IUpgradableCard& card, Quality quality);
   void RewardTeamLevel(int level);
-  void EquipmentChanged();
   void GrantGold(int amount, const char* source);
   void GrantDiamonds(int amount, const char* source);
   void GrantCards(const CardDefinition& card, int amount);

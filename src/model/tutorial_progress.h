@@ -3,6 +3,8 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/enum.h"
+
 namespace game::model {
 
 /// Which features the player has been shown. Nothing here saves.
@@ -83,5 +85,7 @@ class TutorialProgress {
   bool Has(ProgressFlags flag) const;
   void Set(ProgressFlags flag);
 };
+
+ENGINE_FLAGS(TutorialProgress::ProgressFlags)
 
 }  // namespace game::model

@@ -1,0 +1,153 @@
+#include "foundation/core/log.h"
+#include "model/model.h"
+#include "model/player_manager.h"
+#include "model/save/player_file.h"
+
+namespace game::model {
+
+namespace {
+
+void CheckDefinitions(const Definitions& definitions) {
+  const Database& database = definitions.database;
+  if (database.heroList.empty()) Log::e("Heroes Database is NULL");
+  if (database.itemList.empty()) Log::e("Items Database is NULL");
+  if (database.monsterList.empty()) Log::e("Monsters Database is NULL");
+  if (database.chestList.empty()) Log::e("Chests Database is NULL");
+  if (definitions.boosterDatabase.boosterList.empty()) Log::e("Booster Database is NULL");
+}
+
+void ClearOfferCounters(Player& player) {
+  player.timesShowedStarterPackPopup = player.timesShowedFirstHunterPackPopup = player.timesShowedLastTryPopup = 0;
+  player.levelFailedToShowOffer = 0;
+  player.canShowFirstHunterPack = player.canShowStarterPack = player.openAppPopupFirstTrigger = false;
+}
+
+}  // namespace
+
+void Model::Awake() {
+  CheckDefinitions(GetDefinitions());
+  if (platform::FileExists(SaveFiles::Current())) {
+    LoadPlayer();
+  } else if (TryLoadLocalBackupPlayer()) {
+    FinalizeLoadPlayer();
+  } else {
+    CreatePlayer();
+  }
+}
+
+void Model::LoadPlayer() {
+  Log::d("Load Player ...");
+  if (!LookForCorruptedPlayer() && !LoadCurrentOrFallBack()) return CreatePlayer();
+  FinalizeLoadPlayer();
+
+  if (!player->isNewPlayerToNewOffers) {
+    player->isNewPlayerToNewOffers = true;
+    SetNewPlayerOfferStats();
+  }
+  if (playerManager->HasHero(Config::SpecialOfferHeroID)) player->starterPackPurchased = true;
+  ClearOfferCounters(*player);
+}
+
+bool Model::LoadCurrentOrFallBack() {
+  const platform::Path path = SaveFiles::Current();
+  Log::d("PersistentDataPath: %@", path.parent_path().string());
+  Log::d("SavePath: %@", path.string());
+  Log::d("File.Exists(SavePath): %@", platform::FileExists(path));
+  try {
+    const platform::Bytes bytes = platform::ReadBytes(path);
+    Install(PlayerFile::Decode(bytes));
+    SaveFiles::KeepCleanCopy(bytes);
+    return true;
+  } catch (const std::exception& error) {
+    Log::e("Failed to deserialize save file: %@", path.string());
+    Log::e("%@", error.what());
+    if (TryLoadLocalBackupPlayer() || TryInstall(TryLoadingCorrupted(path))) return true;
+
+    Log::e("Save file could not be serialized");
+    engine::Guarded([] { Log::e("Moving to file: %@", SaveFiles::MoveCurrentAside().string()); });
+    Log::e("%@", error.what());
+    return false;
+  }
+}
+
+bool Model::TryLoadLocalBackupPlayer() {
+  Log::d("Try to restore savegame from backups...");
+  for (const SaveFiles::Backup& backup : SaveFiles::ReadBackups()) {
+    Log::d("Restore save from: %@", backup.path.string());
+    files.Spare(backup);
+    if (TryInstall(backup.player)) return true;
+  }
+  return false;
+}
+
+bool Model::LookForCorruptedPlayer() {
+  std::vector<platform::Path> sources;
+  engine::Guarded([&] { sources = SaveFiles::RecoverySources(); });
+  if (sources.empty() || !TryInstall(TryLoadingCorrupted(sources.back()))) return false;
+  engine::Guarded([&] { SaveFiles::FinishRecovery(sources); });
+  SavePlayer(*player);
+  return true;
+}
+
+void Model::Install(Shared<model::Player> candidate) {
+  const auto previous = std::exchange(player, candidate);
+  const engine::DateTime stamp = candidate->LastUpdated;
+  try {
+    candidate->PostDeserialize(*this);
+  } catch (...) {
+    player = previous;
+    // A migration may have saved the candidate before it failed.
+    if (player && candidate->LastUpdated != stamp) SavePlayer(*player);
+    throw;
+  }
+}
+
+bool Model::TryInstall(Shared<model::Player> candidate) {
+  if (!candidate) return false;
+  try {
+    Install(std::move(candidate));
+    return true;
+  } catch (const std::exception& error) {
+    Log::LogException("PostDeserialize", error);
+    return false;
+  }
+}
+
+void Model::FinalizeLoadPlayer() {
+  Log::d("Player successfully loaded!");
+  BuildServices();
+  playerManager->AddKeyChest();
+  OnRebuilt.Raise();
+}
+
+std::optional<platform::Bytes> Model::BytesFromPlayer(const model::Player& player) {
+  try {
+    return PlayerFile::Encode(player);
+  } catch (const std::exception& error) {
+    Log::LogException("Serialize Player", error);
+    return std::nullopt;
+  }
+}
+
+Shared<Player> Model::PlayerFromBytes(platform::ByteView data, std::string_view context) {
+  if (data.empty()) return nullptr;
+  try {
+    return PlayerFile::Decode(data);
+  } catch (const std::exception& error) {
+    Log::LogException(context.empty() ? "Deserialize Player" : engine::Format("Deserialize Player ({0})", context), error);
+    return nullptr;
+  }
+}
+
+Shared<Player> Model::TryLoadingCorrupted(const platform::Path& path) {
+  try {
+    platform::Bytes bytes = platform::ReadBytes(path);
+    PlayerFile::RepairLibraryName(bytes);
+    return PlayerFromBytes(bytes);
+  } catch (const std::exception& error) {
+    Log::LogException("TryLoadingCorrupted", error);
+    return nullptr;
+  }
+}
+
+}  // namespace game::model
