@@ -42,7 +42,7 @@ engine::Sprite Model::SpriteForName(std::string_view spriteName) const {
 
 void Model::BuildServices() {
   playerManager = Make<model::PlayerManager>(player);
-  productProvider = Make<GameProductProvider>(GetDefinitions(), *this);
+  productProvider = Make<GameProductProvider>(GetDefinitions());
   store = Make<game::Store>(productProvider, playerManager);
 }
 

@@ -6,7 +6,7 @@
 #include "model/screens.h"
 #include "services/glue/session_event.h"
 #include "services/glue/zovoziviva.h"
-#include "store/products.h"
+#include "store/products/chest_product.h"
 
 namespace game::model {
 

@@ -5,7 +5,7 @@
 #include "model/model.h"
 #include "model/player_manager.h"
 #include "services/glue/zovoziviva.h"
-#include "store/products.h"
+#include "store/products/card_pack.h"
 
 namespace game::model {
 

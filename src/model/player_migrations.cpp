@@ -1,7 +1,7 @@
 #include <array>
 #include <limits>
 #include <stdexcept>
-#include "backend/native.h"
+#include "backend/native/native.h"
 #include "engine/core/clock.h"
 #include "flow/game_manager.h"
 #include "foundation/core/log.h"
@@ -24,7 +24,7 @@ void InitializeLevels(Player& player) {
 }
 
 void MigrateToV1(Player& player) {
-  player.UUID = NATIVE_UUID;
+  player.UUID = zarvo::common::Native::DeviceUUID();
   Log::d("UUID: %@", player.UUID);
   player.Offer = nullptr;
 }

@@ -6,17 +6,17 @@
 
 namespace game::model {
 
-void Quest::Initialize() { definition->Initialize(*this, LEVELSTATE); }
+void Quest::Initialize() { definition->Initialize(*this, GameManager::LevelState().get()); }
 
 bool Quest::Subscribe() {
   if (std::exchange(didSubscribe, true)) return false;
-  definition->Subscribe(*this, LEVELSTATE);
+  definition->Subscribe(*this, GameManager::LevelState().get());
   return true;
 }
 
 QuestDefinition::SubStatus Quest::Unsubscribe() {
   if (!std::exchange(didSubscribe, false)) return QuestDefinition::SubStatus::Unknown;
-  return definition->Unsubscribe(*this, LEVELSTATE);
+  return definition->Unsubscribe(*this, GameManager::LevelState().get());
 }
 
 void Quest::Reset() {

@@ -10,6 +10,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "flow/boot.h"
+#include "model/save/player_file.h"
 #include "platform/build_info.h"
 
 namespace {
@@ -47,6 +48,17 @@ Verb AddGallery(CLI::App& program) {
   return {command, [] { return drive::DrawGallery(folder, filter, jobs); }};
 }
 
+Verb AddResave(CLI::App& program) {
+  static std::string in;
+  static std::string out;
+  CLI::App* command = program.add_subcommand("resave", "Decode a player file and encode it again");
+  command->add_option("in", in, "The file to read")->required();
+  command->add_option("out", out, "The file to write")->required();
+  return {command, [] {
+            return drive::RunWatched([] { platform::WriteBytes(out, game::model::PlayerFile::Resave(platform::ReadBytes(in))); });
+          }};
+}
+
 }  // namespace
 
 bool platform::IsDebugBuild() { return debugBuild; }
@@ -62,7 +74,7 @@ int main(int argc, char** argv) {
   program.add_flag("--verbose", verbose, "Show the game's log");
   program.add_option("--locale", locale, "The device's language and country (en_US)");
   program.fallthrough()->require_subcommand(1);
-  const Verb verbs[] = {AddRun(program), AddGallery(program)};
+  const Verb verbs[] = {AddRun(program), AddGallery(program), AddResave(program)};
   CLI11_PARSE(program, argc, argv);
 
   setenv("LC_ALL", locale.c_str(), 1);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 namespace game::model {
@@ -15,6 +16,9 @@ class LevelState;
 class QuestDefinition {
  public:
   enum class SubStatus { Unknown, Success, Complete };
+
+  /// An island quest, such as "IslandQuests/StarQuest3"; null when there is none.
+  static std::shared_ptr<const QuestDefinition> Load(const std::string& /*name*/) { return nullptr; }
 
   virtual ~QuestDefinition() = default;
 

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <array>
+#include "board/stone_color.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/component.h"
+
+namespace game {
+
+// SEAM
+class Hero : public engine::Component {
+ public:
+  std::array<engine::Sprite, 3> avatar;
+  std::array<engine::Sprite, 3> avatarLocked;
+  engine::Sprite specialDiamondGlow;
+  StoneColor color = StoneColor::Null;
+};
+
+}  // namespace game
