@@ -4,7 +4,8 @@
 
 namespace game::model {
 
-Booster::Booster(Shared<const BoosterDefinition> definition) : BoosterIdentifier(definition->identifier), definition(definition) {}
+Booster::Booster(Shared<const BoosterDefinition> definition)
+    : BoosterIdentifier(definition->identifier), definition(definition) {}
 
 void Booster::PostDeserialize(Model& model) { definition = model.GetDefinitions().BoosterWithID(BoosterIdentifier); }
 

@@ -11,6 +11,8 @@ bool CanWinBoosters() {
   return manager && PlayerManager::LastLevelID(manager->Player().get()) >= Config::EnableWinStreakMinGameLevelID;
 }
 
-int DrawBooster() { return Config::ActiveBoosters.at(engine::Random().Range(0, static_cast<int>(Config::ActiveBoosters.size()))); }
+int DrawBooster() {
+  return Config::ActiveBoosters.at(engine::Random().Range(0, static_cast<int>(Config::ActiveBoosters.size())));
+}
 
 }  // namespace game::model

@@ -1,6 +1,7 @@
 #include "model/chest_roll.h"
 
 #include <algorithm>
+
 #include "engine/core/random.h"
 #include "foundation/core/log.h"
 #include "foundation/core/mersenne_twister.h"
@@ -36,7 +37,8 @@ struct Candidates {
   /// Heroes have no quality, and join every pool.
   std::vector<CardDefinition> Pool(Quality quality) const {
     auto pool = heroes;
-    std::ranges::copy_if(items, std::back_inserter(pool), [=](const auto& card) { return card.item->quality == quality; });
+    std::ranges::copy_if(items, std::back_inserter(pool),
+                         [=](const auto& card) { return card.item->quality == quality; });
     return pool;
   }
 
@@ -98,19 +100,23 @@ void EnsureTutorialHero(std::vector<CardPick>& picks) {
 
 }  // namespace
 
-ChestRoll::ChestRoll(const Player& player, const ChestDefinition& chest, float multiplier, IntRange bonusGold, IntRange bonusCommonCards) {
+ChestRoll::ChestRoll(const Player& player, const ChestDefinition& chest, float multiplier, IntRange bonusGold,
+                     IntRange bonusCommonCards) {
   engine::RandomSource random(engine::FreshSeed());
   currencies.baseGold = DrawAmount(random, chest.gold, bonusGold);
   currencies.goldMultiplier = std::max(multiplier, 1.f);
   currencies.gold = engine::CeilToInt(currencies.goldMultiplier * static_cast<float>(currencies.baseGold));
   currencies.gems = DrawTrials(chest.diamonds, chest.diamondsPerc);
 
-  const std::array amounts{DrawAmount(random, chest.commonCards, bonusCommonCards), DrawTrials(chest.rareCards, chest.rarePerc), DrawTrials(chest.epicCards, chest.epicPerc), DrawTrials(chest.legendaryCards, chest.legendaryPerc)};
+  const std::array amounts{DrawAmount(random, chest.commonCards, bonusCommonCards),
+                           DrawTrials(chest.rareCards, chest.rarePerc), DrawTrials(chest.epicCards, chest.epicPerc),
+                           DrawTrials(chest.legendaryCards, chest.legendaryPerc)};
   const std::array maxSlots{chest.numCommonCards, chest.numRareCards, chest.numEpicCards, chest.numLegendaryCards};
   const Candidates candidates(player);
   for (std::size_t i = 0; i < groups.size(); ++i) {
     const auto quality = static_cast<Quality>(i);
-    auto owned = std::ranges::count_if(player.Items, [=](const auto& item) { return item->Definition()->quality == quality; });
+    auto owned =
+        std::ranges::count_if(player.Items, [=](const auto& item) { return item->Definition()->quality == quality; });
     if (quality == Quality::Common) owned += std::ssize(candidates.heroes);
     const int slots = std::min({maxSlots[i], static_cast<int>(owned), amounts[i]});
     Log::d("num%@ = %@", quality, slots);

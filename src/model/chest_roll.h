@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 #include <vector>
+
 #include "foundation/core/range.h"
 #include "model/chest_open_result.h"
 
@@ -18,7 +19,8 @@ struct ChestRoll {
   };
 
   /// A bonus counts only when neither of its ends is 0.
-  ChestRoll(const Player& player, const ChestDefinition& chest, float multiplier, IntRange bonusGold, IntRange bonusCommonCards);
+  ChestRoll(const Player& player, const ChestDefinition& chest, float multiplier, IntRange bonusGold,
+            IntRange bonusCommonCards);
 
   /// All but the picks.
   ChestOpenResult currencies;

@@ -5,7 +5,8 @@
 namespace game::model {
 
 DailyEvent::Status DailyEvent::CurrentStatus() const {
-  if (DateTimeExtensions::IsValid(LastCompletedDate) && DateTimeExtensions::IsExpired(LastCompletedDate)) return Status::Cooldown;
+  if (DateTimeExtensions::IsValid(LastCompletedDate) && DateTimeExtensions::IsExpired(LastCompletedDate))
+    return Status::Cooldown;
   return EventInProgress ? Status::Received : Status::WaitingForEvent;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+
 #include "engine/core/clock.h"
 #include "flow/game_manager.h"
 #include "foundation/core/list_extensions.h"
@@ -31,7 +32,8 @@ int IslandIndex() {
 
 std::vector<Shared<DailyLogin::Reward>> DrawGifts() {
   const bool withBooster = CanWinBoosters() && MersenneTwister::generate_real() > 0.5;
-  std::vector kinds{RewardID::Coins, RewardID::Pouch, RewardID::Cards, RewardID::Chest, withBooster ? RewardID::Booster : RewardID::Cards2x};
+  std::vector kinds{RewardID::Coins, RewardID::Pouch, RewardID::Cards, RewardID::Chest,
+                    withBooster ? RewardID::Booster : RewardID::Cards2x};
   ListExtensions::Shuffle(kinds);
   kinds.push_back(RewardID::Gems);
 
@@ -42,7 +44,8 @@ std::vector<Shared<DailyLogin::Reward>> DrawGifts() {
 
 }  // namespace
 
-DailyLogin::Reward::Reward(RewardID reward, bool hasTeeth) : reward(reward), amount(CalculateAmount()), hasTeeth(hasTeeth) {
+DailyLogin::Reward::Reward(RewardID reward, bool hasTeeth)
+    : reward(reward), amount(CalculateAmount()), hasTeeth(hasTeeth) {
   if (reward == RewardID::Booster) boosterID = DrawBooster();
 }
 
@@ -84,7 +87,8 @@ std::string DailyLogin::Reward::GetSpriteID() const {
 
 void DailyLogin::Reset(bool allRewardsCollected) {
   TeethCollected = 0;
-  NextGiftDate = allRewardsCollected ? engine::Clock::UtcNow().AddSeconds(Config::DailyUnlockTimeInSeconds) : DateTimeExtensions::GetInvalid();
+  NextGiftDate = allRewardsCollected ? engine::Clock::UtcNow().AddSeconds(Config::DailyUnlockTimeInSeconds)
+                                     : DateTimeExtensions::GetInvalid();
   DeadlineDate = DateTimeExtensions::GetInvalid();
   Slots.assign(NumGifts, Closed);
   Rewards = DrawGifts();

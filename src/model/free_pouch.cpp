@@ -6,7 +6,9 @@
 
 namespace game::model {
 
-FreePouch::Status FreePouch::CurrentStatus() const { return DateTimeExtensions::IsExpired(openTime) ? Status::Ready : Status::Waiting; }
+FreePouch::Status FreePouch::CurrentStatus() const {
+  return DateTimeExtensions::IsExpired(openTime) ? Status::Ready : Status::Waiting;
+}
 
 int FreePouch::SecondsTillOpening() { return static_cast<int>(CountDown(openTime, Config::FreePouchUnlockSeconds)); }
 

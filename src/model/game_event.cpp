@@ -4,7 +4,8 @@
 
 namespace game::model {
 
-GameEvent::GameEvent(int eventId, Shared<const ChestDefinition> rewardChest, std::vector<Shared<const MonsterDefinition>> enemies)
+GameEvent::GameEvent(int eventId, Shared<const ChestDefinition> rewardChest,
+                     std::vector<Shared<const MonsterDefinition>> enemies)
     : EventId(eventId), RewardChestId(rewardChest->identifier), rewardChest(rewardChest), monsters(std::move(enemies)) {
   for (const auto& monster : monsters) MonsterIds.push_back(monster->identifier);
 }

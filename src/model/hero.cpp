@@ -1,6 +1,7 @@
 #include "model/hero.h"
 
 #include <algorithm>
+
 #include "battle/actors/hero.h"
 #include "flow/game_manager.h"
 #include "foundation/content/content_manager.h"
@@ -17,7 +18,9 @@ namespace {
 constexpr int UpgradeColumn = static_cast<int>(Quality::Common);
 constexpr int LastLook = 2;
 
-engine::Ref<game::Hero> BattleTemplate(const Hero& card) { return ContentManager::GetTemplate<game::Hero>(card.Definition()->templateName); }
+engine::Ref<game::Hero> BattleTemplate(const Hero& card) {
+  return ContentManager::GetTemplate<game::Hero>(card.Definition()->templateName);
+}
 
 int LookAt(int level) { return std::min(level / Config::NewAvatarEach, LastLook); }
 
@@ -54,6 +57,8 @@ engine::Sprite Hero::GetHeroDiamonsGlow() const { return BattleTemplate(*this)->
 
 StoneColor Hero::GetHunterColor() const { return BattleTemplate(*this)->color; }
 
-int Hero::GetStoneLevel() const { return std::clamp(Level / Config::NewAvatarEach, 0, Config::MaxSpecialStoneLevel - 1); }
+int Hero::GetStoneLevel() const {
+  return std::clamp(Level / Config::NewAvatarEach, 0, Config::MaxSpecialStoneLevel - 1);
+}
 
 }  // namespace game::model

@@ -33,7 +33,8 @@ void Island::SubscribeAll() {
 
 std::vector<QuestDefinition::SubStatus> Island::UnsubscribeAll() {
   std::vector<QuestDefinition::SubStatus> statuses;
-  for (const auto& quest : quests) statuses.push_back(quest ? quest->Unsubscribe() : QuestDefinition::SubStatus::Unknown);
+  for (const auto& quest : quests)
+    statuses.push_back(quest ? quest->Unsubscribe() : QuestDefinition::SubStatus::Unknown);
   return statuses;
 }
 

@@ -16,9 +16,13 @@ const CardLevel& Item::Row(int level) const { return definition->levels.at(level
 
 bool Item::HasNextLevel() const { return Level < std::ssize(definition->levels); }
 
-int Item::GetRequiredCardsForLevel(int level) const { return Config::UpgradeCardsRequired.at(level).at(static_cast<int>(definition->quality)); }
+int Item::GetRequiredCardsForLevel(int level) const {
+  return Config::UpgradeCardsRequired.at(level).at(static_cast<int>(definition->quality));
+}
 
-int Item::RequiredGoldForNextLevel() const { return Config::UpgradeGoldRequired.at(Level).at(static_cast<int>(definition->quality)); }
+int Item::RequiredGoldForNextLevel() const {
+  return Config::UpgradeGoldRequired.at(Level).at(static_cast<int>(definition->quality));
+}
 
 Shared<HeroEquip> Item::GetHeroEquip() const {
   for (const auto& slot : GameManager::Player()->Team->MemberHeroes) {
@@ -27,6 +31,8 @@ Shared<HeroEquip> Item::GetHeroEquip() const {
   return nullptr;
 }
 
-bool Item::IsFusable() const { return !IsEquipped() && (Level > 1 || CollectedCards > 1) && GameManager::Player()->Items.size() > 1; }
+bool Item::IsFusable() const {
+  return !IsEquipped() && (Level > 1 || CollectedCards > 1) && GameManager::Player()->Items.size() > 1;
+}
 
 }  // namespace game::model

@@ -7,11 +7,15 @@
 
 namespace game::model {
 
-engine::Sprite KeyChest::Icon() const { return Shared<const ChestDefinition>(Model::GetDefinitions().ChestWithID(0))->Icon(); }
+engine::Sprite KeyChest::Icon() const {
+  return Shared<const ChestDefinition>(Model::GetDefinitions().ChestWithID(0))->Icon();
+}
 
 Shared<const ChestDefinition> KeyChest::Open() {
   if (!CanBeOpened()) return nullptr;
-  const auto chestOf = [](int island) { return Model::GetDefinitions().ChestWithID(Config::FirstKeyChestID + island - 1); };
+  const auto chestOf = [](int island) {
+    return Model::GetDefinitions().ChestWithID(Config::FirstKeyChestID + island - 1);
+  };
   const float average = static_cast<float>(Sum) / static_cast<float>(Keys);
   auto chest = chestOf(engine::RoundToInt(average));
   if (!chest) chest = chestOf(GameManager::PlayerManager()->LastUnlockedIsland());

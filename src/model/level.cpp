@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+
 #include "flow/game_manager.h"
 #include "model/player_manager.h"
 #include "model/screens.h"

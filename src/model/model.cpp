@@ -1,6 +1,7 @@
 #include "model/model.h"
 
 #include <functional>
+
 #include "engine/core/clock.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/scenes.h"
@@ -26,7 +27,8 @@ constexpr char CloudSaveName[] = "player";
 /// Tells two records apart in the log.
 std::string Describe(const Player* player) {
   if (!player) return "0/0/(null)";
-  return engine::Format("{0}/{1}/{2}", std::hash<const Player*>()(player), player->Starts, DateTimeExtensions::ToTimeStampString(player->LastUpdated));
+  return engine::Format("{0}/{1}/{2}", std::hash<const Player*>()(player), player->Starts,
+                        DateTimeExtensions::ToTimeStampString(player->LastUpdated));
 }
 
 }  // namespace
@@ -86,13 +88,15 @@ void Model::SetNewPlayerOfferStats() {
 
 void Model::SavePlayer(model::Player& playerToSave) {
   if (&playerToSave != player.get()) {
-    Log::e("*** Model.SavePlayer() - Invalid playerToSave= %@ (Model.player= %@)", Describe(&playerToSave), Describe(player.get()));
+    Log::e("*** Model.SavePlayer() - Invalid playerToSave= %@ (Model.player= %@)", Describe(&playerToSave),
+           Describe(player.get()));
     return;
   }
 
   files.AdvanceRing();
   player->LastUpdated = engine::Clock::UtcNow();
-  Log::d("Save Player ... (Starts = %@; LastUpdated = %@)", player->Starts, DateTimeExtensions::ToTimeStampString(player->LastUpdated));
+  Log::d("Save Player ... (Starts = %@; LastUpdated = %@)", player->Starts,
+         DateTimeExtensions::ToTimeStampString(player->LastUpdated));
   if (player->MaySync && GameManager::Social() && GameManager::Social()->IsSignedIn()) ScheduleSync();
   try {
     SaveFiles::Write(SaveFiles::Current(), PlayerFile::Encode(*player));
@@ -111,9 +115,9 @@ engine::Routine Model::Sync() {
   co_await engine::Seconds(SyncDelay);
   syncRoutine = {};
   Log::d("Syncing ...");
-  GameManager::Social()->WriteSaveGame(CloudSaveName, player, {this, [](bool uploaded) {
-    Log::d(uploaded ? "Success: Uploading SaveGame" : "Error: Uploading SaveGame");
-  }});
+  GameManager::Social()->WriteSaveGame(
+      CloudSaveName, player,
+      {this, [](bool uploaded) { Log::d(uploaded ? "Success: Uploading SaveGame" : "Error: Uploading SaveGame"); }});
 }
 
 void Model::SetPlayer(Shared<model::Player> restored, bool refresh) {
@@ -148,7 +152,9 @@ void Model::MergePlayerPreloadData(const Shared<model::Player>& playerFrom, bool
     changed = true;
   }
 
-  constexpr std::array Consents{std::pair{"Ads", &model::Player::GdprConsentAds}, std::pair{"Offers", &model::Player::GdprConsentOffers}, std::pair{"OutsideAds", &model::Player::GdprConsentOutsideAds}};
+  constexpr std::array Consents{std::pair{"Ads", &model::Player::GdprConsentAds},
+                                std::pair{"Offers", &model::Player::GdprConsentOffers},
+                                std::pair{"OutsideAds", &model::Player::GdprConsentOutsideAds}};
   for (const auto& [name, consent] : Consents) {
     const auto answer = *playerFrom.*consent;
     if (!mergeGdpr || answer == model::Player::GdprConsentStatus::NotAsked) continue;

@@ -134,7 +134,8 @@ Shared<Player> Model::PlayerFromBytes(platform::ByteView data, std::string_view 
   try {
     return PlayerFile::Decode(data);
   } catch (const std::exception& error) {
-    Log::LogException(context.empty() ? "Deserialize Player" : engine::Format("Deserialize Player ({0})", context), error);
+    Log::LogException(context.empty() ? "Deserialize Player" : engine::Format("Deserialize Player ({0})", context),
+                      error);
     return nullptr;
   }
 }

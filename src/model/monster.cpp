@@ -6,7 +6,8 @@
 
 namespace game::model {
 
-Monster::Monster(Shared<const MonsterDefinition> definition) : MonsterIdentifier(definition->identifier), definition(definition) {}
+Monster::Monster(Shared<const MonsterDefinition> definition)
+    : MonsterIdentifier(definition->identifier), definition(definition) {}
 
 void Monster::PostDeserialize(Model& model) {
   definition = model.GetDefinitions().MonsterWithID(MonsterIdentifier);
@@ -20,7 +21,9 @@ void Monster::SetDefeatedDate(engine::DateTime date) {
   DefeatedDateTicks = date.Ticks();
 }
 
-bool Monster::WasDefeated() const { return defeatedDate != engine::DateTime::Min() && defeatedDate <= DateTimeExtensions::NowWithDelta(); }
+bool Monster::WasDefeated() const {
+  return defeatedDate != engine::DateTime::Min() && defeatedDate <= DateTimeExtensions::NowWithDelta();
+}
 
 Shared<WaveEnemy> Monster::EnemyInWave() const {
   if (waveEnemy) return waveEnemy;

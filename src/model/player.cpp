@@ -1,6 +1,7 @@
 #include "model/player.h"
 
 #include <algorithm>
+
 #include "engine/core/clock.h"
 #include "flow/game_manager.h"
 #include "foundation/core/log.h"
@@ -30,15 +31,20 @@ List Cached(std::optional<List>& cache, auto make) {
 int Player::CurrentEnergy() const { return CalculateMaxEnergy() - static_cast<int>(MissingEnergyStamp.size()); }
 
 int Player::CalculateMaxEnergy() const {
-  if (derived.maxEnergy <= 0) derived.maxEnergy = ExtraMaxEnergy + Config::StartEnergy + (Team->Level - 1) * Config::LevelUpEnergy;
+  if (derived.maxEnergy <= 0)
+    derived.maxEnergy = ExtraMaxEnergy + Config::StartEnergy + (Team->Level - 1) * Config::LevelUpEnergy;
   return derived.maxEnergy;
 }
 
 bool Player::IsUnderage() const { return (engine::Clock::UtcNow() - Birthdate).Days() < LegalAge; }
 
-Shared<Hero> Player::OwnedHeroWithIdentifier(int heroIdentifier) const { return FindCard(Heroes, &Hero::HeroIdentifier, heroIdentifier); }
+Shared<Hero> Player::OwnedHeroWithIdentifier(int heroIdentifier) const {
+  return FindCard(Heroes, &Hero::HeroIdentifier, heroIdentifier);
+}
 
-Shared<Item> Player::OwnedItemWithIdentifier(int itemIdentifier) const { return FindCard(Items, &Item::ItemIdentifier, itemIdentifier); }
+Shared<Item> Player::OwnedItemWithIdentifier(int itemIdentifier) const {
+  return FindCard(Items, &Item::ItemIdentifier, itemIdentifier);
+}
 
 std::vector<Shared<Hero>> Player::UnusedHeroes() const {
   return Cached(derived.unusedHeroes, [this] {
@@ -102,6 +108,8 @@ void Player::SetMonsterDefeated(Shared<Monster> monster, engine::DateTime date, 
   Monsters.push_back(std::move(monster));
 }
 
-int Player::GetLastIsland() const { return std::max(PlayerManager::LastLevelID(this), 0) / Config::NumLevelPerIsland + 1; }
+int Player::GetLastIsland() const {
+  return std::max(PlayerManager::LastLevelID(this), 0) / Config::NumLevelPerIsland + 1;
+}
 
 }  // namespace game::model

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+
 #include "flow/game_manager.h"
 #include "foundation/core/log.h"
 #include "model/model.h"

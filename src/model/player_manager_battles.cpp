@@ -1,4 +1,5 @@
 #include <algorithm>
+
 #include "engine/core/math.h"
 #include "engine/core/random.h"
 #include "foundation/core/log.h"

@@ -1,4 +1,5 @@
 #include <algorithm>
+
 #include "engine/core/format.h"
 #include "model/countdown.h"
 #include "model/player_manager.h"

@@ -1,4 +1,5 @@
 #include <algorithm>
+
 #include "flow/game_manager.h"
 #include "foundation/core/log.h"
 #include "model/player_manager.h"
@@ -107,7 +108,9 @@ int PlayerManager::TotalCardsOfItem(const Item& item) {
   return total;
 }
 
-int PlayerManager::CardsTransferingFuse(int cards) { return static_cast<int>(Config::FuseCardModifier * static_cast<float>(cards)); }
+int PlayerManager::CardsTransferingFuse(int cards) {
+  return static_cast<int>(Config::FuseCardModifier * static_cast<float>(cards));
+}
 
 Shared<Hero> PlayerManager::HeroWithID(int identifier) const { return player->OwnedHeroWithIdentifier(identifier); }
 
@@ -115,9 +118,13 @@ bool PlayerManager::HasHeroOfColor(StoneColor color) const {
   return std::ranges::any_of(player->Heroes, [=](const auto& hero) { return hero->Definition()->color == color; });
 }
 
-bool PlayerManager::OwningItem(const Shared<Item>& item) const { return item && player->OwnedItemWithIdentifier(item->ItemIdentifier); }
+bool PlayerManager::OwningItem(const Shared<Item>& item) const {
+  return item && player->OwnedItemWithIdentifier(item->ItemIdentifier);
+}
 
-PlayerManager::NewCards PlayerManager::GetNewHeroCount(bool excludeTeam) const { return CountNew(excludeTeam ? player->UnusedHeroes() : player->Heroes); }
+PlayerManager::NewCards PlayerManager::GetNewHeroCount(bool excludeTeam) const {
+  return CountNew(excludeTeam ? player->UnusedHeroes() : player->Heroes);
+}
 
 PlayerManager::NewCards PlayerManager::GetNewItemCount() const { return CountNew(player->Items); }
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+
 #include "flow/game_manager.h"
 #include "foundation/core/log.h"
 #include "model/chest_roll.h"
@@ -14,8 +15,11 @@ namespace {
 
 void LogRoll(const ChestRoll& roll) {
   const auto& [common, rare, epic, legendary] = roll.groups;
-  Log::d("==== Chest Reward ====\nGold: %d\nDiamonds: %d\nCommon Cards: %d (x%d)\nRare Cards: %d (x%d)\nEpic Cards: %d (x%d)\nLegendary Cards: %d (x%d)",
-         roll.currencies.gold, roll.currencies.gems, common.picks.size(), common.remainder, rare.picks.size(), rare.remainder, epic.picks.size(), epic.remainder, legendary.picks.size(), legendary.remainder);
+  Log::d(
+      "==== Chest Reward ====\nGold: %d\nDiamonds: %d\nCommon Cards: %d (x%d)\nRare Cards: %d (x%d)\nEpic Cards: %d "
+      "(x%d)\nLegendary Cards: %d (x%d)",
+      roll.currencies.gold, roll.currencies.gems, common.picks.size(), common.remainder, rare.picks.size(),
+      rare.remainder, epic.picks.size(), epic.remainder, legendary.picks.size(), legendary.remainder);
 }
 
 /// Holds the map's own popups back for as long as it exists.
@@ -30,7 +34,8 @@ struct PopupAnnouncement {
 
 }  // namespace
 
-std::optional<ChestOpenResult> PlayerManager::OpenChestNow(Shared<const ChestDefinition> chest, float goldMultiplier, IntRange bonusGold, IntRange bonusCommonCards) {
+std::optional<ChestOpenResult> PlayerManager::OpenChestNow(Shared<const ChestDefinition> chest, float goldMultiplier,
+                                                           IntRange bonusGold, IntRange bonusCommonCards) {
   if (!chest) return std::nullopt;
   const ChestRoll roll(*player, *chest, goldMultiplier, bonusGold, bonusCommonCards);
   LogRoll(roll);
@@ -55,8 +60,10 @@ bool PlayerManager::PickContainedInList(std::span<const CardPick> list, const Ca
   return pick.amount == 0 || std::ranges::find(list, pick.obj, &CardPick::obj) != list.end();
 }
 
-std::optional<ChestOpenResult> PlayerManager::OpenChest(Shared<const ChestDefinition> chest, engine::Callback<> dismiss, bool onlyCards, float goldMultiplier, bool callFromWinScreen) {
-  return PresentChest(chest, [&] { return OpenChestNow(chest, goldMultiplier); }, std::move(dismiss), onlyCards, callFromWinScreen);
+std::optional<ChestOpenResult> PlayerManager::OpenChest(Shared<const ChestDefinition> chest, engine::Callback<> dismiss,
+                                                        bool onlyCards, float goldMultiplier, bool callFromWinScreen) {
+  return PresentChest(
+      chest, [&] { return OpenChestNow(chest, goldMultiplier); }, std::move(dismiss), onlyCards, callFromWinScreen);
 }
 
 std::optional<ChestOpenResult> PlayerManager::OpenStoreChest(const ChestProduct& product) {
@@ -64,7 +71,10 @@ std::optional<ChestOpenResult> PlayerManager::OpenStoreChest(const ChestProduct&
   return PresentChest(product.Definition, roll, {}, false, false);
 }
 
-std::optional<ChestOpenResult> PlayerManager::PresentChest(Shared<const ChestDefinition> chest, const std::function<std::optional<ChestOpenResult>()>& roll, engine::Callback<> dismiss, bool onlyCards, bool callFromWinScreen) {
+std::optional<ChestOpenResult> PlayerManager::PresentChest(Shared<const ChestDefinition> chest,
+                                                           const std::function<std::optional<ChestOpenResult>()>& roll,
+                                                           engine::Callback<> dismiss, bool onlyCards,
+                                                           bool callFromWinScreen) {
   std::optional<ChestOpenResult> result;
   {
     const PopupAnnouncement announcement;
@@ -74,7 +84,8 @@ std::optional<ChestOpenResult> PlayerManager::PresentChest(Shared<const ChestDef
       OnChestOpeningDone.Raise(*player, chest);
       dismiss();
     };
-    if (Screens::popups) Screens::popups->ShowOpenChest(chest, *result, onlyCards, callFromWinScreen, {this, dismissed});
+    if (Screens::popups)
+      Screens::popups->ShowOpenChest(chest, *result, onlyCards, callFromWinScreen, {this, dismissed});
   }
   OnChestOpening.Raise(*player, chest);
   return result;
@@ -108,7 +119,8 @@ std::optional<ChestOpenResult> PlayerManager::OpenKeyChest() {
   const auto result = OpenChest(chest);
   Save();
   GameManager::LogAnalyticsEvent("StarChest");
-  if (const auto service = GameManager::OfferService()) service->ClaimStarChest(KeyChest::KeysToOpen, result, OfferServicePlace::Shop);
+  if (const auto service = GameManager::OfferService())
+    service->ClaimStarChest(KeyChest::KeysToOpen, result, OfferServicePlace::Shop);
   OnKeyChestChanged.Raise(*player);
   return result;
 }

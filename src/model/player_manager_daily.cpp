@@ -1,4 +1,5 @@
 #include <algorithm>
+
 #include "flow/game_manager.h"
 #include "foundation/core/list_extensions.h"
 #include "foundation/core/log.h"
@@ -26,7 +27,9 @@ void ReportSpin(bool secondSpin, const Reward& prize, const std::optional<ChestO
   const auto service = GameManager::OfferService();
   if (!service) return;
   const auto amountOf = [&](Prize kind) { return prize.reward.type == kind ? prize.amount : 0; };
-  service->ClaimSpinWheel(secondSpin, amountOf(Prize::Diamonds), amountOf(Prize::Gold), secondSpin ? 0 : amountOf(Prize::Energy), secondSpin ? amountOf(Prize::Cards) : 0, amountOf(Prize::Booster), chest, OfferServicePlace::Map);
+  service->ClaimSpinWheel(secondSpin, amountOf(Prize::Diamonds), amountOf(Prize::Gold),
+                          secondSpin ? 0 : amountOf(Prize::Energy), secondSpin ? amountOf(Prize::Cards) : 0,
+                          amountOf(Prize::Booster), chest, OfferServicePlace::Map);
 }
 
 }  // namespace
@@ -70,7 +73,8 @@ bool PlayerManager::CardPacksExpired(engine::DateTime date) const {
 
 void PlayerManager::ReceivedDailyGameEvent(Shared<GameEvent> event) {
   DailyEvent& daily = *player->DailyEvent;
-  if (daily.CurrentStatus() != DailyEvent::Status::WaitingForEvent || daily.LastCompletedEventId == event->EventId) return;
+  if (daily.CurrentStatus() != DailyEvent::Status::WaitingForEvent || daily.LastCompletedEventId == event->EventId)
+    return;
   daily.EventInProgress = event;
   daily.LastCompletedDate = DateTimeExtensions::GetInvalid();
   Save();
@@ -103,7 +107,8 @@ void PlayerManager::GiveReward(Shared<DailyLogin::Reward> gift, engine::Callback
     case Kind::Keys: break;
   }
   if (const auto service = GameManager::OfferService()) {
-    service->ClaimDailyGift(kind == Kind::Gems ? gift->amount : 0, kind == Kind::Coins ? gift->amount : 0, kind == Kind::Booster, chest, OfferServicePlace::Map);
+    service->ClaimDailyGift(kind == Kind::Gems ? gift->amount : 0, kind == Kind::Coins ? gift->amount : 0,
+                            kind == Kind::Booster, chest, OfferServicePlace::Map);
   }
   OnDailyLoginRewarded.Raise(*player, gift);
 }
@@ -135,7 +140,9 @@ void PlayerManager::DoubleReward(const Reward& reward) {
       GrantCards(reward.card, reward.amount);
       break;
     case Prize::Chest: chest = OpenChestNow(reward.chestDefinition); break;
-    case Prize::Booster: AddBooster(Model::GetDefinitions().BoosterWithID(Config::ActiveBoosters.front()), reward.amount); break;
+    case Prize::Booster:
+      AddBooster(Model::GetDefinitions().BoosterWithID(Config::ActiveBoosters.front()), reward.amount);
+      break;
     case Prize::Energy:
     case Prize::Invalid: break;
   }

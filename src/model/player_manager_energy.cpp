@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+
 #include "model/countdown.h"
 #include "model/player_manager.h"
 
@@ -20,7 +21,9 @@ int PlayerManager::EnergyRequired(const LevelInfo& levelInfo) {
   return (levelInfo.IsHardLevel() ? Config::EnergyHardLevel : Config::EnergyEasyLevel) + step;
 }
 
-bool PlayerManager::CanStartLevel(const LevelInfo& levelInfo) { return HasInfiniteEnergy() || player->CurrentEnergy() >= EnergyRequired(levelInfo); }
+bool PlayerManager::CanStartLevel(const LevelInfo& levelInfo) {
+  return HasInfiniteEnergy() || player->CurrentEnergy() >= EnergyRequired(levelInfo);
+}
 
 void PlayerManager::StartLevel(const LevelInfo& levelInfo) {
   if (levelInfo.IsTutorial() || HasInfiniteEnergy()) return;
@@ -94,6 +97,8 @@ void PlayerManager::ResetInfiniteEnergy() {
   OnEnergyChanged.Raise(*player);
 }
 
-int PlayerManager::InfiniteEnergySecondsLeft() { return static_cast<int>(CountDown(player->InfiniteEnergyDone, Config::SecondsEnergyInfiniteSpecialPack)); }
+int PlayerManager::InfiniteEnergySecondsLeft() {
+  return static_cast<int>(CountDown(player->InfiniteEnergyDone, Config::SecondsEnergyInfiniteSpecialPack));
+}
 
 }  // namespace game::model

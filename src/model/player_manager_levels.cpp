@@ -1,4 +1,5 @@
 #include <algorithm>
+
 #include "flow/game_manager.h"
 #include "model/player_manager.h"
 #include "services/glue/analytics_events.h"
@@ -78,7 +79,9 @@ bool PlayerManager::IsInTutorialCharacter(int levelID) { return levelID == Confi
 
 int PlayerManager::LastUnlockedIsland() const { return LastLevel() ? player->Island : 1; }
 
-Shared<Island> PlayerManager::GetIslandOrNew(const LevelInfo& levelInfo) { return GetIslandOrNew(levelInfo.GetIsland() - 1); }
+Shared<Island> PlayerManager::GetIslandOrNew(const LevelInfo& levelInfo) {
+  return GetIslandOrNew(levelInfo.GetIsland() - 1);
+}
 
 Shared<Island> PlayerManager::GetIslandOrNew(int islandIndex) {
   const auto island = player->Islands.at(islandIndex);
@@ -100,11 +103,15 @@ int PlayerManager::GetIslandStars(int islandIndex) const {
   return stars;
 }
 
-int PlayerManager::GetIslandCollectedStars(int islandIndex) const { return islandIndex == 0 ? Config::IslandStarRequirement : GetIslandStars(islandIndex); }
+int PlayerManager::GetIslandCollectedStars(int islandIndex) const {
+  return islandIndex == 0 ? Config::IslandStarRequirement : GetIslandStars(islandIndex);
+}
 
 int PlayerManager::StarsNeeded() const { return player->Island * Config::IslandStarRequirement - GetCollectedStars(); }
 
-bool PlayerManager::CanUnlockIsland() const { return StarsNeeded() <= 0 && IsLevelCompleted(player->Island * LevelsPerIsland); }
+bool PlayerManager::CanUnlockIsland() const {
+  return StarsNeeded() <= 0 && IsLevelCompleted(player->Island * LevelsPerIsland);
+}
 
 void PlayerManager::UnlockNextIsland(int diamonds) {
   const auto island = player->Islands.at(player->Island);
@@ -119,7 +126,8 @@ void PlayerManager::UnlockNextIsland(int diamonds) {
 
 int PlayerManager::GetNumClaimableIslandQuests() const {
   int count = 0;
-  for (int i = 0; i < std::min(player->Island, Config::NumIslands); ++i) count += player->Islands.at(i)->GetClaimableCount();
+  for (int i = 0; i < std::min(player->Island, Config::NumIslands); ++i)
+    count += player->Islands.at(i)->GetClaimableCount();
   return count;
 }
 

@@ -11,7 +11,8 @@ using platform::Notifications;
 constexpr int LastScheduledId = 65536;
 constexpr int PostedId = 120000;
 
-platform::Notification MakeNotification(int id, const std::string& title, const std::string& text, PlayerManager::Profile profile) {
+platform::Notification MakeNotification(int id, const std::string& title, const std::string& text,
+                                        PlayerManager::Profile profile) {
   return {.id = id, .title = title, .text = text, .profile = PlayerManager::ProfileToString(profile), .badgeNumber = 1};
 }
 
@@ -28,7 +29,8 @@ std::string PlayerManager::ProfileToString(Profile profile) {
   }
 }
 
-void PlayerManager::ScheduleNotification(const std::string& title, const std::string& desc, int triggerInSeconds, Profile profile, const std::string& type) {
+void PlayerManager::ScheduleNotification(const std::string& title, const std::string& desc, int triggerInSeconds,
+                                         Profile profile, const std::string& type) {
   if (!NotificationsInitialized()) return;
   const int id = player->NotificationId;
   player->NotificationId = id < LastScheduledId ? id + 1 : 0;

@@ -1,4 +1,5 @@
 #include <algorithm>
+
 #include "foundation/core/log.h"
 #include "foundation/core/utils.h"
 #include "model/player_manager.h"
@@ -13,7 +14,8 @@ using DealKind = IStorePage::DealKind;
 using ApplyDeal = void (IStorePage::*)(int index, float rewardFactor, float priceFactor);
 
 std::string BonusText(float rewardFactor) {
-  return rewardFactor == 1 ? "" : engine::Format("+{0}<size=60%>%</size>", Utils::BonusMultiplierToPercent(rewardFactor));
+  return rewardFactor == 1 ? ""
+                           : engine::Format("+{0}<size=60%>%</size>", Utils::BonusMultiplierToPercent(rewardFactor));
 }
 
 std::string PriceText(float priceFactor) {
@@ -31,7 +33,8 @@ void PresentOffers() {
   PointToStore();
 }
 
-std::shared_ptr<StoreDeal> MakeDeal(std::int64_t duration, StoreOfferReason reason, float rewardFactor, float priceFactor) {
+std::shared_ptr<StoreDeal> MakeDeal(std::int64_t duration, StoreOfferReason reason, float rewardFactor,
+                                    float priceFactor) {
   const auto deal = std::make_shared<StoreDeal>(std::max<std::int64_t>(duration, 0));
   deal->rewardFactor = BonusText(rewardFactor);
   deal->priceFactor = PriceText(priceFactor);
@@ -39,8 +42,10 @@ std::shared_ptr<StoreDeal> MakeDeal(std::int64_t duration, StoreOfferReason reas
   return deal;
 }
 
-void GiveDeal(const char* name, DealKind kind, ApplyDeal apply, std::int64_t duration, StoreOfferReason reason, float rewardFactor, float priceFactor, int index) {
-  Log::d("%@(duration:%@, reason:%@, rewardFactor:%@, priceFactor:%@)", name, duration, reason, rewardFactor, priceFactor);
+void GiveDeal(const char* name, DealKind kind, ApplyDeal apply, std::int64_t duration, StoreOfferReason reason,
+              float rewardFactor, float priceFactor, int index) {
+  Log::d("%@(duration:%@, reason:%@, rewardFactor:%@, priceFactor:%@)", name, duration, reason, rewardFactor,
+         priceFactor);
   if (!Screens::store) return;
   const auto deal = MakeDeal(duration, reason, rewardFactor, priceFactor);
   const int first = index == PlayerManager::AllSlots ? 0 : index;
@@ -52,7 +57,8 @@ void GiveDeal(const char* name, DealKind kind, ApplyDeal apply, std::int64_t dur
 
 }  // namespace
 
-Shared<StoreOffer> PlayerManager::RenewOffer(const std::string& product, std::int64_t duration, StoreOfferReason reason, float rewardFactor, int gems) {
+Shared<StoreOffer> PlayerManager::RenewOffer(const std::string& product, std::int64_t duration, StoreOfferReason reason,
+                                             float rewardFactor, int gems) {
   if (const auto* earlier = player->Offers.Find(product); earlier && *earlier) {
     duration = std::max(duration, (*earlier)->SecondsActive());
     reason |= (*earlier)->Reason;
@@ -77,20 +83,27 @@ void PlayerManager::GiveSpecialOfferEnergyPack(std::int64_t duration, StoreOffer
   if (!Screens::store || !Screens::store->CanSellSpecialEnergyPack()) return;
   Log::d("GiveSpecialOfferEnergyPack(duration:%@, reason:%@, rewardFactor:%@)", duration, reason, rewardFactor);
   const bool addsEnergy = player->ExtraMaxEnergy < Config::MaxExtraEnergy;
-  RenewOffer(Config::InAppSpecialEnergyPack, duration, reason, rewardFactor, addsEnergy ? Config::SpecialEnergyPackGems : Config::SpecialEnergyPackAlternativeGems);
+  RenewOffer(Config::InAppSpecialEnergyPack, duration, reason, rewardFactor,
+             addsEnergy ? Config::SpecialEnergyPackGems : Config::SpecialEnergyPackAlternativeGems);
   PresentOffers();
 }
 
-void PlayerManager::GiveGoldDeal(std::int64_t duration, StoreOfferReason reason, float rewardFactor, float priceFactor, int index) {
-  GiveDeal("GiveGoldDeal", DealKind::Gold, &IStorePage::applyGoldDeal, duration, reason, rewardFactor, priceFactor, index);
+void PlayerManager::GiveGoldDeal(std::int64_t duration, StoreOfferReason reason, float rewardFactor, float priceFactor,
+                                 int index) {
+  GiveDeal("GiveGoldDeal", DealKind::Gold, &IStorePage::applyGoldDeal, duration, reason, rewardFactor, priceFactor,
+           index);
 }
 
-void PlayerManager::GiveChestDeal(std::int64_t duration, StoreOfferReason reason, float rewardFactor, float priceFactor, int index) {
-  GiveDeal("GiveChestDeal", DealKind::Chest, &IStorePage::applyChestDeal, duration, reason, rewardFactor, priceFactor, index);
+void PlayerManager::GiveChestDeal(std::int64_t duration, StoreOfferReason reason, float rewardFactor, float priceFactor,
+                                  int index) {
+  GiveDeal("GiveChestDeal", DealKind::Chest, &IStorePage::applyChestDeal, duration, reason, rewardFactor, priceFactor,
+           index);
 }
 
-void PlayerManager::GiveBoosterDeal(std::int64_t duration, StoreOfferReason reason, float rewardFactor, float priceFactor, int index) {
-  GiveDeal("GiveBoosterDeal", DealKind::Booster, &IStorePage::applyBoosterDeal, duration, reason, rewardFactor, priceFactor, index);
+void PlayerManager::GiveBoosterDeal(std::int64_t duration, StoreOfferReason reason, float rewardFactor,
+                                    float priceFactor, int index) {
+  GiveDeal("GiveBoosterDeal", DealKind::Booster, &IStorePage::applyBoosterDeal, duration, reason, rewardFactor,
+           priceFactor, index);
 }
 
 void PlayerManager::GiveGemDeal(int inAppIndex, std::int64_t duration, StoreOfferReason reason, float rewardFactor) {

@@ -6,7 +6,9 @@ namespace game::model {
 
 void PlayerManager::AddHeroToTeamIfPossible(const Shared<Hero>& hero) {
   auto& slots = player->Team->MemberHeroes;
-  if (IndexInTeamOfMemberHeroWithColor(hero->Definition()->color) >= 0 || slots.size() >= Config::MaxNumberOfTeamMembers) return;
+  if (IndexInTeamOfMemberHeroWithColor(hero->Definition()->color) >= 0 ||
+      slots.size() >= Config::MaxNumberOfTeamMembers)
+    return;
   slots.push_back(Make<HeroEquip>(hero, nullptr));
   OnTeamMembersChanged.Raise(*player);
 }
@@ -20,7 +22,8 @@ void PlayerManager::GiveTeamExperience(int experience) {
 
 void PlayerManager::RewardTeamLevel(int level) {
   Log::d("Diing! Hey, Gratz mon!");
-  if (level >= Config::SpecialOfferMinLevel && (level - Config::SpecialOfferMinLevel) % Config::SpecialOfferRecurringLevel == 0) {
+  if (level >= Config::SpecialOfferMinLevel &&
+      (level - Config::SpecialOfferMinLevel) % Config::SpecialOfferRecurringLevel == 0) {
     GiveSpecialOffer(Config::SpecialOfferDuration, StoreOfferReason::TeamExperience, 1);
   }
   if (level >= Config::SpecialEnergyPackMinLevel && level % Config::SpecialEnergyPackEveryOther == 0) {

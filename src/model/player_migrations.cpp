@@ -1,6 +1,7 @@
 #include <array>
 #include <limits>
 #include <stdexcept>
+
 #include "backend/native/native.h"
 #include "engine/core/clock.h"
 #include "flow/game_manager.h"
@@ -123,7 +124,8 @@ void MigrateToV13(Player& player) {
 
 void MigrateToV14(Player& player) {
   player.GdprConsentAds = player.GdprConsentOffers = player.GdprConsentOutsideAds = Player::GdprConsentStatus::NotAsked;
-  if (DateTimeExtensions::IsValid(player.Birthdate)) player.Birthdate = engine::DateTime(player.Birthdate.Year() + 1, player.Birthdate.Month(), 1);
+  if (DateTimeExtensions::IsValid(player.Birthdate))
+    player.Birthdate = engine::DateTime(player.Birthdate.Year() + 1, player.Birthdate.Month(), 1);
 }
 
 void MigrateToV15(Player& player) {
@@ -134,7 +136,9 @@ void MigrateToV15(Player& player) {
 }
 
 /// By the version that each starts from.
-constexpr std::array Migrations{MigrateToV1, MigrateToV2, MigrateToV3, MigrateToV4, MigrateToV5, MigrateToV6, MigrateToV7, MigrateToV8, MigrateToV9, MigrateToV10, MigrateToV11, MigrateToV12, MigrateToV13, MigrateToV14, MigrateToV15};
+constexpr std::array Migrations{MigrateToV1,  MigrateToV2,  MigrateToV3,  MigrateToV4,  MigrateToV5,
+                                MigrateToV6,  MigrateToV7,  MigrateToV8,  MigrateToV9,  MigrateToV10,
+                                MigrateToV11, MigrateToV12, MigrateToV13, MigrateToV14, MigrateToV15};
 static_assert(Migrations.size() == Player::CurrentVersion);
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+
 #include "foundation/content/quality.h"
 
 namespace game::QualityExt {

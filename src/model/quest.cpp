@@ -1,6 +1,7 @@
 #include "model/quest.h"
 
 #include <utility>
+
 #include "flow/game_manager.h"
 #include "model/level.h"
 
@@ -36,7 +37,8 @@ std::string Quest::Description() const { return definition ? GetDescription(true
 int Quest::Reward() const { return definition ? definition->Reward : 0; }
 
 void Quest::Notify(bool complete) {
-  if (const auto level = GameManager::CurrentLevel()) (complete ? level->OnQuestCompleted : level->OnQuestFailed).Raise(shared_from_this());
+  if (const auto level = GameManager::CurrentLevel())
+    (complete ? level->OnQuestCompleted : level->OnQuestFailed).Raise(shared_from_this());
 }
 
 }  // namespace game::model

@@ -15,7 +15,8 @@ Reward::Reward(const settings::SpinWheelReward& slot) : reward(slot) {
   if (reward.type == Type::Booster) {
     boosterDefinition = Model::GetDefinitions().BoosterWithID(DrawBooster());
   } else if (reward.type == Type::Chest || reward.type == Type::Cards) {
-    chestDefinition = Model::GetDefinitions().ChestWithID(reward.amount + GameManager::PlayerManager()->LastUnlockedIsland() - 1);
+    chestDefinition =
+        Model::GetDefinitions().ChestWithID(reward.amount + GameManager::PlayerManager()->LastUnlockedIsland() - 1);
     amount = reward.type == Type::Chest ? 1 : chestDefinition->commonCards.from;
   }
 }

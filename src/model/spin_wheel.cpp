@@ -6,7 +6,9 @@
 
 namespace game::model {
 
-SpinWheel::Status SpinWheel::CurrentStatus() const { return DateTimeExtensions::IsExpired(openTime) ? Status::ReadyToSpin : Status::Waiting; }
+SpinWheel::Status SpinWheel::CurrentStatus() const {
+  return DateTimeExtensions::IsExpired(openTime) ? Status::ReadyToSpin : Status::Waiting;
+}
 
 std::int64_t SpinWheel::SecondsTillOpening() { return CountDown(openTime, GameManager::Cfg().SpinWheelTimer); }
 

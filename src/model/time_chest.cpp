@@ -5,11 +5,14 @@
 
 namespace game::model {
 
-TimeChest::TimeChest(Shared<const ChestDefinition> definition) : ChestIdentifier(definition->identifier), definition(definition) {}
+TimeChest::TimeChest(Shared<const ChestDefinition> definition)
+    : ChestIdentifier(definition->identifier), definition(definition) {}
 
 void TimeChest::PostDeserialize(Model& model) { definition = model.GetDefinitions().ChestWithID(ChestIdentifier); }
 
-TimeChest::Status TimeChest::CurrentStatus() const { return DateTimeExtensions::IsExpired(openTime) ? Status::ReadyToOpen : Status::Unlocking; }
+TimeChest::Status TimeChest::CurrentStatus() const {
+  return DateTimeExtensions::IsExpired(openTime) ? Status::ReadyToOpen : Status::Unlocking;
+}
 
 std::int64_t TimeChest::SecondsTillOpening() { return CountDown(openTime, definition->secondsToUnlock); }
 

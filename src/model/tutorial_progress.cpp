@@ -1,6 +1,7 @@
 #include "model/tutorial_progress.h"
 
 #include <algorithm>
+
 #include "flow/game_manager.h"
 #include "model/player_manager.h"
 
@@ -23,19 +24,25 @@ void TutorialProgress::InitializeSpecials() {
   EnemySpecials.clear();
 }
 
-bool TutorialProgress::IsHeroSpecialIntroduced(int heroID) const { return HeroSpecials.size() == Config::NumberOfHeroes || Contains(HeroSpecials, heroID); }
+bool TutorialProgress::IsHeroSpecialIntroduced(int heroID) const {
+  return HeroSpecials.size() == Config::NumberOfHeroes || Contains(HeroSpecials, heroID);
+}
 
 void TutorialProgress::SetHeroSpecialIntroduced(int heroID) {
   if (!IsHeroSpecialIntroduced(heroID)) HeroSpecials.push_back(heroID);
 }
 
-bool TutorialProgress::IsEnemySpecialIntroduced(int enemyID) const { return Contains(EnemySpecials, EnemyKey(enemyID)); }
+bool TutorialProgress::IsEnemySpecialIntroduced(int enemyID) const {
+  return Contains(EnemySpecials, EnemyKey(enemyID));
+}
 
 void TutorialProgress::SetEnemySpecialIntroduced(int enemyID) {
   if (!IsEnemySpecialIntroduced(enemyID)) EnemySpecials.push_back(EnemyKey(enemyID));
 }
 
-bool TutorialProgress::IsBoosterIntroduced(int boosterID) const { return BoosterIdentifiers && Contains(*BoosterIdentifiers, boosterID); }
+bool TutorialProgress::IsBoosterIntroduced(int boosterID) const {
+  return BoosterIdentifiers && Contains(*BoosterIdentifiers, boosterID);
+}
 
 void TutorialProgress::SetBoosterIntroduced(int boosterID) {
   if (!BoosterIdentifiers) BoosterIdentifiers.emplace();
@@ -43,7 +50,8 @@ void TutorialProgress::SetBoosterIntroduced(int boosterID) {
 }
 
 bool TutorialProgress::HasFinishedOnboarding() const {
-  return GameManager::PlayerManager()->IsInTutorial() && GameManager::Player()->TutsPlayed >= Config::LevelTutorialSteps;
+  return GameManager::PlayerManager()->IsInTutorial() &&
+         GameManager::Player()->TutsPlayed >= Config::LevelTutorialSteps;
 }
 
 bool TutorialProgress::ShowSpinWheel() const {

@@ -55,7 +55,8 @@ Verb AddResave(CLI::App& program) {
   command->add_option("in", in, "The file to read")->required();
   command->add_option("out", out, "The file to write")->required();
   return {command, [] {
-            return drive::RunWatched([] { platform::WriteBytes(out, game::model::PlayerFile::Resave(platform::ReadBytes(in))); });
+            return drive::RunWatched(
+                [] { platform::WriteBytes(out, game::model::PlayerFile::Resave(platform::ReadBytes(in))); });
           }};
 }
 

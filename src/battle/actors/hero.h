@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+
 #include "board/stone_color.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"

@@ -1,6 +1,7 @@
 #include "model/save/save_files.h"
 
 #include <algorithm>
+
 #include "engine/core/clock.h"
 #include "foundation/core/log.h"
 #include "model/model.h"
@@ -45,7 +46,9 @@ Shared<Player> ReadBackup(const Path& path) {
 Path SaveFiles::Current() { return InDataFolder("player.sav"); }
 
 // One tap can save a dozen times, so no save waits for the disk; after a power cut the ring stands in.
-void SaveFiles::Write(const Path& file, platform::ByteView bytes) { platform::WriteBytes(file, bytes, {.sync = false}); }
+void SaveFiles::Write(const Path& file, platform::ByteView bytes) {
+  platform::WriteBytes(file, bytes, {.sync = false});
+}
 
 bool SaveFiles::CopyFile(const Path& source, const Path& destination) {
   return TryCopy(source, destination, [&] { return platform::ReadBytes(source); });
@@ -65,7 +68,9 @@ std::vector<SaveFiles::Backup> SaveFiles::ReadBackups() {
   for (int slot = 0; slot < RingSize; ++slot) backups.push_back({.path = RingFile(slot), .ringSlot = slot});
   for (Backup& backup : backups) backup.player = ReadBackup(backup.path);
 
-  std::erase_if(backups, [](const Backup& backup) { return !backup.player || backup.player->LastUpdated == engine::DateTime::Min(); });
+  std::erase_if(backups, [](const Backup& backup) {
+    return !backup.player || backup.player->LastUpdated == engine::DateTime::Min();
+  });
   std::ranges::stable_sort(backups, std::greater(), [](const Backup& backup) { return backup.player->LastUpdated; });
   return backups;
 }

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <vector>
+
 #include "model/fwd.h"
 #include "platform/files.h"
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+
 #include "platform/object_graph/reader.h"
 #include "platform/object_graph/type_name.h"
 #include "platform/object_graph/writer.h"
@@ -14,7 +15,8 @@ namespace platform::object_graph {
 inline std::string GenericName(std::string_view stem, std::initializer_list<const Type*> arguments) {
   std::string list;
   for (const Type* argument : arguments) list += (list.empty() ? "" : ",") + argument->ArgumentName();
-  return std::string(CollectionsNamespace) + std::string(stem) + '`' + std::to_string(arguments.size()) + '[' + list + ']';
+  return std::string(CollectionsNamespace) + std::string(stem) + '`' + std::to_string(arguments.size()) + '[' + list +
+         ']';
 }
 
 template <class Container>
@@ -48,7 +50,9 @@ class ArrayType : public CollectionType<Container> {
  public:
   /// Elements that are objects can be padded with nulls up to `minLength`.
   explicit ArrayType(const Type& element, std::size_t minLength = 0)
-      : CollectionType<Container>(KindFor(element), element.name + "[]", element.library, element.primitive), element(element), minLength(minLength) {}
+      : CollectionType<Container>(KindFor(element), element.name + "[]", element.library, element.primitive),
+        element(element),
+        minLength(minLength) {}
 
   std::size_t LengthOf(const void* value) const { return std::max(this->Of(value).size(), minLength); }
 
@@ -77,7 +81,8 @@ class ArrayType : public CollectionType<Container> {
 template <class Container>
 class ListType : public CollectionType<Container> {
  public:
-  ListType(const Type& element, const Type& int32) : CollectionType<Container>(TypeKind::SystemClass, GenericName("List", {&element})), items(element) {
+  ListType(const Type& element, const Type& int32)
+      : CollectionType<Container>(TypeKind::SystemClass, GenericName("List", {&element})), items(element) {
     this->members = {{"_items", &items}, {"_size", &int32}, {"_version", &int32}};
   }
 
@@ -104,7 +109,8 @@ class ListType : public CollectionType<Container> {
 template <class Container>
 class QueueType : public CollectionType<Container> {
  public:
-  QueueType(const Type& element, const Type& int32) : CollectionType<Container>(TypeKind::SystemClass, GenericName("Queue", {&element})), ring(element, MinCapacity) {
+  QueueType(const Type& element, const Type& int32)
+      : CollectionType<Container>(TypeKind::SystemClass, GenericName("Queue", {&element})), ring(element, MinCapacity) {
     this->members = {{"_array", &ring}, {"_head", &int32}, {"_tail", &int32}, {"_size", &int32}, {"_version", &int32}};
   }
 
@@ -126,7 +132,8 @@ class QueueType : public CollectionType<Container> {
     const auto slots = reader.Elements(Reader::Required(queue, "_array"));
     const std::size_t head = this->Index(reader, queue, "_head", slots.size());
     const std::size_t size = this->Index(reader, queue, "_size", slots.size());
-    for (std::size_t i = 0; i < size; ++i) ring.element.Read(reader, slots[(head + i) % slots.size()], &container.emplace_back());
+    for (std::size_t i = 0; i < size; ++i)
+      ring.element.Read(reader, slots[(head + i) % slots.size()], &container.emplace_back());
   }
 
   ArrayType<Container> ring;
@@ -136,7 +143,8 @@ class QueueType : public CollectionType<Container> {
 template <class Pair>
 class PairType : public Type {
  public:
-  PairType(const Type& key, const Type& mapped) : Type(TypeKind::SystemClass, GenericName("KeyValuePair", {&key, &mapped})), key(key), mapped(mapped) {
+  PairType(const Type& key, const Type& mapped)
+      : Type(TypeKind::SystemClass, GenericName("KeyValuePair", {&key, &mapped})), key(key), mapped(mapped) {
     members = {{"key", &key}, {"value", &mapped}};
   }
 
@@ -159,7 +167,8 @@ class PairType : public Type {
 /// A dictionary's comparer, which has no members and is never read.
 class ComparerType : public Type {
  public:
-  explicit ComparerType(const Type& key) : Type(TypeKind::SystemClass, GenericName("GenericEqualityComparer", {&key})) {}
+  explicit ComparerType(const Type& key)
+      : Type(TypeKind::SystemClass, GenericName("GenericEqualityComparer", {&key})) {}
 
   void Write(Writer& writer, const void*) const override { writer.ReferToShared(*this, this); }
   void WriteRecord(Writer& writer, const void*, std::int32_t id) const override { writer.BeginObject(*this, id); }
@@ -170,9 +179,13 @@ template <class Map>
 class DictionaryType : public CollectionType<Map> {
  public:
   /// Without a name and a library it is the core library's class, and with them one derived from that.
-  DictionaryType(const Type& key, const Type& mapped, const Type& int32, const std::string& name = {}, const std::string& library = {})
-      : CollectionType<Map>(name.empty() ? TypeKind::SystemClass : TypeKind::Class, name.empty() ? GenericName("Dictionary", {&key, &mapped}) : name, library),
-        comparer(key), pair(key, mapped), pairs(pair) {
+  DictionaryType(const Type& key, const Type& mapped, const Type& int32, const std::string& name = {},
+                 const std::string& library = {})
+      : CollectionType<Map>(name.empty() ? TypeKind::SystemClass : TypeKind::Class,
+                            name.empty() ? GenericName("Dictionary", {&key, &mapped}) : name, library),
+        comparer(key),
+        pair(key, mapped),
+        pairs(pair) {
     this->members = {{"Version", &int32}, {"Comparer", &comparer}, {"HashSize", &int32}, {"KeyValuePairs", &pairs}};
     this->parts = {&pair};
   }

@@ -100,7 +100,8 @@ class Input {
 
 class Parser {
  public:
-  Parser(ByteView bytes, const Graph::MemberLookup& lookUp) : input(bytes), lookUp(lookUp), slotsLeft(bytes.size() + MaxSlotsOfNullRuns) {}
+  Parser(ByteView bytes, const Graph::MemberLookup& lookUp)
+      : input(bytes), lookUp(lookUp), slotsLeft(bytes.size() + MaxSlotsOfNullRuns) {}
 
   Graph Parse() {
     const std::int32_t rootId = ReadHeader();
@@ -203,7 +204,8 @@ class Parser {
     }
     if (kind == ClassWithMembers || kind == ClassWithMembersAndTypes) layout.library = ReadLibrary();
     if (!hasTypes) {
-      for (const std::string_view member : layout.memberNames) layout.memberPrimitives.push_back(lookUp(layout, member));
+      for (const std::string_view member : layout.memberNames)
+        layout.memberPrimitives.push_back(lookUp(layout, member));
     }
     return layout;
   }

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <vector>
+
 #include "platform/files.h"
 #include "platform/object_graph/wire.h"
 

@@ -13,7 +13,10 @@ constexpr std::size_t BaseWork = 1 << 20;
 }  // namespace
 
 Reader::Reader(const Schema& schema, ByteView bytes, NullPlaces* nulls)
-    : schema(schema), nulls(nulls), graph(Graph::Parse(bytes, std::bind_front(&Schema::PrimitiveOfMember, &schema))), workLeft(BaseWork + WorkPerByte * bytes.size()) {
+    : schema(schema),
+      nulls(nulls),
+      graph(Graph::Parse(bytes, std::bind_front(&Schema::PrimitiveOfMember, &schema))),
+      workLeft(BaseWork + WorkPerByte * bytes.size()) {
   for (const Layout& layout : graph.layouts) plainNames[&layout] = schema.Resolve(layout);
 }
 

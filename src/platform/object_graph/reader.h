@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <unordered_map>
+
 #include "platform/object_graph/type.h"
 
 namespace platform::object_graph {

@@ -49,7 +49,9 @@ const Type& Schema::Declared(const std::type_info& type) const {
   return *found->second;
 }
 
-const ClassType& Schema::DeclaredClass(const std::type_info& type) const { return dynamic_cast<const ClassType&>(Declared(type)); }
+const ClassType& Schema::DeclaredClass(const std::type_info& type) const {
+  return dynamic_cast<const ClassType&>(Declared(type));
+}
 
 std::shared_ptr<void> Schema::DecodeRoot(const std::type_info& type, ByteView bytes, NullPlaces* nulls) const {
   Reader reader(*this, bytes, nulls);

@@ -8,6 +8,7 @@
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
+
 #include "platform/object_graph/collection_types.h"
 #include "platform/object_graph/value_types.h"
 
@@ -21,8 +22,8 @@ class MemberTable;
 ///     schema.Class<Card>("Game.Card").Property("Level", &Card::level).Field("tags", &Card::tags);
 ///
 /// A member can be a bool, number, date, text or declared enumeration; a shared pointer to a declared class; a vector
-/// (a list), a deque of pointers (a queue) or an ordered map of those; or an optional text or collection. Declare a class
-/// before its users. A stream can make objects of these classes only.
+/// (a list), a deque of pointers (a queue) or an ordered map of those; or an optional text or collection. Declare a
+/// class before its users. A stream can make objects of these classes only.
 class Schema {
  public:
   /// The library's full name. Reading ignores what follows its first comma.
@@ -39,7 +40,8 @@ class Schema {
   /// A dictionary class with a name of its own.
   template <class Map>
   void Dictionary(const std::string& name) {
-    Declare<Map, DictionaryType<Map>>(TypeOf<typename Map::key_type>(), TypeOf<typename Map::mapped_type>(), TypeOf<std::int32_t>(), name, library);
+    Declare<Map, DictionaryType<Map>>(TypeOf<typename Map::key_type>(), TypeOf<typename Map::mapped_type>(),
+                                      TypeOf<std::int32_t>(), name, library);
   }
 
   // Whole streams; reading throws `DecodeError`
@@ -128,7 +130,8 @@ class MemberTable {
   template <class M, class Holder>
   MemberTable& Add(std::string name, M Holder::* member, const Type& memberType) {
     type.Add({std::move(name), &memberType},
-             {[member](void* object) -> void* { return &(static_cast<T*>(object)->*member); }, [](void* value) { *static_cast<M*>(value) = M(); }});
+             {[member](void* object) -> void* { return &(static_cast<T*>(object)->*member); },
+              [](void* value) { *static_cast<M*>(value) = M(); }});
     return *this;
   }
 
@@ -141,7 +144,8 @@ MemberTable<T> Schema::Class(std::string name) {
   ClassType& type = Declare<T, ClassType>(std::move(name), library);
   type.create = []() -> std::shared_ptr<void> { return std::make_shared<T>(); };
   if constexpr (!std::is_void_v<Base>) {
-    type.Inherit(DeclaredClass(typeid(Base)), [](void* object) -> void* { return static_cast<Base*>(static_cast<T*>(object)); });
+    type.Inherit(DeclaredClass(typeid(Base)),
+                 [](void* object) -> void* { return static_cast<Base*>(static_cast<T*>(object)); });
   }
   return {*this, type};
 }
@@ -150,9 +154,11 @@ template <class T>
 const Type& Schema::TypeOf() {
   if (byCppType.contains(typeid(T))) return Declared(typeid(T));
   if constexpr (requires { typename T::element_type; }) {
-    return Declare<T, PointerType<T>>(DeclaredClass(typeid(typename T::element_type)), std::bind_front(&Schema::Declared, this));
+    return Declare<T, PointerType<T>>(DeclaredClass(typeid(typename T::element_type)),
+                                      std::bind_front(&Schema::Declared, this));
   } else if constexpr (requires { typename T::mapped_type; }) {
-    return Declare<T, DictionaryType<T>>(TypeOf<typename T::key_type>(), TypeOf<typename T::mapped_type>(), TypeOf<std::int32_t>());
+    return Declare<T, DictionaryType<T>>(TypeOf<typename T::key_type>(), TypeOf<typename T::mapped_type>(),
+                                         TypeOf<std::int32_t>());
   } else if constexpr (requires { typename T::value_type; } && !std::same_as<T, std::string>) {
     using Element = typename T::value_type;
     if constexpr (std::same_as<T, std::optional<Element>>) {

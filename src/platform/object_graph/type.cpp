@@ -7,7 +7,10 @@
 namespace platform::object_graph {
 
 Type::Type(TypeKind kind, std::string name, std::string library, Primitive primitive)
-    : kind(kind), name(std::move(name)), library(std::move(library)), primitive(primitive),
+    : kind(kind),
+      name(std::move(name)),
+      library(std::move(library)),
+      primitive(primitive),
       plainName(PlainTypeName(this->name, {}, [](auto...) { return true; })) {}
 
 void Type::WriteRecord(Writer&, const void*, std::int32_t) const {

@@ -4,6 +4,7 @@
 #include <string>
 #include <unordered_set>
 #include <vector>
+
 #include "platform/object_graph/graph.h"
 
 namespace platform::object_graph {
@@ -59,7 +60,8 @@ class ClassType : public Type {
 
   void Write(Writer& writer, const void* value) const override;
   void WriteRecord(Writer& writer, const void* value, std::int32_t id) const override;
-  /// A member that the stream lacks becomes zero, whatever the constructor made it; one that the class lacks is skipped.
+  /// A member that the stream lacks becomes zero, whatever the constructor made it; one that the class lacks is
+  /// skipped.
   void Read(Reader& reader, const Value& stored, void* value) const override;
 
   /// Adds a member behind the class's own and before the inherited ones.

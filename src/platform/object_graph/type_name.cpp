@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+
 #include "platform/object_graph/wire.h"
 
 namespace platform::object_graph {
@@ -10,7 +11,9 @@ namespace {
 
 constexpr std::size_t MaxNameLength = 2048;
 
-constexpr auto CoreTypes = std::to_array<std::string_view>({"Boolean", "Byte", "Char", "DateTime", "Decimal", "Double", "Int16", "Int32", "Int64", "Object", "SByte", "Single", "String", "TimeSpan", "UInt16", "UInt32", "UInt64"});
+constexpr auto CoreTypes = std::to_array<std::string_view>({"Boolean", "Byte", "Char", "DateTime", "Decimal", "Double",
+                                                            "Int16", "Int32", "Int64", "Object", "SByte", "Single",
+                                                            "String", "TimeSpan", "UInt16", "UInt32", "UInt64"});
 constexpr auto Collections = std::to_array<std::string_view>({"Dictionary`2", "KeyValuePair`2", "List`1", "Queue`1"});
 
 /// Takes what stands before the first comma outside brackets off `text`, and the comma.

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <type_traits>
+
 #include "engine/core/date_time.h"
 #include "platform/object_graph/reader.h"
 #include "platform/object_graph/writer.h"
@@ -16,7 +17,8 @@ namespace platform::object_graph {
 template <class T>
 class PrimitiveType : public Type {
  public:
-  PrimitiveType(Primitive primitive, const std::string& name) : Type(TypeKind::Primitive, "System." + name, {}, primitive) {}
+  PrimitiveType(Primitive primitive, const std::string& name)
+      : Type(TypeKind::Primitive, "System." + name, {}, primitive) {}
 
   void Write(Writer& writer, const void* value) const override {
     const T& typed = *static_cast<const T*>(value);
@@ -47,7 +49,9 @@ class TextType : public Type {
  public:
   TextType() : Type(TypeKind::String, "System.String") {}
 
-  void Write(Writer& writer, const void* value) const override { writer.WriteString(*static_cast<const std::string*>(value)); }
+  void Write(Writer& writer, const void* value) const override {
+    writer.WriteString(*static_cast<const std::string*>(value));
+  }
   void Read(Reader& reader, const Value& stored, void* value) const override {
     if (!stored.IsNull()) *static_cast<std::string*>(value) = reader.Text(stored);
   }
@@ -60,7 +64,8 @@ class EnumType : public Type {
  public:
   static_assert(std::same_as<std::underlying_type_t<E>, std::int32_t>);
 
-  EnumType(std::string name, std::string library, const Type& int32) : Type(TypeKind::Class, std::move(name), std::move(library)) {
+  EnumType(std::string name, std::string library, const Type& int32)
+      : Type(TypeKind::Class, std::move(name), std::move(library)) {
     members = {{"value__", &int32}};
   }
 
@@ -78,7 +83,8 @@ class EnumType : public Type {
 template <class T>
 class OptionalType : public Type {
  public:
-  explicit OptionalType(const Type& inner) : Type(inner.kind, inner.name, inner.library, inner.primitive), inner(inner) {}
+  explicit OptionalType(const Type& inner)
+      : Type(inner.kind, inner.name, inner.library, inner.primitive), inner(inner) {}
 
   void Write(Writer& writer, const void* value) const override {
     const auto& optional = *static_cast<const std::optional<T>*>(value);
@@ -99,18 +105,21 @@ class PointerType : public Type {
   using Target = typename Pointer::element_type;
   using ClassLookup = std::function<const Type&(const std::type_info&)>;
 
-  PointerType(const ClassType& declared, ClassLookup classOf) : Type(declared.kind, declared.name, declared.library), declared(declared), classOf(std::move(classOf)) {}
+  PointerType(const ClassType& declared, ClassLookup classOf)
+      : Type(declared.kind, declared.name, declared.library), declared(declared), classOf(std::move(classOf)) {}
 
   void Write(Writer& writer, const void* value) const override {
     const Target* object = static_cast<const Pointer*>(value)->get();
     if (!object) return writer.WriteNulls(1);
     if constexpr (std::is_polymorphic_v<Target>) {
-      if (typeid(*object) != typeid(Target)) return writer.ReferToShared(classOf(typeid(*object)), dynamic_cast<const void*>(object));
+      if (typeid(*object) != typeid(Target))
+        return writer.ReferToShared(classOf(typeid(*object)), dynamic_cast<const void*>(object));
     }
     writer.ReferToShared(declared, object);
   }
   void Read(Reader& reader, const Value& stored, void* value) const override {
-    if (!stored.IsNull()) *static_cast<Pointer*>(value) = std::static_pointer_cast<Target>(reader.SharedObject(stored, declared));
+    if (!stored.IsNull())
+      *static_cast<Pointer*>(value) = std::static_pointer_cast<Target>(reader.SharedObject(stored, declared));
   }
 
  private:

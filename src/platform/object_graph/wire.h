@@ -35,7 +35,16 @@ enum class RecordKind : std::uint8_t {
 };
 
 /// What a member or an array's elements are declared to be.
-enum class TypeKind : std::uint8_t { Primitive, String, Object, SystemClass, Class, ObjectArray, StringArray, PrimitiveArray };
+enum class TypeKind : std::uint8_t {
+  Primitive,
+  String,
+  Object,
+  SystemClass,
+  Class,
+  ObjectArray,
+  StringArray,
+  PrimitiveArray
+};
 
 enum class Primitive : std::uint8_t {
   None = 0,

@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <utility>
 #include <vector>
+
 #include "platform/object_graph/type.h"
 
 namespace platform::object_graph {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+
 #include "model/chest_open_result.h"
 
 namespace game {
@@ -14,7 +15,8 @@ class ZoVOziviva {
 
   void ClaimStarChest(int /*stars*/, const Chest&, OfferServicePlace) {}
   void ClaimDailyGift(int /*diamonds*/, int /*gold*/, bool /*boosters*/, const Chest&, OfferServicePlace) {}
-  void ClaimSpinWheel(bool /*secondSpin*/, int /*gems*/, int /*gold*/, int /*energy*/, int /*cards*/, int /*boosters*/, const Chest&, OfferServicePlace) {}
+  void ClaimSpinWheel(bool /*secondSpin*/, int /*gems*/, int /*gold*/, int /*energy*/, int /*cards*/, int /*boosters*/,
+                      const Chest&, OfferServicePlace) {}
 };
 
 }  // namespace game
