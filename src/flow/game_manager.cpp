@@ -88,7 +88,7 @@ void GameManager::OnDestroy() {
 }
 
 void GameManager::FindRunServices() {
-  // SEAM(model) run.model = Host().Get<model::Model>();
+  run.model = Host().Get<model::Model>();
   run.local = Host().Get<game::Localization>();
   // SEAM(ads) run.adManager = Host().Add<game::AdManager>();
   // SEAM(social) run.social = Host().Add<SocialManager>();

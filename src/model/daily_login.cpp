@@ -132,7 +132,7 @@ DailyLogin::Opening DailyLogin::OpenNextGift(int slot, engine::Callback<> dismis
     GameManager::LogAnalyticsEvent("DailyGiftMasterReward");
     GameManager::LogAnalyticsEvent("SpecialPriceObtained", {{"Product", GetTrackingName(mainReward)}});
   }
-  OpenDailyChestEvent::Track(engine::EnumName(gift.reward), gift.amount, LastGift - number);
+  events::OpenDailyChestEvent::Track(engine::EnumName(gift.reward), gift.amount, LastGift - number);
   ++manager->Player()->Analytics->TotalDailyGiftClaimed;
   manager->Save();
   return opening;

@@ -38,7 +38,9 @@ TEST_F(EconomyTest, ANewHeroJoinsTheTeamOnlyWithANewColour) {
 
 TEST_F(EconomyTest, UpgradesCostAndYieldByLevel) {
   const auto hero = GiveHero(4, 999);
-  const struct { int level, cards, gold, experience; } rows[] = {{1, 2, 50, 20}, {2, 10, 80, 30}, {14, 130, 32080, 1900}};
+  const struct {
+    int level, cards, gold, experience;
+  } rows[] = {{1, 2, 50, 20}, {2, 10, 80, 30}, {14, 130, 32080, 1900}};
   player->Team->Level = 15;
   for (const auto& row : rows) {
     hero->Level = row.level;
@@ -47,7 +49,8 @@ TEST_F(EconomyTest, UpgradesCostAndYieldByLevel) {
     EXPECT_TRUE(hero->CanBeLeveledUp());
     EXPECT_EQ(hero->RequiredGoldForNextLevel(), row.gold);
     manager->LevelUpHero(hero, row.level > 1);
-    EXPECT_EQ(std::tuple(hero->Level, hero->CollectedCards, player->Team->ExperiencePoints), std::tuple(row.level + 1, 0, row.experience));
+    EXPECT_EQ(std::tuple(hero->Level, hero->CollectedCards, player->Team->ExperiencePoints),
+              std::tuple(row.level + 1, 0, row.experience));
   }
   EXPECT_FALSE(hero->HasNextLevel());
   EXPECT_THAT(popups.shown, ElementsAre("hero level"));
@@ -63,7 +66,8 @@ TEST_F(EconomyTest, AttackIsScaledInSinglePrecisionAndRaisedToEven) {
 TEST_F(EconomyTest, ATeamRisesOneLevelAtATimeAndIsRewarded) {
   manager->SubtractEnergy(4);
   manager->GiveTeamExperience(400);
-  EXPECT_EQ(std::tuple(player->Team->Level, player->Team->ExperiencePoints, player->Diamonds, player->CurrentEnergy()), std::tuple(2, 300, 60, 12));
+  EXPECT_EQ(std::tuple(player->Team->Level, player->Team->ExperiencePoints, player->Diamonds, player->CurrentEnergy()),
+            std::tuple(2, 300, 60, 12));
   EXPECT_TRUE(player->Offers.empty());
 
   manager->GiveSpecialOffer(100'000, StoreOfferReason::OfferService, 1.5f);
@@ -90,7 +94,18 @@ TEST_F(EconomyTest, FusingCarriesHalfOfAllCardsOver) {
 }
 
 TEST_F(EconomyTest, LevelsCostMoreOnLaterIslands) {
-  for (const auto [id, cost] : {std::array{1, 1}, {3, 1}, {8, 2}, {16, 3}, {19, 3}, {24, 4}, {33, 5}, {41, 6}, {96, 7}, {97, 7}, {137, 8}, {144, 9}}) {
+  for (const auto [id, cost] : {std::array{1, 1},
+                                {3, 1},
+                                {8, 2},
+                                {16, 3},
+                                {19, 3},
+                                {24, 4},
+                                {33, 5},
+                                {41, 6},
+                                {96, 7},
+                                {97, 7},
+                                {137, 8},
+                                {144, 9}}) {
     EXPECT_EQ(PlayerManager::EnergyRequired(LevelWithID(id)), cost) << id;
   }
 }
@@ -98,7 +113,10 @@ TEST_F(EconomyTest, LevelsCostMoreOnLaterIslands) {
 TEST_F(EconomyTest, EnergyComesBackOverTimeEvenWhenTheClockIsSetBack) {
   manager->StartLevel(LevelWithID(10000));
   manager->StartLevel(LevelWithID(24));
-  const struct { double passed; int energy, wait; } rows[] = {{0.5, 6, 599}, {1200, 8, 599}, {-86400, 8, 600}, {600, 9, 600}, {600, 10, 0}};
+  const struct {
+    double passed;
+    int energy, wait;
+  } rows[] = {{0.5, 6, 599}, {1200, 8, 599}, {-86400, 8, 600}, {600, 9, 600}, {600, 10, 0}};
   for (const auto& row : rows) {
     Pass(row.passed);
     EXPECT_NEAR(manager->GetTimeTillNextEnergy(), row.wait, 1);
@@ -122,7 +140,12 @@ TEST_F(EconomyTest, EnergyPrizesAndInfiniteEnergy) {
 }
 
 TEST_F(EconomyTest, BattlesMoveTheDamageModifier) {
-  const struct { float before; bool won; int lostHearts; float after; } rows[] = {{1.05f, true, 1, 1.1f}, {1.1f, true, 2, 0.95f}, {1, false, 2, 0.95f}, {1, false, 1, 1}};
+  const struct {
+    float before;
+    bool won;
+    int lostHearts;
+    float after;
+  } rows[] = {{1.05f, true, 1, 1.1f}, {1.1f, true, 2, 0.95f}, {1, false, 2, 0.95f}, {1, false, 1, 1}};
   for (const auto& row : rows) {
     player->DamageModifier = row.before;
     manager->BattlePlayed(row.won, row.lostHearts);
@@ -146,7 +169,8 @@ TEST_F(EconomyTest, ProgressOpensLevelsAndAwardsEachDragonOnce) {
 }
 
 TEST_F(EconomyTest, TheKeyChestIsThatOfTheKeysAverageIsland) {
-  for (const auto [keys, sum, chest, sumLeft] : {std::array{10, 10, 5000, 0}, {13, 30, 5001, 6}, {10, 25, 5001, 0}, {10, 35, 5003, 0}, {10, 9000, 5000, 0}}) {
+  for (const auto [keys, sum, chest, sumLeft] :
+       {std::array{10, 10, 5000, 0}, {13, 30, 5001, 6}, {10, 25, 5001, 0}, {10, 35, 5003, 0}, {10, 9000, 5000, 0}}) {
     player->KeyChest->Keys = keys;
     player->KeyChest->Sum = sum;
     manager->OpenKeyChest();
@@ -159,20 +183,28 @@ TEST_F(EconomyTest, TheKeyChestIsThatOfTheKeysAverageIsland) {
 TEST_F(EconomyTest, AChestGrantsAllItsCardsAmongThoseOwned) {
   GiveHero(1);
   GiveItem(1);
-  const auto chest = Make<ChestDefinition>(ChestDefinition{.gold = {101, 102}, .diamonds = {2, 3}, .commonCards = {10, 10}, .rareCards = {0, 5}, .diamondsPerc = 1, .numCommonCards = 4, .numRareCards = 1});
+  const auto chest = Make<ChestDefinition>(ChestDefinition{.gold = {101, 102},
+                                                           .diamonds = {2, 3},
+                                                           .commonCards = {10, 10},
+                                                           .rareCards = {0, 5},
+                                                           .diamondsPerc = 1,
+                                                           .numCommonCards = 4,
+                                                           .numRareCards = 1});
   for (int roll = 0; roll < 20; ++roll) {
     const auto result = *manager->OpenChestNow(chest, 1.5f, {0, 50});
     EXPECT_EQ(std::pair(result.gold, result.gems), std::pair(152, 5));
     ASSERT_EQ(result.picks.size(), 3);
     for (const CardPick& pick : result.picks) EXPECT_GE(pick.amount, 2);
   }
-  EXPECT_EQ(player->Heroes[0]->CollectedCards + player->Heroes[1]->CollectedCards + player->Items[0]->CollectedCards, 3 + 20 * 10);
+  EXPECT_EQ(player->Heroes[0]->CollectedCards + player->Heroes[1]->CollectedCards + player->Items[0]->CollectedCards,
+            3 + 20 * 10);
   EXPECT_EQ(manager->OpenChestNow(chest, 0.5f, {10, 10})->gold, 111);
 }
 
 TEST_F(EconomyTest, TheTutorialsChestAlwaysHoldsTheFirstHero) {
   for (const int id : {1, 7, 10, 13}) GiveHero(id);
-  const auto chest = Make<ChestDefinition>(ChestDefinition{.identifier = 1, .commonCards = {4, 4}, .numCommonCards = 2});
+  const auto chest =
+      Make<ChestDefinition>(ChestDefinition{.identifier = 1, .commonCards = {4, 4}, .numCommonCards = 2});
   for (int roll = 0; roll < 20; ++roll) {
     const int before = manager->HeroWithID(4)->CollectedCards;
     manager->OpenChestNow(chest);

@@ -36,7 +36,8 @@ class LoadingTest : public ModelTest {
 
 TEST_F(LoadingTest, AFirstRunMakesANewPlayer) {
   const auto saved = PlayerFile::Decode(firstRun);
-  EXPECT_EQ(std::tuple(saved->Version, saved->Gold, saved->Diamonds, saved->Island, saved->RandomFreeGold), std::tuple(15, 200, 50, 1, 1));
+  EXPECT_EQ(std::tuple(saved->Version, saved->Gold, saved->Diamonds, saved->Island, saved->RandomFreeGold),
+            std::tuple(15, 200, 50, 1, 1));
   EXPECT_EQ(std::ssize(saved->Islands), GameManager::GetLastIsland());
   EXPECT_EQ(saved->Team->MemberHeroes.at(0)->HeroIdentifier, 4);
   EXPECT_EQ(saved->TutorialProgress->Progress, TutorialProgress::ProgressFlags::ItemsRemoved);
@@ -99,7 +100,8 @@ TEST_F(LoadingTest, TheLastRecoveryFileWins) {
   Put("corrupt_a.sav", 2);
   Put("corrupt_b.sav", 3);
   Restart();
-  for (const char* name : {"player.sav", "new_corrupt_player.sav", "old_corrupt_player.sav"}) EXPECT_EQ(Saved(name)->Gold, 3);
+  for (const char* name : {"player.sav", "new_corrupt_player.sav", "old_corrupt_player.sav"})
+    EXPECT_EQ(Saved(name)->Gold, 3);
   EXPECT_THAT(SaveFiles::RecoverySources(), IsEmpty());
 }
 
@@ -170,7 +172,8 @@ TEST_F(LoadingTest, MissingEnergyIsSpacedAnewFromTheLoad) {
   Pass(1099.5);
   Restart();
   std::vector<int> due;
-  for (const auto& stamp : player->MissingEnergyStamp) due.push_back(engine::RoundToInt((stamp->date - engine::Clock::UtcNow()).TotalSeconds()));
+  for (const auto& stamp : player->MissingEnergyStamp)
+    due.push_back(engine::RoundToInt((stamp->date - engine::Clock::UtcNow()).TotalSeconds()));
   EXPECT_THAT(due, ElementsAre(100, 1200, 1800));
 }
 
@@ -191,7 +194,9 @@ TEST_F(LoadingTest, EachOldVersionIsBroughtUpToDate) {
     EXPECT_TRUE(saved->TutorialProgress->SpinWheelIntroduced());
     EXPECT_EQ(saved->Items.size(), version < 8 ? 0 : 3);
     EXPECT_EQ(saved->Boosters.size(), version < 10 ? 0 : 2);
-    EXPECT_EQ(saved->Birthdate, version < 9 ? DateTimeExtensions::GetInvalid() : version < 14 ? engine::DateTime(2006, 3, 1) : old->Birthdate);
+    EXPECT_EQ(saved->Birthdate, version < 9    ? DateTimeExtensions::GetInvalid()
+                                : version < 14 ? engine::DateTime(2006, 3, 1)
+                                               : old->Birthdate);
     EXPECT_EQ(saved->Offers.contains(Config::InAppSpecial1), version > 0 && version < 15);
   }
 }

@@ -24,7 +24,8 @@ struct Popups : IRewardPopups, engine::Tracked {
   Popups() { Screens::popups = this; }
 
   void SetWillOpenPopup(bool willOpen) override { willOpenPopup = willOpen; }
-  void ShowOpenChest(Shared<const ChestDefinition> chest, const ChestOpenResult&, bool, bool, engine::Callback<> dismissed) override {
+  void ShowOpenChest(Shared<const ChestDefinition> chest, const ChestOpenResult&, bool, bool,
+                     engine::Callback<> dismissed) override {
     Show("chest " + std::to_string(chest->identifier), dismissed);
   }
   void ShowHeroLevelUp(Shared<Hero>, int, engine::Callback<> dismissed) override { Show("hero level", dismissed); }
@@ -46,21 +47,21 @@ class ModelTest : public testing::Test, public engine::Tracked {
   void SetUp() override {
     engine::SetLogEcho(false);
     Restart();
+    // The sample files have played on the second island.
+    for (const int id : {9, 10}) GameManager::GameState().levels.emplace(id, Make<LevelInfo>(LevelWithID(id)));
   }
 
   /// Ends the run, and starts the next from the files.
   void Restart() {
     if (GameManager::Get()) GameManager::Get()->Host().DestroyImmediately();
-    engine::Object& host = engine::Object::Create(GameManager::ObjectName);
-    host.SetActive(false);
-    host.Add<GameManager>();
-    host.Add<Model>();
-    host.SetActive(true);
+    GameManager::EnsureExists();
     player = GameManager::Player();
     manager = GameManager::PlayerManager();
   }
 
-  static Shared<Player> Saved(const std::string& name = "player.sav") { return PlayerFile::Decode(platform::ReadBytes(DataFile(name))); }
+  static Shared<Player> Saved(const std::string& name = "player.sav") {
+    return PlayerFile::Decode(platform::ReadBytes(DataFile(name)));
+  }
   static LevelInfo LevelWithID(int id) { return {.levelID = id}; }
   void Win(int id) { manager->GetLevelOrNew(LevelWithID(id), false)->Won = true; }
   Shared<Hero> GiveHero(int id, int cards = 1) { return manager->AddHeroCard(GameManager::HeroWithID(id), cards); }

@@ -52,18 +52,21 @@ class Listing {
   void ListObject(const std::string& path, const graph::Node& node) {
     if (const auto* number = node.Find("value__")) return List(path, *number);
     if (const auto* items = node.Find("_items")) return ListItems(path, *items->node, 0, node.Find("_size")->bits);
-    if (const auto* ring = node.Find("_array")) return ListItems(path, *ring->node, node.Find("_head")->bits, node.Find("_size")->bits);
+    if (const auto* ring = node.Find("_array"))
+      return ListItems(path, *ring->node, node.Find("_head")->bits, node.Find("_size")->bits);
     if (node.Find("HashSize")) return ListEntries(path, node.Find("KeyValuePairs"));
 
     if (node.layout->name.ends_with("+State")) lines[path + ".$type"] = node.layout->name;
     for (std::string_view name : node.layout->memberNames) {
-      List(path + '.' + std::string(name.starts_with('<') ? name.substr(1, name.find('>') - 1) : name), *node.Find(name));
+      List(path + '.' + std::string(name.starts_with('<') ? name.substr(1, name.find('>') - 1) : name),
+           *node.Find(name));
     }
   }
 
   void ListItems(const std::string& path, const graph::Node& array, std::size_t head, std::size_t count) {
     lines[path + ".$count"] = std::to_string(count);
-    for (std::size_t i = 0; i < count; ++i) List(engine::Format("{0}[{1}]", path, i), array.values[(head + i) % array.values.size()]);
+    for (std::size_t i = 0; i < count; ++i)
+      List(engine::Format("{0}[{1}]", path, i), array.values[(head + i) % array.values.size()]);
   }
 
   void ListEntries(const std::string& path, const graph::Value* pairs) {
@@ -82,7 +85,8 @@ class Listing {
 std::map<std::string, std::string> VeteranValues() {
   std::map<std::string, std::string> values;
   std::istringstream text(platform::ReadText(FIXTURES "/veteran.txt"));
-  for (std::string line; std::getline(text, line);) values[line.substr(0, line.find(" = "))] = line.substr(line.find(" = ") + 3);
+  for (std::string line; std::getline(text, line);)
+    values[line.substr(0, line.find(" = "))] = line.substr(line.find(" = ") + 3);
   return values;
 }
 
@@ -91,7 +95,8 @@ std::map<std::string, std::vector<std::string>> Classes(const Bytes& bytes) {
   std::map<std::string, std::vector<std::string>> classes;
   for (const graph::Layout& layout : graph::Graph::Parse(bytes, {}).layouts) {
     auto& members = classes[std::string(layout.name) + " of " + std::string(layout.library)];
-    if (layout.memberNames.size() > members.size()) members.assign(layout.memberNames.begin(), layout.memberNames.end());
+    if (layout.memberNames.size() > members.size())
+      members.assign(layout.memberNames.begin(), layout.memberNames.end());
   }
   return classes;
 }
@@ -120,7 +125,11 @@ TEST(PlayerFileTest, ClassesAreWrittenAsTheOtherWriterNamesThem) {
 TEST(PlayerFileTest, TheFormerLibraryNameNeedsTheRepair) {
   Bytes bytes = Sample("legacy-assembly.sav");
   EXPECT_THROW(PlayerFile::Decode(bytes), graph::DecodeError);
-  EXPECT_THROW(PlayerFile::Decode(Replaced(Sample("veteran.sav"), "Item, VarnothAssembly, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null]]\x03", "Item, Assembly-Quilex")), graph::DecodeError);
+  EXPECT_THROW(
+      PlayerFile::Decode(Replaced(Sample("veteran.sav"),
+                                  "Item, VarnothAssembly, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null]]\x03",
+                                  "Item, Assembly-Quilex")),
+      graph::DecodeError);
   PlayerFile::RepairLibraryName(bytes);
   EXPECT_EQ(Listing(PlayerFile::Resave(bytes)).lines, VeteranValues());
 }

@@ -23,7 +23,10 @@ class Stream {
 
   std::shared_ptr<Link> Decode() {
     Schema schema("Chain, Version=1.0.0.0");
-    schema.Class<Link>("Link").Field("number", &Link::number).ArrayField("numbers", &Link::numbers).Field("next", &Link::next);
+    schema.Class<Link>("Link")
+        .Field("number", &Link::number)
+        .ArrayField("numbers", &Link::numbers)
+        .Field("next", &Link::next);
     return schema.Decode<Link>(Add(RecordKind::MessageEnd).bytes);
   }
 
@@ -41,7 +44,9 @@ class Stream {
 using enum RecordKind;
 
 /// The root, up to the value of its only member.
-Stream Root(const auto& member) { return Stream().Add(ClassWithMembersAndTypes, 1, "Link", 1, member, TypeKind::Object, 2); }
+Stream Root(const auto& member) {
+  return Stream().Add(ClassWithMembersAndTypes, 1, "Link", 1, member, TypeKind::Object, 2);
+}
 
 TEST(ObjectGraph, RecordsMayComeInAnyOrderAndWithoutTypes) {
   const auto root = Stream()

@@ -1,8 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "engine/scene/object.h"
 #include "flow/game_manager.h"
-#include "foundation/core/log.h"
 #include "model/model.h"
 #include "model/player_manager.h"
 #include "model/quest_states.h"
@@ -12,14 +10,6 @@ namespace {
 using namespace game::model;
 using game::GameManager;
 namespace Config = game::Config;
-
-void StartWithoutScreens() {
-  engine::Object& host = engine::Object::Create(GameManager::ObjectName);
-  host.SetActive(false);
-  host.Add<GameManager>();
-  host.Add<Model>();
-  host.SetActive(true);
-}
 
 template <class State>
 Shared<Quest> QuestWith() {
@@ -35,15 +25,15 @@ void WinEverything(PlayerManager& manager) {
     const auto level = manager.Player()->Progress[id] = Make<Level>();
     level->ID = id;
     level->Won = level->ClaimedReward = true;
-    level->Quests = {QuestWith<CompleteLevelQuestState>(), QuestWith<MoveLengthQuestState>(), QuestWith<WinInTurnsQuestState>()};
+    level->Quests = {QuestWith<CompleteLevelQuestState>(), QuestWith<MoveLengthQuestState>(),
+                     QuestWith<WinInTurnsQuestState>()};
   }
 }
 
 /// With the copy into the ring of backups.
 void SaveVeteran(benchmark::State& state) {
-  StartWithoutScreens();
+  GameManager::EnsureExists();
   WinEverything(*GameManager::PlayerManager());
-  game::Log::init(game::log_verbosity::warning);
   for (auto _ : state) GameManager::PlayerManager()->Save();
   state.counters["file kB"] = static_cast<double>(platform::FileSize(SaveFiles::Current())) / 1000;
 }

@@ -2,11 +2,11 @@
 
 #include <string>
 
-namespace game {
+namespace game::events {
 
 // SEAM
 struct OpenDailyChestEvent {
   static void Track(const std::string& /*type*/, int /*amount*/, int /*rewardsLeft*/) {}
 };
 
-}  // namespace game
+}  // namespace game::events

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace game {
+namespace game::events {
 
 // SEAM
 class SessionEvent {
@@ -8,4 +8,4 @@ class SessionEvent {
   int KeyChestOpens = 0;
 };
 
-}  // namespace game
+}  // namespace game::events
