@@ -7,6 +7,11 @@
 #include "ui/buttons/yellow_rv_popup_button.h"
 #include "ui/popups/contents/purchase_popup_content_view.h"
 #include "ui/popups/contents/title_description_height_popup_content_view.h"
+#include "ui/popups/consent/age_gate_popup_content_view.h"
+#include "ui/popups/consent/gdpr_consent_popup_content_view.h"
+#include "ui/popups/consent/gdpr_first_consent_popup_content_view.h"
+#include "ui/popups/notices/chest_key_tutorial_content_view.h"
+#include "ui/popups/contents/name_popup_content_view.h"
 #include "ui/popups/popup_manager.h"
 
 namespace game {
@@ -38,6 +43,12 @@ void PopupManager::BindTemplates(engine::Fields& fields) {
   // Messages, consents and notices
   fields("titleDescriptionPopupContentViewTemplate", titleDescriptionPopupContentViewTemplate);
   fields("titleDescriptionHeightPopupContentViewTemplate", titleDescriptionHeightPopupContentViewTemplate);
+  fields("ageGatePopup", ageGatePopup);
+  fields("gdprConsentPopupContentView", gdprConsentPopupContentView);
+  fields("gdprFirstConsentPopupContentView", gdprFirstConsentPopupContentView);
+  fields("tutorialHeroContentViewTemplate", tutorialHeroContentViewTemplate);
+  fields("chestKeyTutorialContentView", chestKeyTutorialContentView);
+  fields("namePopupContentTemplate", namePopupContentTemplate);
 
   // Levels, rewards and the store
   fields("purchasePopupContentView", purchasePopupContentView);
