@@ -49,6 +49,8 @@ class IStorePage {
   /// Whether the special energy pack exists and is fully loaded.
   virtual bool CanSellSpecialEnergyPack() const = 0;
 
+  /// Null for an empty slot.
+  virtual std::shared_ptr<StoreDeal> GetDeal(DealKind kind, int index) const = 0;
   virtual void SetDeal(DealKind kind, int index, std::shared_ptr<StoreDeal> deal) = 0;
   virtual void applyGoldDeal(int index, float rewardFactor, float priceFactor) = 0;
   virtual void applyChestDeal(int index, float rewardFactor, float priceFactor) = 0;

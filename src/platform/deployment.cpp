@@ -34,6 +34,7 @@ std::string BaseAddress(std::string_view name) {
 std::string Deployment::SettingsUrl() { return BaseAddress("settings"); }
 std::string Deployment::NotificationsUrl() { return BaseAddress("notifications"); }
 std::string Deployment::PrivacyPolicyUrl() { return Address("privacyPolicy"); }
+std::string Deployment::SupportUrl() { return Address("support"); }
 std::string Deployment::RateUrl() { return Address("rate"); }
 std::string Deployment::BugReportUrl() { return Address("bugReport"); }
 

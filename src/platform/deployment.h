@@ -14,6 +14,7 @@ class Deployment {
 
   // Pages and endpoints
   static std::string PrivacyPolicyUrl();
+  static std::string SupportUrl();
   static std::string RateUrl();
   static std::string BugReportUrl();
 
