@@ -12,4 +12,3 @@ namespace drive {
 Pose PopupPose(std::function<void(game::PopupManager&)> present, float seconds = 2);
 
 }  // namespace drive
-

@@ -43,7 +43,8 @@ void PopupManager::PresentAgeGatePopup(Callback<DateTime> callback) {
   popup->PresentFrom(*this);
 }
 
-void PopupManager::PresentGdprConsentPopup(bool startApp, const GdprConsentPopupParam& consents, Callback<const GdprConsentPopupParam&> callback) {
+void PopupManager::PresentGdprConsentPopup(bool startApp, const GdprConsentPopupParam& consents,
+                                           Callback<const GdprConsentPopupParam&> callback) {
   const Popup popup = autosizedPopupTemplate.Instantiate();
   const auto content = popup->AddContent(gdprConsentPopupContentView);
 
@@ -64,7 +65,8 @@ void PopupManager::PresentGdprConsentPopup(bool startApp, const GdprConsentPopup
     if (!content->ShouldSelectAll()) return DismissWith(popup, callback, content->Consents());
     content->PrepareCloseAndSelectAll();
     confirm->SetInteractable(false);
-    Utils::DispatchAfter0(*popup, [=] { DismissWith(popup, callback, GdprConsentPopupParam(true, true, true)); }, SelectAllSeconds);
+    Utils::DispatchAfter0(
+        *popup, [=] { DismissWith(popup, callback, GdprConsentPopupParam(true, true, true)); }, SelectAllSeconds);
   });
   popup->PresentFrom(*this);
 }

@@ -11,7 +11,8 @@ namespace game {
 
 using namespace engine;
 
-Ref<PopupView> PopupManager::PresentCharacterPopup(const std::string& characterSprite, const std::string& localizedKey, CharacterDialogContentView::Side side, Action callback) {
+Ref<PopupView> PopupManager::PresentCharacterPopup(const std::string& characterSprite, const std::string& localizedKey,
+                                                   CharacterDialogContentView::Side side, Action callback) {
   const Popup popup = darkenPopupView.Instantiate();
   const auto content = popup->AddContentOverBackdrop(tutorialHeroContentViewTemplate);
   content->PresentCharacter(ContentManager::GetSprite(characterSprite), localizedKey, side, std::move(callback));
@@ -38,9 +39,9 @@ Ref<PopupView> PopupManager::PresentCrashPopup(Callback<const std::string&> onDi
   });
   content->Present(AddTitleButton(popup, "Send", send));
   popup->SetOnDismiss({popup, [onDismiss, note] {
-    Log::d("OnPopupViewDismiss()");
-    onDismiss(*note);
-  }});
+                         Log::d("OnPopupViewDismiss()");
+                         onDismiss(*note);
+                       }});
   popup->SetCloseButtonVisible(true);
   popup->PresentFrom(*this);
   return popup;

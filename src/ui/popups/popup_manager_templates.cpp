@@ -5,13 +5,13 @@
 #include "ui/buttons/small_price_popup_button.h"
 #include "ui/buttons/title_popup_button.h"
 #include "ui/buttons/yellow_rv_popup_button.h"
-#include "ui/popups/contents/purchase_popup_content_view.h"
-#include "ui/popups/contents/title_description_height_popup_content_view.h"
 #include "ui/popups/consent/age_gate_popup_content_view.h"
 #include "ui/popups/consent/gdpr_consent_popup_content_view.h"
 #include "ui/popups/consent/gdpr_first_consent_popup_content_view.h"
-#include "ui/popups/notices/chest_key_tutorial_content_view.h"
 #include "ui/popups/contents/name_popup_content_view.h"
+#include "ui/popups/contents/purchase_popup_content_view.h"
+#include "ui/popups/contents/title_description_height_popup_content_view.h"
+#include "ui/popups/notices/chest_key_tutorial_content_view.h"
 #include "ui/popups/popup_manager.h"
 
 namespace game {

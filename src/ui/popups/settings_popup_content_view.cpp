@@ -43,7 +43,8 @@ void StoreConsents(const GdprConsentPopupParam& consents) {
 
 void CopyPlayerId() {
   Native::SetClipboard(GameManager::Player()->UUID);
-  // SEAM(labels) GameManager::FloatingLabelManager()->ShowMessage(StringExtensions::LocalizedString("player_id_copied"));
+  // SEAM(labels)
+  // GameManager::FloatingLabelManager()->ShowMessage(StringExtensions::LocalizedString("player_id_copied"));
 }
 
 }  // namespace
@@ -83,7 +84,8 @@ void SettingsPopupContentView::Start() {
   ShowSwitches();
   UpdateFacebookButton(false);
   UpdateGooglePlayButton(false);
-  for (const Ref<Object>& row : {ConsentContainer, FacebookContainer, GooglePlayContainer}) row->SetActive(!player.IsUnderage());
+  for (const Ref<Object>& row : {ConsentContainer, FacebookContainer, GooglePlayContainer})
+    row->SetActive(!player.IsUnderage());
 
   MusicButton->OnClick.Listen(this, &SettingsPopupContentView::ToggleMusic);
   SoundButton->OnClick.Listen(this, &SettingsPopupContentView::ToggleSound);
@@ -138,7 +140,8 @@ void SettingsPopupContentView::EditConsents() {
   popupView->Dismiss(false);
   const auto player = GameManager::Player();
   if (!player || !GameManager::PlayerManager()) return;
-  const GdprConsentPopupParam before(player->GdprConsentAdsGiven(), player->GdprConsentOffersGiven(), player->GdprConsentOutsideAdsGiven());
+  const GdprConsentPopupParam before(player->GdprConsentAdsGiven(), player->GdprConsentOffersGiven(),
+                                     player->GdprConsentOutsideAdsGiven());
   const auto store = [before](const GdprConsentPopupParam& chosen) {
     if (chosen != before) StoreConsents(chosen);
   };
@@ -153,9 +156,11 @@ void SettingsPopupContentView::ToggleSocialNetwork() {
     return;
   }
   network.LogIn({"public_profile", "user_friends"}, {this, [this, &network] {
-    UpdateFacebookButton(false);
-    network.IsLoggedIn() ? Log::d("Facebook AccessToken.UserId: %@", network.UserId()) : Log::d("Cancelled Facebook Login");
-  }});
+                                                       UpdateFacebookButton(false);
+                                                       network.IsLoggedIn()
+                                                           ? Log::d("Facebook AccessToken.UserId: %@", network.UserId())
+                                                           : Log::d("Cancelled Facebook Login");
+                                                     }});
   UpdateFacebookButton(false);
 }
 
@@ -166,7 +171,8 @@ void SettingsPopupContentView::ToggleGamesService() {
     return;
   }
   popupView->Dismiss(false);
-  // SEAM(social) GameManager::Social()->Authenticate({GameManager::Get(), [](bool signedIn) { if (signedIn) GameManager::Get()->StartRoutine(GameManager::StartResyncing(true)); }});
+  // SEAM(social) GameManager::Social()->Authenticate({GameManager::Get(), [](bool signedIn) { if (signedIn)
+  // GameManager::Get()->StartRoutine(GameManager::StartResyncing(true)); }});
 }
 
 void SettingsPopupContentView::UpdateFacebookButton(bool reset) const {

@@ -39,14 +39,16 @@ std::vector<std::shared_ptr<StoreDeal>> Deals(bool withBoosters) {
 }
 
 bool BoostersAreEnabled() {
-  // SEAM(boosters) return GameManager::BoosterManager() && GameManager::BoosterManager()->IsBoosterEnabledForLastGameLevel();
+  // SEAM(boosters) return GameManager::BoosterManager() &&
+  // GameManager::BoosterManager()->IsBoosterEnabledForLastGameLevel();
   return true;  // SEAM(boosters)
 }
 
 int CountStoreNews(model::Player& player) {
   int count = 0;
   for (const auto& [product, offer] : player.Offers) count += offer->IsActive() && !offer->Seen;
-  if (player.TutorialProgress->DailyCardPacksIntroduced()) count += !player.DailyCardsViewed + !player.FreePouch->Viewed();
+  if (player.TutorialProgress->DailyCardPacksIntroduced())
+    count += !player.DailyCardsViewed + !player.FreePouch->Viewed();
   for (const auto& deal : Deals(BoostersAreEnabled())) count += deal->IsActive() && !deal->Seen;
   return count;
 }
@@ -54,7 +56,8 @@ int CountStoreNews(model::Player& player) {
 int CountFinishedMinings(const model::Player& player) {
   if (!player.CurrentMinings) return 0;
   int count = 0;
-  for (const auto& [island, mining] : *player.CurrentMinings) count += mining->endTime < DateTimeExtensions::NowWithDelta();
+  for (const auto& [island, mining] : *player.CurrentMinings)
+    count += mining->endTime < DateTimeExtensions::NowWithDelta();
   return count;
 }
 
@@ -96,7 +99,8 @@ void TabBarMenu::UpdateLogTab() {
   if (!Has(Tab::Log)) return;
   const model::Player& player = *GameManager::Player();
   const int unseenIslands = player.Island - player.Dragons;
-  const int quests = unseenIslands > 0 ? unseenIslands * QuestsPerIsland : GameManager::PlayerManager()->GetNumClaimableIslandQuests();
+  const int quests =
+      unseenIslands > 0 ? unseenIslands * QuestsPerIsland : GameManager::PlayerManager()->GetNumClaimableIslandQuests();
   const int minings = CountFinishedMinings(player);
   buttons[Tab::Log]->SetBadgeCount(quests + minings, unseenIslands > 0 || minings > 0);
 }

@@ -28,7 +28,8 @@ void AgeGatePopupContentView::Start() {
   currentYear = Clock::UtcNow().ToLocal().Year();
 
   std::vector<std::string> months;
-  for (int month = 1; month <= 12; ++month) months.push_back(LocalizedString(DateTime(currentYear, month, 1).ToString("MMM")));
+  for (int month = 1; month <= 12; ++month)
+    months.push_back(LocalizedString(DateTime(currentYear, month, 1).ToString("MMM")));
   Offer(*monthDropDown, std::move(months), "month");
 
   std::vector<std::string> years;
@@ -47,10 +48,16 @@ void AgeGatePopupContentView::Offer(Dropdown& list, std::vector<std::string> cho
   list.OnValueChanged.Listen(this, &AgeGatePopupContentView::ChoiceChanged);
 }
 
-void AgeGatePopupContentView::ChoiceChanged() const { enableCallback(monthDropDown->Value() > 0 && yearDropDown->Value() > 0); }
+void AgeGatePopupContentView::ChoiceChanged() const {
+  enableCallback(monthDropDown->Value() > 0 && yearDropDown->Value() > 0);
+}
 
-DateTime AgeGatePopupContentView::GetBirthDate() const { return {currentYear - yearDropDown->Value(), monthDropDown->Value(), 1}; }
+DateTime AgeGatePopupContentView::GetBirthDate() const {
+  return {currentYear - yearDropDown->Value(), monthDropDown->Value(), 1};
+}
 
-void AgeGatePopupContentView::LinkSelected(const std::string& /*id*/) const { platform::OpenUrl(Config::ZarvoPrivacyPolicy()); }
+void AgeGatePopupContentView::LinkSelected(const std::string& /*id*/) const {
+  platform::OpenUrl(Config::ZarvoPrivacyPolicy());
+}
 
 }  // namespace game

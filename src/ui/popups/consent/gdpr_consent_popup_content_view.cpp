@@ -31,7 +31,8 @@ void GdprConsentPopupContentView::Awake() {
   if (linkPrivacyPolicy) linkPrivacyPolicy->OnLinkClicked.Listen(this, &OpenPrivacyPolicy);
 }
 
-void GdprConsentPopupContentView::Present(bool startApp, const GdprConsentPopupParam& consents, Callback<bool> enableValidation, Callback<bool> setButtonPlayOnly) {
+void GdprConsentPopupContentView::Present(bool startApp, const GdprConsentPopupParam& consents,
+                                          Callback<bool> enableValidation, Callback<bool> setButtonPlayOnly) {
   state = State::Presenting;
   Show(consents);
   actionEnableValidation = std::move(enableValidation);
@@ -50,7 +51,9 @@ bool GdprConsentPopupContentView::ConsentAds() const { return toggleConsentAds &
 
 bool GdprConsentPopupContentView::ConsentOffers() const { return toggleConsentOffers && toggleConsentOffers->IsOn(); }
 
-bool GdprConsentPopupContentView::ConsentOutsideAds() const { return toggleConsentOutsideAds && toggleConsentOutsideAds->IsOn(); }
+bool GdprConsentPopupContentView::ConsentOutsideAds() const {
+  return toggleConsentOutsideAds && toggleConsentOutsideAds->IsOn();
+}
 
 void GdprConsentPopupContentView::Show(const GdprConsentPopupParam& consents) const {
   if (toggleConsentAds) toggleConsentAds->SetOn(consents.Ads());

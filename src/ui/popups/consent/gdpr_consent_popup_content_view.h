@@ -20,7 +20,8 @@ class GdprConsentPopupContentView : public engine::Component {
   void Bind(engine::Fields& fields) override;
 
   /// `setButtonPlayOnly` hears when the start-up button no longer offers to select all.
-  void Present(bool startApp, const GdprConsentPopupParam& consents, engine::Callback<bool> enableValidation, engine::Callback<bool> setButtonPlayOnly);
+  void Present(bool startApp, const GdprConsentPopupParam& consents, engine::Callback<bool> enableValidation,
+               engine::Callback<bool> setButtonPlayOnly);
   /// Switches all on for the player to see, and ignores changes from then on.
   void PrepareCloseAndSelectAll();
 

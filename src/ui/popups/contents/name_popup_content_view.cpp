@@ -19,7 +19,9 @@ void NamePopupContentView::Present(engine::Ref<TitlePopupButton> button) {
   ValueChanged(textField->Text());
 }
 
-void NamePopupContentView::ValueChanged(const std::string& text) const { doneButton->button->SetInteractable(!text.empty()); }
+void NamePopupContentView::ValueChanged(const std::string& text) const {
+  doneButton->button->SetInteractable(!text.empty());
+}
 
 void NamePopupContentView::Dismiss() {
   textChanged.Reset();

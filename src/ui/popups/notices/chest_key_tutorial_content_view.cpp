@@ -10,7 +10,9 @@ ENGINE_COMPONENT(ChestKeyTutorialContentView);
 
 void ChestKeyTutorialContentView::Bind(engine::Fields& fields) { fields("keyCountText", keyCountText); }
 
-void ChestKeyTutorialContentView::PresentKeyChestInfo(int keyCount) const { keyCountText->SetText(engine::Format("+{0}", keyCount)); }
+void ChestKeyTutorialContentView::PresentKeyChestInfo(int keyCount) const {
+  keyCountText->SetText(engine::Format("+{0}", keyCount));
+}
 
 void ChestKeyTutorialContentView::Update() {
   if (!touchEnabled || !Utils::GetTouchUp()) return;
