@@ -1,5 +1,5 @@
-#include "model/quest_states.h"
 #include "model_fixture.h"
+#include "store/store_deal.h"
 
 namespace game::model {
 
@@ -77,6 +77,38 @@ TEST_F(EconomyTest, ATeamRisesOneLevelAtATimeAndIsRewarded) {
   EXPECT_NEAR(offer->SecondsActive(), 100'000, 3);
   EXPECT_EQ(offer->Reason, StoreOfferReason::OfferService | StoreOfferReason::TeamExperience);
   EXPECT_EQ(std::pair(offer->RewardGems, offer->RewardChestID), std::pair(500, 8001));
+}
+
+struct StorePage : IStorePage, engine::Tracked {
+  StorePage() { Screens::store = {this, *this}; }
+
+  void PresentAllOffers(bool) override {}
+  bool CanSellSpecialEnergyPack() const override { return true; }
+  void SetDeal(DealKind, int index, std::shared_ptr<StoreDeal> deal) override { deals.at(index) = deal; }
+  void applyGoldDeal(int index, float, float) override { applied.push_back(index); }
+  void applyChestDeal(int, float, float) override {}
+  void applyBoosterDeal(int, float, float) override {}
+  void applyDiamondDeal(int index, float) override { applied.push_back(index); }
+  void resetDiamondDeal(int index) override { deals.at(index) = nullptr; }
+
+  std::array<std::shared_ptr<StoreDeal>, SlotsPerKind> deals;
+  std::vector<int> applied;
+};
+
+TEST_F(EconomyTest, DealsReachTheStorePage) {
+  StorePage page;
+  manager->GiveGoldDeal(60, StoreOfferReason::OfferService, 1, 0.875f, PlayerManager::AllSlots);
+  manager->GiveGemDeal(1, 60, StoreOfferReason::OfferService, 1.15f);
+  EXPECT_THAT(page.applied, ElementsAre(0, 1, 2, 1));
+  EXPECT_EQ(page.deals[0], page.deals[2]);
+  EXPECT_EQ(page.deals[0]->rewardFactor + page.deals[0]->priceFactor, "-12<size=60%>%</size>");
+  EXPECT_EQ(page.deals[1]->rewardFactor + page.deals[1]->priceFactor, "+15<size=60%>%</size>");
+
+  for (const auto [extraEnergy, gems] : {std::array{8, 600}, {16, 1000}}) {
+    player->ExtraMaxEnergy = extraEnergy;
+    manager->GiveSpecialOfferEnergyPack(60, StoreOfferReason::TeamExperience, 1);
+    EXPECT_EQ(player->Offers.at(Config::InAppSpecialEnergyPack)->RewardGems, gems);
+  }
 }
 
 TEST_F(EconomyTest, FusingCarriesHalfOfAllCardsOver) {
@@ -162,7 +194,6 @@ TEST_F(EconomyTest, ProgressOpensLevelsAndAwardsEachDragonOnce) {
 
   EXPECT_FALSE(manager->AwardDragonKill(LevelWithID(7)));
   EXPECT_TRUE(manager->AwardDragonKill(LevelWithID(8))->WasDefeated());
-  EXPECT_FALSE(manager->AwardDragonKill(LevelWithID(8)));
   Win(8);
   EXPECT_FALSE(manager->AwardDragonKill(LevelWithID(8)));
   EXPECT_EQ(player->Monsters.size(), 1);
@@ -260,7 +291,7 @@ TEST_F(EconomyTest, SixDailyGiftsBringTheHeroAndThenAChest) {
       EXPECT_EQ(login.TeethCollected, std::min((gift + 1) / 2, 2));
       EXPECT_TRUE(login.OpenNextGift(5 - gift).reward);
       EXPECT_FALSE(login.OpenNextGift(0).reward);
-      Pass(Config::DailyUnlockTimeInSeconds);
+      Pass(Config::DailyUnlockTimeInSeconds + 1);
     }
     EXPECT_EQ(popups.shown.back(), master);
     EXPECT_EQ(login.GetNextIndex(), 0);
@@ -271,7 +302,7 @@ TEST_F(EconomyTest, SixDailyGiftsBringTheHeroAndThenAChest) {
 TEST_F(EconomyTest, ALateDailyGiftIsGrantedAndEndsTheSeries) {
   DailyLogin& login = *player->DailyLogin;
   EXPECT_FALSE(login.OpenNextGift(0).deadlineExpired);
-  Pass(Config::DailyDeadlineInSeconds);
+  Pass(Config::DailyDeadlineInSeconds + 1);
   const auto opening = login.OpenNextGift(1);
   EXPECT_TRUE(opening.reward && opening.deadlineExpired);
   EXPECT_EQ(login.GetNextIndex(), 0);

@@ -162,7 +162,7 @@ TEST_F(LoadingTest, AResetOwesNothingToThePlayerBefore) {
   GameManager::Model()->ResetPlayer();
   EXPECT_EQ(Saved()->Starts, 1);
   EXPECT_THAT(heard, ElementsAre("rebuilt"));
-  for (const auto& gift : Saved()->DailyLogin->Rewards) {
+  for (const auto& gift : GameManager::Player()->DailyLogin->Rewards) {
     if (gift->reward == DailyLogin::RewardID::Coins) EXPECT_EQ(gift->amount, 10);
   }
 }

@@ -21,7 +21,7 @@ inline void Pass(double seconds) { engine::Clock::Advance(engine::TimeSpan::From
 
 /// Stands in for the popups, and keeps the last one's callback.
 struct Popups : IRewardPopups, engine::Tracked {
-  Popups() { Screens::popups = this; }
+  Popups() { Screens::popups = {this, *this}; }
 
   void SetWillOpenPopup(bool willOpen) override { willOpenPopup = willOpen; }
   void ShowOpenChest(Shared<const ChestDefinition> chest, const ChestOpenResult&, bool, bool,
