@@ -60,7 +60,8 @@ class IStorePage {
 };
 
 /// How the rules reach the screens without knowing them. A screen enters itself when it wakes, as in
-/// `model::Screens::tabBar = {this, *this};`, and takes calls while it is inactive too. The rules skip one that is not there.
+/// `model::Screens::tabBar = {this, *this};`, and takes calls while it is inactive too. The rules skip one that is not
+/// there.
 struct Screens {
   static inline engine::Ref<IRewardPopups> popups;
   static inline engine::Ref<ITabBar> tabBar;

@@ -85,6 +85,7 @@ struct StorePage : IStorePage, engine::Tracked {
   void PresentAllOffers(bool) override {}
   bool CanSellSpecialEnergyPack() const override { return true; }
   void SetDeal(DealKind, int index, std::shared_ptr<StoreDeal> deal) override { deals.at(index) = deal; }
+  std::shared_ptr<StoreDeal> GetDeal(DealKind, int index) const override { return deals.at(index); }
   void applyGoldDeal(int index, float, float) override { applied.push_back(index); }
   void applyChestDeal(int, float, float) override {}
   void applyBoosterDeal(int, float, float) override {}

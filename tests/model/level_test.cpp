@@ -13,7 +13,9 @@ struct AnyChain : QuestDefinition {
     if (!quest.CurrentState) quest.CurrentState = Make<MoveLengthQuestState>();
   }
   SubStatus Subscribe(Quest&, LevelState*) const override { return SubStatus::Success; }
-  SubStatus Unsubscribe(Quest& quest, LevelState*) const override { return IsComplete(quest) ? SubStatus::Complete : SubStatus::Unknown; }
+  SubStatus Unsubscribe(Quest& quest, LevelState*) const override {
+    return IsComplete(quest) ? SubStatus::Complete : SubStatus::Unknown;
+  }
   void Reset(Quest& quest) const override { Length(quest) = 0; }
   void ForceComplete(Quest& quest) const override { Length(quest) = 3; }
   bool IsComplete(const Quest& quest) const override { return Length(quest) > 0; }
