@@ -30,7 +30,7 @@
 #include "platform/build_info.h"
 // SEAM(ads) #include "services/glue/ad_manager.h"
 // SEAM(social) #include "services/glue/social_manager.h"
-// SEAM(popups) #include "ui/popup_manager.h"
+#include "ui/popups/popup_manager.h"
 
 namespace game {
 
@@ -111,7 +111,7 @@ void GameManager::LoadLevels() {
 void GameManager::InitInScene() {
   scene = {};
   scene.sound = Scenes::FindFirst<game::Sound>();
-  // SEAM(popups) scene.popupManager = Scenes::FindFirst<game::PopupManager>();
+  scene.popupManager = Scenes::FindFirst<game::PopupManager>();
   // SEAM(boosters) scene.boosterManager = Scenes::FindFirst<game::BoosterManager>();
   scene.storyMode = Scenes::FindFirst<game::StoryMode>();
   // SEAM(mainmenu) scene.mainMenu = Scenes::FindFirst<game::MainMenu>();

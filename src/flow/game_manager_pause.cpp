@@ -8,7 +8,7 @@
 #include "foundation/core/utils_input.h"
 #include "model/player_manager.h"
 // SEAM(push) #include "services/glue/app_services_manager.h"
-// SEAM(popups) #include "ui/popup_manager.h"
+#include "ui/popups/popup_manager.h"
 
 namespace game {
 
@@ -74,7 +74,7 @@ void GameManager::ResyncAfterLongPause() {
 engine::Routine GameManager::StartResyncing(bool force) {
   if (!CanResync()) co_return;
   Log::d(" == START SYNCING == ");
-  // SEAM(popups) PopupManager()->HideAllWhiteBoxes();
+  PopupManager()->HideAllWhiteBoxes();
   const auto cover = MainCamera()->loadingScreenBackground;
   cover->SetActive(true);
   SetSuspended(true);
