@@ -9,10 +9,11 @@
 #include "engine/input/main_loop.h"
 #include "engine/render/window.h"
 #include "flow/boot.h"
+#include "platform/build_info.h"
 
 namespace {
 
-void Play(const app::Options& options) {
+void Play(const app::Options& options, const char* firstScene) {
   if (!engine::Content::IsPresent()) {
     throw std::runtime_error("its content is missing from " + engine::Content::Folder().string());
   }
@@ -22,7 +23,7 @@ void Play(const app::Options& options) {
                          .height = options.size.second,
                          .icon = engine::Sprite::Named("window-icon")});
   const engine::AudioOutput speakers;
-  game::Boot();
+  game::Boot(firstScene);
   engine::RunUntilQuit(window);
 }
 
@@ -32,10 +33,12 @@ int main(int argc, char** argv) {
   CLI::App program("Varnoth: chain the stones, charge your hunters, free the isles.");
   app::Options options;
   options.AddTo(program);
+  bool viewer = false;
+  if (platform::IsDebugBuild()) program.add_flag("--viewer", viewer, "Show the character viewer instead of the game");
   CLI11_PARSE(program, argc, argv);
 
   try {
-    Play(options);
+    Play(options, viewer ? game::SceneNames::CharacterViewer : game::SceneNames::Preload);
     return EXIT_SUCCESS;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "Varnoth cannot start: %s\n", error.what());

@@ -17,6 +17,12 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
     case SDLK_KP_ENTER: return Key::Return;
     case SDLK_BACKSPACE: return Key::Backspace;
     case SDLK_BACKQUOTE: return Key::BackQuote;
+    case SDLK_LCTRL:
+    case SDLK_RCTRL: return Key::Control;
+    case SDLK_LEFT: return Key::Left;
+    case SDLK_RIGHT: return Key::Right;
+    case SDLK_a: return Key::A;
+    case SDLK_d: return Key::D;
     case SDLK_e: return Key::E;
     default: return std::nullopt;
   }

@@ -9,8 +9,8 @@
 namespace engine {
 
 /// The keys that the game knows. Escape is the back key.
-enum class Key { Escape, Return, Backspace, BackQuote, E, Count };
-ENGINE_ENUM(Key, Escape, Return, Backspace, BackQuote, E)
+enum class Key { Escape, Return, Backspace, BackQuote, Control, Left, Right, A, D, E, Count };
+ENGINE_ENUM(Key, Escape, Return, Backspace, BackQuote, Control, Left, Right, A, D, E)
 
 enum class TouchPhase { Began, Moved, Stationary, Ended };
 

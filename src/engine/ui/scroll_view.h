@@ -40,6 +40,8 @@ class ScrollView : public Component, public IDragHandler, public IScrollHandler 
   Vec2 Velocity() const { return velocity; }
   void SetVelocity(Vec2 value) { velocity = value; }
   void StopMovement() { velocity = {}; }
+  float DecelerationRate() const { return decelerationRate; }
+  void SetDecelerationRate(float value) { decelerationRate = value; }
   bool IsDragging() const { return dragging; }
 
   void OnInitializePotentialDrag(const PointerEvent&) override { StopMovement(); }
