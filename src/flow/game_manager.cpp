@@ -75,9 +75,9 @@ void GameManager::Awake() {
 
 void GameManager::Start() {
   Log::d("GameManager => Start");
-  // SEAM(model) ListenToPlayer();
-  // SEAM(model) Model()->OnRebuilt.Listen(this, &GameManager::ListenToPlayer);
-  // SEAM(model) InitLocalNotifications();
+  ListenToPlayer();
+  Model()->OnRebuilt.Listen(this, &GameManager::ListenToPlayer);
+  InitLocalNotifications();
   OnResume();
 }
 
@@ -158,7 +158,7 @@ void GameManager::SetAllInputEnabled(bool enabled) {
 
 void GameManager::SetScreenScale(float value) {
   Player()->Scale = value;
-  // SEAM(model) PlayerManager()->Save();
+  PlayerManager()->Save();
 }
 
 }  // namespace game

@@ -77,8 +77,8 @@ engine::Routine GameManager::StartLevelRoutine(Shared<const LevelInfo> levelInfo
 void GameManager::BuildLevel(const LevelInfo& levelInfo) {
   const auto state = levelState = model::Make<game::LevelState>();
   state->levelID = levelInfo.levelID;
-  // SEAM(model) state->level = PlayerManager()->GetLevelOrNew(levelInfo, true);
-  // SEAM(model) state->island = PlayerManager()->GetIslandOrNew(levelInfo);
+  state->level = PlayerManager()->GetLevelOrNew(levelInfo, true);
+  state->island = PlayerManager()->GetIslandOrNew(levelInfo);
 
   const int look = levelInfo.IsTutorial() ? 0 : levelInfo.GetIsland();
   state->assets = ContentManager::GetItem<IslandAssets>(Config::AssetStringForIsland(look));
@@ -101,7 +101,7 @@ void GameManager::BuildLevel(const LevelInfo& levelInfo) {
 void GameManager::StopLevel(bool /*success*/, bool animated) {
   if (!LevelState()) return;
   if (scene.debugLog) scene.debugLog->StopLevel();
-  // SEAM(model) PlayerManager()->StopLevel();
+  PlayerManager()->StopLevel();
   instance->StartRoutine(instance->StopLevelRoutine(LevelState(), animated));
 }
 
@@ -111,18 +111,18 @@ engine::Routine GameManager::StopLevelRoutine(Shared<game::LevelState> stopped, 
   // Another stop may have got there during the transition.
   if (levelState != stopped) co_return;
 
-  // SEAM(model) stopped->level->LevelQuit();
-  // SEAM(model) const auto islandQuests = stopped->island->UnsubscribeAll();
+  stopped->level->LevelQuit();
+  const auto islandQuests = stopped->island->UnsubscribeAll();
   DestroyObjects(*stopped);
   levelState = nullptr;
   StartupMenu = MapTab;
   SetUIEnabled(true);
 
   TrackQuestStatus((stopped->levelID - 1) / Config::NumLevelPerIsland + 1);
-  // SEAM(model) for (const auto status : islandQuests) {
-  // SEAM(model) if (status == QuestDefinition::SubStatus::Complete) LogAnalyticsEvent("LogQuestCompleteEvent");
-  // SEAM(model) }
-  // SEAM(model) if (!PlayerManager()->IsInTutorial()) CreateOfferServiceProfile();
+  for (const auto status : islandQuests) {
+  if (status == QuestDefinition::SubStatus::Complete) LogAnalyticsEvent("LogQuestCompleteEvent");
+  }
+  if (!PlayerManager()->IsInTutorial()) CreateOfferServiceProfile();
 }
 
 void GameManager::StartTutorialStep() {
@@ -142,7 +142,7 @@ void GameManager::StartTutorialStep() {
 
 int GameManager::IncrementTutorialStep() {
   const int step = ++Player()->TutsPlayed;
-  // SEAM(model) Model()->SavePlayer(*Player());
+  Model()->SavePlayer(*Player());
   Log::d("Tutorial | Step %@", step);
   if (step == Config::MaxTutorialStep) {
     LogAnalyticsEvent("TutorialCompleted");

@@ -74,8 +74,7 @@ void GameManager::UpdateOnlineSettings() {
 }
 
 void GameManager::SubscribeToPush(engine::Callback<bool> callback) {
-  if (!onlineSettings) return callback(false);  // SEAM(model)-off
-  // SEAM(model) if (!onlineSettings || Player()->IsUnderage()) return callback(false);
+  if (!onlineSettings || Player()->IsUnderage()) return callback(false);
   try {
     NotificationSubscription::Init(
         std::make_shared<backend::NotificationSubscriptionServer>(Uri(Config::ZarvoNotificationsURL())));

@@ -38,10 +38,10 @@ void GameManager::OnApplicationFocus(bool focused) { Log::d("GameManager => OnAp
 void GameManager::OnPause() {
   Log::d("GameManager => OnPause");
   pauseUptime = Native::SystemUptime();
-  // SEAM(model) if (model::PlayerManager::NotificationsInitialized()) {
-  // SEAM(model) ClearNotifications();
-  // SEAM(model) CreateNotifications();
-  // SEAM(model) }
+  if (model::PlayerManager::NotificationsInitialized()) {
+  ClearNotifications();
+  CreateNotifications();
+  }
   CloseSession();
 }
 
@@ -50,7 +50,7 @@ void GameManager::OnResume() {
   if (!std::exchange(pausedMinimize, false)) ResyncAfterLongPause();
   resumeUptime = Native::SystemUptime();
   // SEAM(push) AppServicesManager::Instance().ListenToMessages(true);
-  // SEAM(model) if (PlayerManager()) ClearNotifications();
+  if (PlayerManager()) ClearNotifications();
   Log::BeginBugReports(*this);
   OpenSession();
   OnAppResumed.Raise();
@@ -81,7 +81,7 @@ engine::Routine GameManager::StartResyncing(bool force) {
   if (force) {
     // The loading screen asks a player who has never started before.
     Player()->Starts = 0;
-    // SEAM(model) PlayerManager()->Save();
+    PlayerManager()->Save();
   }
   co_await Scenes::Load(SceneNames::Preload, engine::LoadMode::Additive);
   cover->SetActive(false);

@@ -1,4 +1,6 @@
 #include "flow/game_manager.h"
+#include "flow/startup/loading_screen.h"
+#include "model/player.h"
 
 namespace game {
 
@@ -6,8 +8,9 @@ namespace game {
 void GameManager::LogAnalyticsEvent(const std::string&, const AnalyticsParameters&) {}
 void GameManager::TrackQuestStatus(int) {}
 void GameManager::CreateOfferServiceProfile() {}
-void GameManager::RegisterForLocalNotifications(bool) {}
 void GameManager::OpenSession() {}
+void GameManager::ListenToPlayer() {}
+void LoadingScreen::UpdateSaveGame() { GameManager::Player()->MaySync = syncingComplete = true; }
 void GameManager::CloseSession() {}
 
 }  // namespace game

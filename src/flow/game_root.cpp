@@ -1,13 +1,10 @@
 #include "flow/game_root.h"
 
 #include "engine/render/camera.h"
-#include "engine/render/screen.h"
+#include "ui/screen/safe_area.h"
 
 namespace game {
 
-void GameRoot::SetPosition() {
-  const auto camera = engine::Camera::Main();
-  Host().SetPosition(camera ? camera->ScreenToWorld(engine::Screen::SafeArea().Center()) : engine::Vec2(0));
-}
+void GameRoot::SetPosition() { Host().SetPosition(CameraExtensionSafeArea::getSafeArea(engine::Camera::Main()).Center()); }
 
 }  // namespace game

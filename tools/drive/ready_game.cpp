@@ -3,7 +3,7 @@
 #include "driver/driver.h"
 #include "engine/scene/scenes.h"
 #include "flow/boot.h"
-// SEAM(model) #include "flow/debug/cheats.h"
+#include "flow/debug/cheats.h"
 #include "flow/game_manager.h"
 #include "model/player_manager.h"
 
@@ -17,24 +17,24 @@ namespace {
 /// Where the counter rests once the knight has said the tutorial's last word.
 constexpr int FreeMapStep = 13;
 
-[[maybe_unused]] void MakeReady(Player& player) {
+void MakeReady(Player& player) {
   player.Birthdate = engine::DateTime(1990, 5, 17, 0, 0, 0, engine::DateKind::Utc);
   player.LegalAge = game::Config::DefaultCoppaAge * 365;
   player.GdprConsentAds = player.GdprConsentOffers = player.GdprConsentOutsideAds = Player::GdprConsentStatus::Accepted;
-  // SEAM(model) game::cheats::GrantTutorialHeroes();
-  // SEAM(model) game::cheats::CompleteAllTutorials();
+  game::cheats::GrantTutorialHeroes();
+  game::cheats::CompleteAllTutorials();
   player.TutsPlayed = FreeMapStep;
   player.MaySync = true;
 }
 
 }  // namespace
 
-void StartGame([[maybe_unused]] const Preparation& prepare) {
+void StartGame(const Preparation& prepare, const std::string& firstScene) {
   game::Boot([&] {
     GameManager::EnsureExists();
-    // SEAM(model) MakeReady(*GameManager::Player());
-    // SEAM(model) if (prepare) prepare(*GameManager::Player());
-    engine::Scenes::LoadNow(game::SceneNames::Game);
+    MakeReady(*GameManager::Player());
+    if (prepare) prepare(*GameManager::Player());
+    engine::Scenes::LoadNow(firstScene);
   });
   driver::Step(2);
 }

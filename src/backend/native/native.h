@@ -9,8 +9,6 @@ namespace zarvo::common {
 /// The few facts about the device that the game itself asks for. Nothing is cached. Main thread only.
 class Native {
  public:
-  /// Seconds that the debug menu has added to the game's clock.
-  static inline std::int64_t UptimeDelta = 0;
   /// Whole seconds since the device started, sleep included. Setting the clock does not move it.
   static std::int64_t SystemUptime();
 

@@ -33,7 +33,7 @@ int ClaimQuestKeys(const model::Level& record) {
   return keys;
 }
 
-bool IsYellow(const Shared<model::Hero>& hero) { return hero && hero->Color() == StoneColor::Yellow; }
+bool IsYellow(const Shared<model::Hero>& hero) { return hero && hero->GetHunterColor() == StoneColor::Yellow; }
 
 }  // namespace
 
@@ -42,7 +42,7 @@ void UnlockAllLevels() {
     if (!level->IsTutorial()) WinWithAllQuests(*GameManager::PlayerManager()->GetLevelOrNew(*level, false), *level);
   }
   CompleteAllTutorials();
-  GameManager::Player()->Island = std::max(1, GameManager::GameState().lastLevel / Config::NumLevelPerIsland);
+  GameManager::Player()->Island = GameManager::GameState().lastLevel / Config::NumLevelPerIsland;
 }
 
 void UnlockToLevel(int lastLevelID) {
@@ -75,7 +75,7 @@ void CompleteAllTutorials() {
   progress.Progress = AllIntroductions;
   GameManager::PlayerManager()->ResetCardPacks();
   for (const auto& hero : player->Heroes) {
-    if (!progress.IsHeroSpecialIntroduced(hero->Identifier)) progress.SetHeroSpecialIntroduced(hero->Identifier);
+    if (!progress.IsHeroSpecialIntroduced(hero->HeroIdentifier)) progress.SetHeroSpecialIntroduced(hero->HeroIdentifier);
   }
   for (const auto& monster : Definitions::Get().database.monsterList) {
     if (!monster->blocks.empty() && !progress.IsEnemySpecialIntroduced(monster->identifier)) {

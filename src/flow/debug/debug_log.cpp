@@ -13,7 +13,7 @@
 #include "foundation/core/utils.h"
 #include "foundation/core/utils_input.h"
 // SEAM(debugmenu) #include "meta/main_menu.h"
-// SEAM(debugmenu) #include "ui/popup_manager.h"
+// SEAM(debugmenu) #include "ui/popups/popup_manager.h"
 
 namespace game {
 

@@ -9,6 +9,7 @@
 #include "foundation/core/log.h"
 #include "model/model.h"
 #include "model/player_manager.h"
+#include "model/save/save_files.h"
 #include "platform/build_info.h"
 #include "platform/services/ad_mediation.h"
 #include "platform/url_opener.h"
@@ -137,7 +138,7 @@ void DebugMenuPopoverContentView::AddSaveFileEntries() {
   const auto addFileEntry = [this](const std::string& text, void (*change)(const platform::Path&)) {
     AddButtonEntry(text, [text, change] {
       try {
-        change(model::Model::SavePath());
+        change(model::SaveFiles::Current());
       } catch (const platform::IoError& error) {
         Log::LogException(text, error);
       }

@@ -1,5 +1,5 @@
 #include "engine/core/strings.h"
-#include "engine/scene/scenes.h"
+#include "engine/ui/canvas.h"
 #include "flow/debug/cheats.h"
 #include "flow/debug/debug_menu_popover_content_view.h"
 #include "flow/game_manager.h"

@@ -36,11 +36,10 @@ ENGINE_COMPONENT(LateInit);
 void LateInit::Start() {
   Log::d("Late Init");
   const auto player = GameManager::Player();
-  if (!player) return;  // SEAM(model)-off
   if (player->TutsPlayed < Config::MaxTutorialStep) GameManager::StartTutorialStep();
   TrackStart(*player);
   ++player->Starts;
-  // SEAM(model) GameManager::PlayerManager()->Save();
+  GameManager::PlayerManager()->Save();
   GameManager::CreateOfferServiceProfile();
 }
 

@@ -1,0 +1,170 @@
+#include "flow/startup/loading_screen.h"
+
+#include "backend/native/native.h"
+#include "engine/scene/fields.h"
+#include "engine/scene/scenes.h"
+#include "flow/boot.h"
+#include "flow/game_manager.h"
+#include "flow/startup/loading_screen_preload.h"
+#include "foundation/core/log.h"
+#include "model/player_manager.h"
+#include "platform/device.h"
+// SEAM(plugins) #include "services/glue/plugin_manager.h"
+#include "ui/popups/consent/gdpr_consent_popup_param.h"
+#include "ui/popups/popup_manager.h"
+
+namespace game {
+
+using engine::Routine;
+using engine::Scenes;
+using Consent = model::Player::GdprConsentStatus;
+
+namespace {
+
+constexpr int DaysPerYear = 365;
+constexpr float SettingsTimeOutSeconds = 10;
+constexpr float ReturnToLevelSeconds = 2.5f;
+
+// How full the bar is after each stage
+constexpr float PlayerLoaded = 0.35f;
+constexpr float QuestionsAnswered = 0.6f;
+constexpr float CloudChecked = 1;
+
+void ShowProgress(float share) { Scenes::FindFirst<LoadingScreenPreload>()->ShowProgress(share); }
+
+int AgeOfConsent() {
+  const auto found = Config::CoppaAge.find(zarvo::common::Native::DeviceCountry());
+  return found == Config::CoppaAge.end() ? Config::DefaultCoppaAge : found->second;
+}
+
+bool NeedsConsents(const model::Player& player) {
+  return !player.IsUnderage() && (player.GdprConsentAds == Consent::NotAsked || player.GdprConsentOffers == Consent::NotAsked ||
+                                  player.GdprConsentOutsideAds == Consent::NotAsked);
+}
+
+}  // namespace
+
+ENGINE_COMPONENT(LoadingScreen);
+
+void LoadingScreen::Bind(engine::Fields& fields) {
+  fields("popupManager", popupManager);
+}
+
+void LoadingScreen::Awake() { GameManager::EnsureExists(); }
+
+void LoadingScreen::Start() {
+  const auto player = GameManager::Player();
+  player->MaySync = false;
+  ++player->Analytics->AppSessions;
+  StartRoutine(Run());
+}
+
+Routine LoadingScreen::Run() {
+  ShowProgress(PlayerLoaded);
+  const bool hasBirthdate = DateTimeExtensions::IsValid(GameManager::Player()->Birthdate);
+  Log::d("Player has birthdate? %@", hasBirthdate);
+  if (!hasBirthdate) {
+    popupManager->PresentAgeGatePopup({this, &LoadingScreen::AgeEntered});
+    co_await engine::Until([this] { return enteredAge; });
+  }
+
+  enteredGdprConsents = !NeedsConsents(*GameManager::Player());
+  if (!enteredGdprConsents) {
+    AskForConsents();
+    co_await engine::Until([this] { return enteredGdprConsents; });
+  }
+
+  ShowProgress(QuestionsAnswered);
+  // SEAM(plugins) PluginManager::Init();
+  GameManager::InitOnlineSettings();
+  UpdateSaveGame();
+  UpdateOnlineSettings();
+  co_await LoadScene();
+}
+
+void LoadingScreen::AgeEntered(engine::DateTime birthdate) {
+  const auto player = GameManager::Player();
+  player->Birthdate = birthdate;
+  player->LegalAge = AgeOfConsent() * DaysPerYear;
+  player->EnteredAge = enteredAge = true;
+}
+
+void LoadingScreen::AskForConsents() {
+  if (!popupManager) {
+    Log::e("[LoadingScreen] Failed to display popup GdprConsent");
+    enteredGdprConsents = true;
+    return;
+  }
+  const auto player = GameManager::Player();
+  const GdprConsentPopupParam current{player->GdprConsentAdsGiven(), player->GdprConsentOffersGiven(),
+  player->GdprConsentOutsideAdsGiven()};
+  popupManager->PresentGdprConsentPopup(true, current, {this, &LoadingScreen::ConsentsEntered});
+}
+
+void LoadingScreen::ConsentsEntered(const GdprConsentPopupParam& consents) {
+  const auto player = GameManager::Player();
+  player->GdprConsentAds = consents.PlayerStatusAds();
+  player->GdprConsentOffers = consents.PlayerStatusOffers();
+  player->GdprConsentOutsideAds = consents.PlayerStatusOutsideAds();
+  GameManager::PlayerManager()->Save();
+  enteredGdprConsents = true;
+  Log::d("Behavioral Ads consent: %@, Personalized Offers consent: %@, Collect IDs consent: %@", consents.Ads(), consents.Offers(), consents.OutsideAds());
+}
+
+void LoadingScreen::UpdateOnlineSettings() {
+  const bool reachable = platform::Device::IsNetworkReachable();
+  Log::d("LoadingScreen => Reachability(%@)", reachable);
+  if (!reachable) return OnlineSettingsUpdated(false);
+
+  // The answer may come inside the call, so the time-out must already be there to stop.
+  settingsUpdated = GameManager::OnOnlineSettingsUpdated.Add(this, &LoadingScreen::OnlineSettingsUpdated);
+  timeOutRoutine = StartRoutine(SettingsTimeOut());
+  GameManager::UpdateOnlineSettings();
+}
+
+Routine LoadingScreen::SettingsTimeOut() {
+  co_await engine::Seconds(SettingsTimeOutSeconds);
+  Log::w("LoadingScreen => !!TIME OUT!!");
+  OnlineSettingsUpdated(false);
+}
+
+void LoadingScreen::OnlineSettingsUpdated(bool success) {
+  timeOutRoutine.Stop();
+  settingsUpdated.Reset();
+  Log::d("LoadingScreen => Updated(%@)", success);
+  Log::d("LoadingScreen => Valid(%@)", GameManager::SettingsValid());
+  Log::d("LoadingScreen => Settings(%@)", "not-null");
+  onlineSettingsComplete = true;
+}
+
+Routine LoadingScreen::LoadScene() {
+  co_await engine::Until([this] { return syncingComplete; });
+  ShowProgress(CloudChecked);
+  Log::d("Syncing complete ...");
+  Log::d("Player was updated? %@", wasRestored);
+
+  if (!wasRestored) {
+    const bool hasGameScene = std::ranges::count(GameManager::LoadedScenes(), SceneNames::Game) > 0;
+    const bool hasLevel = GameManager::LevelState() != nullptr;
+    Log::d("GameScene != null? %@", hasGameScene);
+    Log::d("LevelState != null? %@", hasLevel);
+    if (hasGameScene && hasLevel) {
+      co_await ReturnToLevel();
+      co_return;
+    }
+  }
+
+  const engine::SceneLoad game = Scenes::Load(SceneNames::Game);
+  game.AllowActivation(false);
+  co_await engine::Until([this] { return onlineSettingsComplete; });
+  game.AllowActivation(true);
+}
+
+Routine LoadingScreen::ReturnToLevel() {
+  co_await engine::Seconds(ReturnToLevelSeconds);
+  GameManager::SetSuspended(false);
+  Scenes::Unload(SceneNames::Loading);
+  Scenes::Unload(SceneNames::Preload);
+}
+
+}  // namespace game
