@@ -120,7 +120,7 @@ engine::Routine GameManager::StopLevelRoutine(Shared<game::LevelState> stopped, 
 
   TrackQuestStatus((stopped->levelID - 1) / Config::NumLevelPerIsland + 1);
   for (const auto status : islandQuests) {
-  if (status == QuestDefinition::SubStatus::Complete) LogAnalyticsEvent("LogQuestCompleteEvent");
+    if (status == QuestDefinition::SubStatus::Complete) LogAnalyticsEvent("LogQuestCompleteEvent");
   }
   if (!PlayerManager()->IsInTutorial()) CreateOfferServiceProfile();
 }

@@ -39,8 +39,8 @@ void GameManager::OnPause() {
   Log::d("GameManager => OnPause");
   pauseUptime = Native::SystemUptime();
   if (model::PlayerManager::NotificationsInitialized()) {
-  ClearNotifications();
-  CreateNotifications();
+    ClearNotifications();
+    CreateNotifications();
   }
   CloseSession();
 }

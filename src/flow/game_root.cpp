@@ -5,6 +5,8 @@
 
 namespace game {
 
-void GameRoot::SetPosition() { Host().SetPosition(CameraExtensionSafeArea::getSafeArea(engine::Camera::Main()).Center()); }
+void GameRoot::SetPosition() {
+  Host().SetPosition(CameraExtensionSafeArea::getSafeArea(engine::Camera::Main()).Center());
+}
 
 }  // namespace game

@@ -11,7 +11,8 @@ namespace drive {
 using Preparation = std::function<void(game::model::Player&)>;
 
 /// Goes straight to the game scene with a grown-up player who has given every consent, owns the tutorial's three
-/// heroes, has won no level and has seen every introduction. The loading screen, which starts the outside services, runs only when it is named as the first scene.
+/// heroes, has won no level and has seen every introduction. The loading screen, which starts the outside services,
+/// runs only when it is named as the first scene.
 void StartGame(const Preparation& prepare = {}, const std::string& firstScene = game::SceneNames::Game);
 
 /// Starts a level without a transition, after `StartGame` if that has not run, and steps one frame.

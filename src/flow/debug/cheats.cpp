@@ -17,7 +17,8 @@ using ProgressFlags = model::TutorialProgress::ProgressFlags;
 namespace {
 
 constexpr int TutorialHeroes[] = {1, 4, 11};
-constexpr auto AllIntroductions = static_cast<ProgressFlags>(2 * static_cast<int>(ProgressFlags::BoostersMenuIntroduced) - 1);
+constexpr auto AllIntroductions =
+    static_cast<ProgressFlags>(2 * static_cast<int>(ProgressFlags::BoostersMenuIntroduced) - 1);
 
 void WinWithAllQuests(model::Level& record, const LevelInfo& level) {
   record.LevelCompleted(/*won=*/true, /*rewardClaimed=*/true);
@@ -75,7 +76,8 @@ void CompleteAllTutorials() {
   progress.Progress = AllIntroductions;
   GameManager::PlayerManager()->ResetCardPacks();
   for (const auto& hero : player->Heroes) {
-    if (!progress.IsHeroSpecialIntroduced(hero->HeroIdentifier)) progress.SetHeroSpecialIntroduced(hero->HeroIdentifier);
+    if (!progress.IsHeroSpecialIntroduced(hero->HeroIdentifier))
+      progress.SetHeroSpecialIntroduced(hero->HeroIdentifier);
   }
   for (const auto& monster : Definitions::Get().database.monsterList) {
     if (!monster->blocks.empty() && !progress.IsEnemySpecialIntroduced(monster->identifier)) {
@@ -114,7 +116,8 @@ void SwitchYellowHero() {
   if (slot == slots.end()) return;
 
   const auto& heroes = GameManager::Player()->Heroes;
-  const auto other = std::ranges::find_if(heroes, [&](const auto& hero) { return IsYellow(hero) && hero != (*slot)->Hero(); });
+  const auto other =
+      std::ranges::find_if(heroes, [&](const auto& hero) { return IsYellow(hero) && hero != (*slot)->Hero(); });
   if (other != heroes.end() && model::PlayerManager::CanUseHeroOnHeroEquip(*other, *slot)) {
     GameManager::PlayerManager()->UseHeroOnHeroEquip(*other, *slot, /*dontUnequipItem=*/true);
   }

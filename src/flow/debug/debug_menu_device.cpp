@@ -68,13 +68,14 @@ void DownloadPlayer([[maybe_unused]] bool install) {
 
 void UploadPlayer() {
   GameManager::PlayerManager()->Save();
-  // SEAM(social) const auto sent = [](bool ok) { Report(ok, "Success: Uploading savegame", "Error: Uploading savegame!"); };
-  // SEAM(social) GameManager::Social()->WriteSaveGame("player", GameManager::Player(), {GameManager::Get(), sent});
+  // SEAM(social) const auto sent = [](bool ok) { Report(ok, "Success: Uploading savegame", "Error: Uploading
+  // savegame!"); }; SEAM(social) GameManager::Social()->WriteSaveGame("player", GameManager::Player(),
+  // {GameManager::Get(), sent});
 }
 
 void DeleteCloudSaves() {
-  // SEAM(social) const auto done = [](bool ok) { Report(ok, "Success: Deleting savegames", "Error: Deleting savegame!"); };
-  // SEAM(social) GameManager::Social()->DeleteAllSaveGames({GameManager::Get(), done});
+  // SEAM(social) const auto done = [](bool ok) { Report(ok, "Success: Deleting savegames", "Error: Deleting
+  // savegame!"); }; SEAM(social) GameManager::Social()->DeleteAllSaveGames({GameManager::Get(), done});
 }
 
 }  // namespace
@@ -97,7 +98,8 @@ void DebugMenuPopoverContentView::AddScrollEntries() {
   AddLabelEntry("\n==== SCROLL ====");
   addTuner("Set speedup factor:", std::mem_fn(&MobileScrollRect::speedupFactor),
            [](MobileScrollRect& view, float factor) { view.speedupFactor = factor; });
-  addTuner("Set decceleration rate:", std::mem_fn(&MobileScrollRect::DecelerationRate), std::mem_fn(&MobileScrollRect::SetDecelerationRate));
+  addTuner("Set decceleration rate:", std::mem_fn(&MobileScrollRect::DecelerationRate),
+           std::mem_fn(&MobileScrollRect::SetDecelerationRate));
 }
 
 void DebugMenuPopoverContentView::AddAdEntries() {

@@ -110,7 +110,8 @@ void DebugMenuPopoverContentView::AddCurrencyEntries() {
   AddAmountEntry("Add gold:", "Gold amount", "Debug -> Add Gold", [](int amount) { Rules().AddGold(amount); });
   AddButtonEntry("<color=red>Remove all gold</color>", [] { Rules().SubtractGold(Player().Gold); });
   AddLabelEntry("\n==== DIAMONDS ====");
-  AddAmountEntry("Add diamonds:", "Diamond amount", "Debug -> Add Diamonds", [](int amount) { Rules().AddDiamonds(amount); });
+  AddAmountEntry("Add diamonds:", "Diamond amount", "Debug -> Add Diamonds",
+                 [](int amount) { Rules().AddDiamonds(amount); });
   AddLabelEntry("==== XP ====");
   AddAmountEntry("Add XP:", "XP amount", "Debug -> Add XP", [](int amount) { Rules().GiveTeamExperience(amount); });
   AddButtonEntry("Add 10 Keys", [] { Rules().AddKeys(KeysToAdd); });
@@ -124,7 +125,8 @@ void DebugMenuPopoverContentView::AddWinStreakEntries() {
     // SEAM(map) FindInMenu<MapMenu>()->RefreshWinStreak();
     Log::d("Debug -> Set Win Streak Level");
   };
-  AddInputEntry(Format("Level (0-{0}):", Config::WinStreakMaxLevel), engine::ToText(Rules().WinStreakLevel()), TextKind::Integer, setLevel);
+  AddInputEntry(Format("Level (0-{0}):", Config::WinStreakMaxLevel), engine::ToText(Rules().WinStreakLevel()),
+                TextKind::Integer, setLevel);
   AddButtonEntry("Win Streak Expiration", [] {
     Rules().DebugWinStreakExpiration();
     Log::d("Debug -> Win Streak Expiration");
@@ -157,7 +159,8 @@ void DebugMenuPopoverContentView::AddCardEntries() {
 
 void DebugMenuPopoverContentView::AddStoreEntries() {
   AddLabelEntry("==== Store Offer ====");
-  AddSavingEntry("Get 2 Minute Offer", [] { Rules().GiveSpecialOffer(ShortOfferSeconds, model::StoreOfferReason::TeamExperience, 1); });
+  AddSavingEntry("Get 2 Minute Offer",
+                 [] { Rules().GiveSpecialOffer(ShortOfferSeconds, model::StoreOfferReason::TeamExperience, 1); });
   AddButtonEntry("Refresh Free Pouch", [] { Player().FreePouch->openTime = GameManager::CurrentUTCTime(); });
   AddButtonEntry("Claim Free Pouch", &ClaimFreePouch);
   AddButtonEntry("Refresh Card Packs", &RefreshCardPacks);

@@ -42,7 +42,9 @@ void DebugMenuPopoverContentView::Awake() {
   GameManager::Battle() ? DebugGameplay() : DebugMenu();
 }
 
-void DebugMenuPopoverContentView::AddLabelEntry(const std::string& text) { Caption(*labelTemplate.Instantiate(ContentView), text); }
+void DebugMenuPopoverContentView::AddLabelEntry(const std::string& text) {
+  Caption(*labelTemplate.Instantiate(ContentView), text);
+}
 
 Ref<Button> DebugMenuPopoverContentView::AddButtonEntry(const std::string& text, Action action) {
   const auto button = buttonTemplate.Instantiate(ContentView);
@@ -99,7 +101,8 @@ void DebugMenuPopoverContentView::DebugGameplay() {
   AddButtonEntry("Complete All Quests", [] {
     for (const auto& quest : GameManager::CurrentLevel()->Quests) quest->ForceComplete();
   });
-  // SEAM(board) AddButtonEntry("Shuffle Board", [board = GameManager::Board()] { board->ShuffleTiles(board->Tiles()); });
+  // SEAM(board) AddButtonEntry("Shuffle Board", [board = GameManager::Board()] { board->ShuffleTiles(board->Tiles());
+  // });
   AddButtonEntry("Switch Yellow Hero", &cheats::SwitchYellowHero);
   if (GameManager::Player()->TutsPlayed < Config::MaxTutorialStep) {
     AddButtonEntry("Skip tutorial", [] {

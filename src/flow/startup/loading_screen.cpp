@@ -38,17 +38,16 @@ int AgeOfConsent() {
 }
 
 bool NeedsConsents(const model::Player& player) {
-  return !player.IsUnderage() && (player.GdprConsentAds == Consent::NotAsked || player.GdprConsentOffers == Consent::NotAsked ||
-                                  player.GdprConsentOutsideAds == Consent::NotAsked);
+  return !player.IsUnderage() &&
+         (player.GdprConsentAds == Consent::NotAsked || player.GdprConsentOffers == Consent::NotAsked ||
+          player.GdprConsentOutsideAds == Consent::NotAsked);
 }
 
 }  // namespace
 
 ENGINE_COMPONENT(LoadingScreen);
 
-void LoadingScreen::Bind(engine::Fields& fields) {
-  fields("popupManager", popupManager);
-}
+void LoadingScreen::Bind(engine::Fields& fields) { fields("popupManager", popupManager); }
 
 void LoadingScreen::Awake() { GameManager::EnsureExists(); }
 
@@ -97,7 +96,7 @@ void LoadingScreen::AskForConsents() {
   }
   const auto player = GameManager::Player();
   const GdprConsentPopupParam current{player->GdprConsentAdsGiven(), player->GdprConsentOffersGiven(),
-  player->GdprConsentOutsideAdsGiven()};
+                                      player->GdprConsentOutsideAdsGiven()};
   popupManager->PresentGdprConsentPopup(true, current, {this, &LoadingScreen::ConsentsEntered});
 }
 
@@ -108,7 +107,8 @@ void LoadingScreen::ConsentsEntered(const GdprConsentPopupParam& consents) {
   player->GdprConsentOutsideAds = consents.PlayerStatusOutsideAds();
   GameManager::PlayerManager()->Save();
   enteredGdprConsents = true;
-  Log::d("Behavioral Ads consent: %@, Personalized Offers consent: %@, Collect IDs consent: %@", consents.Ads(), consents.Offers(), consents.OutsideAds());
+  Log::d("Behavioral Ads consent: %@, Personalized Offers consent: %@, Collect IDs consent: %@", consents.Ads(),
+         consents.Offers(), consents.OutsideAds());
 }
 
 void LoadingScreen::UpdateOnlineSettings() {

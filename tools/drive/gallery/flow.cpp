@@ -18,7 +18,7 @@ void OpenConsole() {
   game::ContentManager::GetItem<game::DebugLog>("DebugLog")->SetIsOpen(true);
   engine::LogWarning("A warning");
   engine::LogError("An error");
-  driver::Tap("An error");
+  driver::Tap("A warning");
 }
 
 void OpenDebugMenu() {
@@ -31,7 +31,7 @@ void OpenDebugMenu() {
 const drive::Pictures pictures{
     {"loading",
      [] {
-       platform::LocalGamesService::Get().settings.signInHangs = true;
+       platform::LocalGamesService::Instance().settings.signInHangs = true;
        drive::StartGame({}, game::SceneNames::Preload);
        driver::Wait(1);
      }},
