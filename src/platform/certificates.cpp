@@ -21,7 +21,8 @@ CertificateStore::CertificateStore() : store(X509_STORE_new(), X509_STORE_free) 
 void CertificateStore::Import(ByteView bytes) {
   const auto add = [&](const Certificate& root) { return root && X509_STORE_add_cert(store.get(), root.get()) == 1; };
   bool imported = add(FromDer(bytes));
-  const std::unique_ptr<BIO, decltype(&BIO_free)> text(BIO_new_mem_buf(bytes.data(), static_cast<int>(bytes.size())), BIO_free);
+  const std::unique_ptr<BIO, decltype(&BIO_free)> text(BIO_new_mem_buf(bytes.data(), static_cast<int>(bytes.size())),
+                                                       BIO_free);
   while (text && add({PEM_read_bio_X509(text.get(), nullptr, nullptr, nullptr), X509_free})) imported = true;
   ERR_clear_error();
   if (!imported) throw std::invalid_argument("Not a certificate");
@@ -35,10 +36,12 @@ bool CertificateStore::Verify(const CertificateChain& chain) const {
     if (!certificate) return false;
     sk_X509_push(presented.get(), certificate.release());
   }
-  const std::unique_ptr<X509_STORE_CTX, decltype(&X509_STORE_CTX_free)> context(X509_STORE_CTX_new(), X509_STORE_CTX_free);
+  const std::unique_ptr<X509_STORE_CTX, decltype(&X509_STORE_CTX_free)> context(X509_STORE_CTX_new(),
+                                                                                X509_STORE_CTX_free);
   return !chain.empty() && context &&
          X509_STORE_CTX_init(context.get(), store.get(), sk_X509_value(presented.get(), 0), presented.get()) == 1 &&
-         X509_STORE_CTX_set_purpose(context.get(), X509_PURPOSE_SSL_SERVER) == 1 && X509_verify_cert(context.get()) == 1;
+         X509_STORE_CTX_set_purpose(context.get(), X509_PURPOSE_SSL_SERVER) == 1 &&
+         X509_verify_cert(context.get()) == 1;
 }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <vector>
+
 #include "platform/files.h"
 
 struct x509_store_st;

@@ -1,6 +1,7 @@
 #include "platform/socket.h"
 
 #include <cerrno>
+
 #include <arpa/inet.h>
 #include <netdb.h>
 #include <netinet/tcp.h>
@@ -9,6 +10,7 @@
 #include <openssl/x509v3.h>
 #include <sys/socket.h>
 #include <unistd.h>
+
 #include "engine/core/strings.h"
 
 namespace platform {
@@ -33,7 +35,9 @@ bool IsNumericAddress(const std::string& host) {
   return inet_pton(AF_INET, host.c_str(), &address) == 1 || inet_pton(AF_INET6, host.c_str(), &address) == 1;
 }
 
-ssize_t Receive(int descriptor, void* bytes, std::size_t size) { return TEMP_FAILURE_RETRY(recv(descriptor, bytes, size, 0)); }
+ssize_t Receive(int descriptor, void* bytes, std::size_t size) {
+  return TEMP_FAILURE_RETRY(recv(descriptor, bytes, size, 0));
+}
 
 ssize_t Send(int descriptor, const void* bytes, std::size_t size) {
   return TEMP_FAILURE_RETRY(send(descriptor, bytes, size, MSG_NOSIGNAL));
@@ -72,10 +76,12 @@ SSL_CTX* ClientContext() {
 
 }  // namespace
 
-Socket::Socket(const std::string& hostName, int port, int sendTimeout, int receiveTimeout) : host(engine::Trim(hostName, "[]")) {
+Socket::Socket(const std::string& hostName, int port, int sendTimeout, int receiveTimeout)
+    : host(engine::Trim(hostName, "[]")) {
   const addrinfo wanted{.ai_socktype = SOCK_STREAM};
   addrinfo* found = nullptr;
-  if (getaddrinfo(host.c_str(), std::to_string(port).c_str(), &wanted, &found) != 0) throw IoError("Could not resolve host: " + host);
+  if (getaddrinfo(host.c_str(), std::to_string(port).c_str(), &wanted, &found) != 0)
+    throw IoError("Could not resolve host: " + host);
   const std::unique_ptr<addrinfo, decltype(&freeaddrinfo)> addresses(found, freeaddrinfo);
 
   int error = 0;
@@ -105,7 +111,8 @@ void Socket::StartTls(const std::function<bool(const TlsPeer&)>& accept) {
 
   const TlsPeer peer = Peer();
   if (accept(peer)) return;
-  const std::string reason = peer.nameMatches ? X509_verify_cert_error_string(SSL_get_verify_result(tls.get())) : "wrong host name";
+  const std::string reason =
+      peer.nameMatches ? X509_verify_cert_error_string(SSL_get_verify_result(tls.get())) : "wrong host name";
   throw TlsError("The server's certificate was refused: " + reason);
 }
 
@@ -127,7 +134,8 @@ std::size_t Socket::Read(std::span<std::uint8_t> buffer) {
 void Socket::Write(ByteView bytes) {
   ERR_clear_error();
   while (!bytes.empty()) {
-    const ssize_t count = tls ? SSL_write(tls.get(), bytes.data(), static_cast<int>(bytes.size())) : Send(descriptor, bytes.data(), bytes.size());
+    const ssize_t count = tls ? SSL_write(tls.get(), bytes.data(), static_cast<int>(bytes.size()))
+                              : Send(descriptor, bytes.data(), bytes.size());
     if (count <= 0) throw IoError("Could not send: " + TlsReason());
     bytes = bytes.subspan(count);
   }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <span>
 #include <string>
+
 #include "platform/certificates.h"
 #include "platform/files.h"
 

@@ -78,7 +78,8 @@ ZarvoAuth::ZarvoAuth(Uri baseUri, Path file, bool allowAnonymous, const std::vec
 
 ZarvoAuthState ZarvoAuth::State() const {
   if (asking.IsUp()) return ZarvoAuthState::Authenticating;
-  return data.state == ZarvoAuthState::Authorized && data.expires < Clock::UtcNow() ? ZarvoAuthState::Expired : data.state;
+  return data.state == ZarvoAuthState::Authorized && data.expires < Clock::UtcNow() ? ZarvoAuthState::Expired
+                                                                                    : data.state;
 }
 
 RoutineHandle ZarvoAuth::AuthenticateAsync(AuthenticateCompleteHandler handler) {
@@ -185,7 +186,8 @@ ZarvoAuth::Credentials ZarvoAuth::GatherCredentials() const {
 
 std::optional<Error> ZarvoAuth::TakeAnswer(const http::Request& request, const TextMap& signatures) {
   const http::ResponsePtr response = request.GetResponse();
-  const AuthResponse answer = response ? TryParseJson<AuthResponse>(*response).value_or(AuthResponse()) : AuthResponse();
+  const AuthResponse answer =
+      response ? TryParseJson<AuthResponse>(*response).value_or(AuthResponse()) : AuthResponse();
   if (!request.IsSuccessful() || answer.accessToken.empty()) {
     data.state = ZarvoAuthState::Error;
     return answer.error.value_or(Error{engine::EnumName(ErrorCategory::HTTP), response ? response->status : 0,

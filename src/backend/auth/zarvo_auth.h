@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "backend/auth/auth_interfaces.h"
 #include "backend/utility/busy_flag.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+
 #include "backend/cloud/cloud_item.h"
 
 namespace zarvo::common::backend {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <vector>
+
 #include "backend/utility/types.h"
 
 namespace zarvo::common::backend {

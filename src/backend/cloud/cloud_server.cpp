@@ -45,8 +45,11 @@ struct RequestItem {
 
   CloudItem ToItem() const {
     const MetaData source = metaData.value_or(MetaData());
-    CloudItem item{.name = name, .revision = revision, .sourceDescription = source.sourceDescription,
-                   .sourceInstallationId = source.sourceInstallationId, .dataVersion = source.dataVersion};
+    CloudItem item{.name = name,
+                   .revision = revision,
+                   .sourceDescription = source.sourceDescription,
+                   .sourceInstallationId = source.sourceInstallationId,
+                   .dataVersion = source.dataVersion};
     if (lastModifiedUtc) item.timestamp = *lastModifiedUtc;
     item.SetBytes(data);
     return item;
@@ -87,7 +90,9 @@ CloudServerAnswer ProcessCloudItemsResponse(const http::Request& request) {
 
 }  // namespace
 
-RoutineHandle CloudServer::ListItemsAsync(Handler completeHandler) { return SendAsync(CreateListRequest(), std::move(completeHandler)); }
+RoutineHandle CloudServer::ListItemsAsync(Handler completeHandler) {
+  return SendAsync(CreateListRequest(), std::move(completeHandler));
+}
 
 CloudServerAnswer CloudServer::ListItems() { return Send(CreateListRequest()); }
 
@@ -145,7 +150,9 @@ CloudServerAnswer CloudServer::Send(const RequestPtr& request) const {
 }
 
 RoutineHandle CloudServer::SendAsync(RequestPtr request, Handler completeHandler) const {
-  const auto answer = [completeHandler](const RequestPtr& sent, bool) { completeHandler(ProcessCloudItemsResponse(*sent)); };
+  const auto answer = [completeHandler](const RequestPtr& sent, bool) {
+    completeHandler(ProcessCloudItemsResponse(*sent));
+  };
   return SendAuthenticatedAsync(std::move(request), zarvoAuth, {engine::Owner::Program(), answer});
 }
 

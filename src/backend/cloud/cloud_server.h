@@ -9,13 +9,16 @@ namespace zarvo::common::backend {
 /// themselves. Every failure is logged and answered as `Error`.
 class CloudServer final : public ICloudServer {
  public:
-  CloudServer(Uri baseUri, std::shared_ptr<IZarvoAuth> zarvoAuth) : baseUri(std::move(baseUri)), zarvoAuth(std::move(zarvoAuth)) {}
+  CloudServer(Uri baseUri, std::shared_ptr<IZarvoAuth> zarvoAuth)
+      : baseUri(std::move(baseUri)), zarvoAuth(std::move(zarvoAuth)) {}
 
   RoutineHandle ListItemsAsync(CloudServerItemsRequestCompleteHandler completeHandler) override;
   CloudServerAnswer ListItems() override;
-  RoutineHandle UpdateItemsAsync(const CloudItems& items, CloudServerItemsRequestCompleteHandler completeHandler) override;
+  RoutineHandle UpdateItemsAsync(const CloudItems& items,
+                                 CloudServerItemsRequestCompleteHandler completeHandler) override;
   CloudServerAnswer UpdateItems(const CloudItems& items) override;
-  RoutineHandle CommitItemsAsync(const CloudItems& items, CloudServerItemsRequestCompleteHandler completeHandler) override;
+  RoutineHandle CommitItemsAsync(const CloudItems& items,
+                                 CloudServerItemsRequestCompleteHandler completeHandler) override;
   CloudServerAnswer CommitItems(const CloudItems& items) override;
 
   /// Writes an answer to the log, for a developer to read.

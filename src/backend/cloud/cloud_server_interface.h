@@ -26,11 +26,13 @@ class ICloudServer {
   virtual CloudServerAnswer ListItems() = 0;
 
   // Gives, with their content, the items that are not among `items` in the same revision
-  virtual RoutineHandle UpdateItemsAsync(const CloudItems& items, CloudServerItemsRequestCompleteHandler completeHandler) = 0;
+  virtual RoutineHandle UpdateItemsAsync(const CloudItems& items,
+                                         CloudServerItemsRequestCompleteHandler completeHandler) = 0;
   virtual CloudServerAnswer UpdateItems(const CloudItems& items) = 0;
 
   // Stores `items`, unless one is based on a revision that is no longer current, and then describes every item
-  virtual RoutineHandle CommitItemsAsync(const CloudItems& items, CloudServerItemsRequestCompleteHandler completeHandler) = 0;
+  virtual RoutineHandle CommitItemsAsync(const CloudItems& items,
+                                         CloudServerItemsRequestCompleteHandler completeHandler) = 0;
   virtual CloudServerAnswer CommitItems(const CloudItems& items) = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "backend/cloud/cloud_working_copy.h"
 
 #include <algorithm>
+
 #include "backend/services/installation_info.h"
 #include "backend/utility/routine_util.h"
 #include "engine/core/clock.h"
@@ -17,7 +18,8 @@ void CloudWorkingCopy::Item::BindJson(engine::JsonFields& fields) {
   fields("serverDataVersion", serverDataVersion);
 }
 
-CloudWorkingCopy::CloudWorkingCopy(int dataVersion, const Path& localDir, std::shared_ptr<ICloudServer> cloudServer, std::string secret)
+CloudWorkingCopy::CloudWorkingCopy(int dataVersion, const Path& localDir, std::shared_ptr<ICloudServer> cloudServer,
+                                   std::string secret)
     : dataVersion(dataVersion), folder(localDir, std::move(secret)), cloudServer(std::move(cloudServer)) {
   if (!platform::FolderExists(localDir)) throw std::invalid_argument("localDir");
   if (!this->cloudServer) throw std::invalid_argument("cloudServer");
@@ -53,7 +55,8 @@ std::vector<CloudWorkingCopy::Item> CloudWorkingCopy::GetItems() const {
   return all;
 }
 
-void CloudWorkingCopy::SaveItem(const std::string& name, ByteView bytes, OptionalText sourceDescription, int offset, int length) {
+void CloudWorkingCopy::SaveItem(const std::string& name, ByteView bytes, OptionalText sourceDescription, int offset,
+                                int length) {
   folder.SaveItem(name, bytes, offset, length);
   Item item = GetItem(name).value_or(Item{{name}});
   item.timestamp = engine::Clock::UtcNow();

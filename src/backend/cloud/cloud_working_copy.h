@@ -27,7 +27,8 @@ class CloudWorkingCopy final : public engine::Tracked {
   using CompleteHandler = Callback<bool>;
 
   /// `dataVersion` is the newest format of content that this program understands. The folder must exist.
-  CloudWorkingCopy(int dataVersion, const Path& localDir, std::shared_ptr<ICloudServer> cloudServer, std::string secret = {});
+  CloudWorkingCopy(int dataVersion, const Path& localDir, std::shared_ptr<ICloudServer> cloudServer,
+                   std::string secret = {});
 
   // The copy as a whole
   /// The newest item's.

@@ -1,4 +1,5 @@
 #include <algorithm>
+
 #include "backend/cloud/cloud_working_copy.h"
 #include "backend/utility/routine_util.h"
 #include "engine/core/clock.h"
@@ -6,7 +7,9 @@
 namespace zarvo::common::backend {
 namespace {
 
-bool Includes(const CloudItems& items, const std::string& name) { return std::ranges::count(items, name, &CloudItem::name) > 0; }
+bool Includes(const CloudItems& items, const std::string& name) {
+  return std::ranges::count(items, name, &CloudItem::name) > 0;
+}
 
 }  // namespace
 
@@ -29,15 +32,16 @@ Routine CloudWorkingCopy::CommitRoutine(CompleteHandler completeHandler, Caller 
   if (!context) co_return completeHandler(false);
   auto hold = committing.Raise();
   const engine::Tracked thisRoutine;
-  co_await cloudServer->CommitItemsAsync(context->modifiedLocalItems,
-                                         {thisRoutine, [&](const CloudServerAnswer& answer) { context->answer = answer; }});
+  co_await cloudServer->CommitItemsAsync(
+      context->modifiedLocalItems, {thisRoutine, [&](const CloudServerAnswer& answer) { context->answer = answer; }});
   bool committed = false;
   engine::Guarded([&] { committed = ProcessCommitResult(*context); });
   hold.reset();
   completeHandler(committed);
 }
 
-std::optional<CloudWorkingCopy::CommitContext> CloudWorkingCopy::PrepareCommitContext(const std::string& method, Caller caller) const {
+std::optional<CloudWorkingCopy::CommitContext> CloudWorkingCopy::PrepareCommitContext(const std::string& method,
+                                                                                      Caller caller) const {
   if (Refuses(caller, method, "commit")) return std::nullopt;
   if (IsOutOfDate()) {
     logger.LogError(method + ": Cannot commit when working copy is out of date. Update first.");
@@ -66,7 +70,8 @@ bool CloudWorkingCopy::ProcessCommitResult(const CommitContext& context) {
 void CloudWorkingCopy::NoteRevision(const CloudItem& theirs, const CommitContext& context) {
   std::optional<Item> mine = GetItem(theirs.name);
   if (mine && mine->revision == theirs.revision) return;
-  const bool wasAccepted = context.answer.result == CloudServerResult::OK && Includes(context.modifiedLocalItems, theirs.name);
+  const bool wasAccepted =
+      context.answer.result == CloudServerResult::OK && Includes(context.modifiedLocalItems, theirs.name);
   if (!mine || !wasAccepted) return MarkOutOfDate(theirs);
   mine->revision = theirs.revision;
   mine->isOutOfDate = false;

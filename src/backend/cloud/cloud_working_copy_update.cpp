@@ -1,4 +1,5 @@
 #include <algorithm>
+
 #include "backend/cloud/cloud_working_copy.h"
 #include "backend/services/installation_info.h"
 #include "backend/utility/routine_util.h"
@@ -14,7 +15,8 @@ bool AreResolved(const CloudConflicts& conflicts) { return std::ranges::all_of(c
 bool CloudWorkingCopy::Update(const ConflictResolver& resolver) { return Update(resolver, Caller::User); }
 
 RoutineHandle CloudWorkingCopy::UpdateAsync(ConflictResolver resolver, CompleteHandler completeHandler) {
-  return utility::RoutineUtil::StartRoutine(UpdateRoutine(std::move(resolver), std::move(completeHandler), Caller::User));
+  return utility::RoutineUtil::StartRoutine(
+      UpdateRoutine(std::move(resolver), std::move(completeHandler), Caller::User));
 }
 
 bool CloudWorkingCopy::Update(const ConflictResolver& resolver, Caller caller) {
@@ -30,8 +32,9 @@ Routine CloudWorkingCopy::UpdateRoutine(ConflictResolver resolver, CompleteHandl
   if (!context) co_return completeHandler(false);
   auto hold = updating.Raise();
   const engine::Tracked thisRoutine;
-  co_await cloudServer->UpdateItemsAsync(context->localItemsWithRevisionIds,
-                                         {thisRoutine, [&](const CloudServerAnswer& answer) { context->answer = answer; }});
+  co_await cloudServer->UpdateItemsAsync(
+      context->localItemsWithRevisionIds,
+      {thisRoutine, [&](const CloudServerAnswer& answer) { context->answer = answer; }});
   bool processed = false;
   engine::Guarded([&] { processed = !abortUpdate && ProcessUpdateResult(*context, resolver); });
   while (processed && !abortUpdate && !AreResolved(context->conflicts)) co_await engine::NextFrame();
@@ -41,7 +44,8 @@ Routine CloudWorkingCopy::UpdateRoutine(ConflictResolver resolver, CompleteHandl
   completeHandler(applied);
 }
 
-std::optional<CloudWorkingCopy::UpdateContext> CloudWorkingCopy::PrepareUpdateContext(const std::string& method, Caller caller) {
+std::optional<CloudWorkingCopy::UpdateContext> CloudWorkingCopy::PrepareUpdateContext(const std::string& method,
+                                                                                      Caller caller) {
   if (Refuses(caller, method, "update")) return std::nullopt;
   if (IsIncompatible()) {
     logger.LogError(method + ": Cannot update because working copy is incompatible with server data version.");

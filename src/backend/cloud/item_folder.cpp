@@ -55,7 +55,8 @@ void ItemFolder::Clear() const {
   }
 }
 
-void ItemFolder::ReadMetaDataFiles(const Logger& logger, const std::function<void(const std::string&, std::string_view)>& read) const {
+void ItemFolder::ReadMetaDataFiles(const Logger& logger,
+                                   const std::function<void(const std::string&, std::string_view)>& read) const {
   for (const Path& file : ItemFilesIn(localDir / METADATA_DIR)) {
     try {
       read(GetNameFor(file), AsText(FileUtil::LoadPlain(file)));

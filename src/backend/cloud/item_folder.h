@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+
 #include "backend/services/json_settings.h"
 #include "backend/utility/file_util.h"
 #include "backend/utility/logger.h"
@@ -14,7 +15,8 @@ class ItemFolder {
   static constexpr char METADATA_DIR[] = ".metadata";
 
   /// The secret protects the content only.
-  explicit ItemFolder(Path localDir, std::string secret = {}) : localDir(std::move(localDir)), secret(std::move(secret)) {}
+  explicit ItemFolder(Path localDir, std::string secret = {})
+      : localDir(std::move(localDir)), secret(std::move(secret)) {}
 
   // Names and paths
   static bool IsValidName(std::string_view name);
@@ -28,7 +30,8 @@ class ItemFolder {
   std::optional<Bytes> LoadItem(const std::string& name) const;
   /// The same for later, when this object may be gone.
   std::function<std::optional<Bytes>()> Loader(const std::string& name) const;
-  void SaveItem(const std::string& name, ByteView bytes, int offset = 0, int length = utility::FileUtil::ToTheEnd) const;
+  void SaveItem(const std::string& name, ByteView bytes, int offset = 0,
+                int length = utility::FileUtil::ToTheEnd) const;
 
   // Metadata
   /// A file that cannot be read is logged, skipped and left in place.
@@ -52,7 +55,8 @@ class ItemFolder {
   void Clear() const;
 
  private:
-  void ReadMetaDataFiles(const Logger& logger, const std::function<void(const std::string&, std::string_view)>& read) const;
+  void ReadMetaDataFiles(const Logger& logger,
+                         const std::function<void(const std::string&, std::string_view)>& read) const;
 
   Path localDir;
   std::string secret;

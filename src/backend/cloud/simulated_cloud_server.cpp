@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <thread>
+
 #include "backend/runtime/wait.h"
 #include "backend/utility/routine_util.h"
 #include "backend/utility/time_utility.h"
@@ -51,7 +52,8 @@ CloudServerAnswer SimulatedCloudServer::ListItems() {
 }
 
 RoutineHandle SimulatedCloudServer::UpdateItemsAsync(const CloudItems& sent, Handler completeHandler) {
-  return RoutineUtil::StartRoutine(AnswerRoutine([this, sent] { return InternalUpdateItems(sent); }, std::move(completeHandler)));
+  return RoutineUtil::StartRoutine(
+      AnswerRoutine([this, sent] { return InternalUpdateItems(sent); }, std::move(completeHandler)));
 }
 
 CloudServerAnswer SimulatedCloudServer::UpdateItems(const CloudItems& sent) {
@@ -59,7 +61,8 @@ CloudServerAnswer SimulatedCloudServer::UpdateItems(const CloudItems& sent) {
 }
 
 RoutineHandle SimulatedCloudServer::CommitItemsAsync(const CloudItems& sent, Handler completeHandler) {
-  return RoutineUtil::StartRoutine(AnswerRoutine([this, sent] { return InternalCommitItems(sent); }, std::move(completeHandler)));
+  return RoutineUtil::StartRoutine(
+      AnswerRoutine([this, sent] { return InternalCommitItems(sent); }, std::move(completeHandler)));
 }
 
 CloudServerAnswer SimulatedCloudServer::CommitItems(const CloudItems& sent) {
@@ -112,7 +115,10 @@ void SimulatedCloudServer::SimulateNewRevision(const std::string& name) {
 
 void SimulatedCloudServer::SimulateNewRevision(const std::string& name, ByteView bytes, OptionalText sourceDescription,
                                                OptionalText sourceInstallationId, int dataVersion) {
-  Store({.name = name, .sourceDescription = sourceDescription, .sourceInstallationId = sourceInstallationId, .dataVersion = dataVersion},
+  Store({.name = name,
+         .sourceDescription = sourceDescription,
+         .sourceInstallationId = sourceInstallationId,
+         .dataVersion = dataVersion},
         bytes, Clock::UtcNow());
 }
 
@@ -131,7 +137,8 @@ Routine SimulatedCloudServer::AnswerRoutine(Operation operation, Handler complet
 CloudServerAnswer SimulatedCloudServer::InternalUpdateItems(const CloudItems& sent) const {
   CloudItems changed = GetItems();
   std::erase_if(changed, [&](const CloudItem& stored) {
-    return std::ranges::any_of(sent, [&](const CloudItem& known) { return known.name == stored.name && known.revision == stored.revision; });
+    return std::ranges::any_of(
+        sent, [&](const CloudItem& known) { return known.name == stored.name && known.revision == stored.revision; });
   });
   return {CloudServerResult::OK, std::move(changed)};
 }
@@ -161,7 +168,8 @@ CloudItems SimulatedCloudServer::GetStatusList() const {
   return list;
 }
 
-void SimulatedCloudServer::Edit(std::string_view operation, const std::string& name, const std::function<void(CloudItem&)>& change) {
+void SimulatedCloudServer::Edit(std::string_view operation, const std::string& name,
+                                const std::function<void(CloudItem&)>& change) {
   std::optional<CloudItem> item = GetItem(name);
   if (!item) return logger.LogError(engine::Format("{0}: Item \"{1}\" not found", operation, name));
   change(*item);

@@ -6,8 +6,8 @@
 namespace zarvo::common::backend {
 
 /// Stands in for the cloud-save service during development, with its repository in the data folder. A revision is the
-/// time of the change. Committing an item that has no content or no valid name changes nothing: the blocking form throws
-/// `std::invalid_argument`, and the other answers `Error`.
+/// time of the change. Committing an item that has no content or no valid name changes nothing: the blocking form
+/// throws `std::invalid_argument`, and the other answers `Error`.
 class SimulatedCloudServer final : public ICloudServer, public engine::Tracked {
  public:
   static const std::shared_ptr<SimulatedCloudServer>& Instance();
@@ -19,9 +19,11 @@ class SimulatedCloudServer final : public ICloudServer, public engine::Tracked {
 
   RoutineHandle ListItemsAsync(CloudServerItemsRequestCompleteHandler completeHandler) override;
   CloudServerAnswer ListItems() override;
-  RoutineHandle UpdateItemsAsync(const CloudItems& sent, CloudServerItemsRequestCompleteHandler completeHandler) override;
+  RoutineHandle UpdateItemsAsync(const CloudItems& sent,
+                                 CloudServerItemsRequestCompleteHandler completeHandler) override;
   CloudServerAnswer UpdateItems(const CloudItems& sent) override;
-  RoutineHandle CommitItemsAsync(const CloudItems& sent, CloudServerItemsRequestCompleteHandler completeHandler) override;
+  RoutineHandle CommitItemsAsync(const CloudItems& sent,
+                                 CloudServerItemsRequestCompleteHandler completeHandler) override;
   CloudServerAnswer CommitItems(const CloudItems& sent) override;
 
   // The repository

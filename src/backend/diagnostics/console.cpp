@@ -1,6 +1,7 @@
 #include "backend/diagnostics/console.h"
 
 #include <algorithm>
+
 #include "backend/diagnostics/gui_scopes.h"
 #include "backend/utility/types.h"
 #include "engine/core/strings.h"

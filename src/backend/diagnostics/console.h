@@ -5,6 +5,7 @@
 #include <mutex>
 #include <optional>
 #include <vector>
+
 #include "backend/utility/flags.h"
 #include "engine/core/enum.h"
 #include "engine/gui/gui.h"
@@ -14,7 +15,16 @@
 namespace zarvo::common::diagnostics {
 
 /// Which kinds of line the console captures. `All` leaves exceptions out.
-enum class ConsoleFilter { None = 0, Errors = 1, Asserts = 2, Warnings = 4, Logs = 8, Exceptions = 16, AllErrors = 7, All = 15 };
+enum class ConsoleFilter {
+  None = 0,
+  Errors = 1,
+  Asserts = 2,
+  Warnings = 4,
+  Logs = 8,
+  Exceptions = 16,
+  AllErrors = 7,
+  All = 15
+};
 ENGINE_ENUM(ConsoleFilter, None, Errors, Asserts, Warnings, Logs, Exceptions, AllErrors, All)
 ZARVO_FLAGS(ConsoleFilter)
 

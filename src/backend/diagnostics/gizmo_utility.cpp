@@ -13,7 +13,8 @@ void GizmoUtility::DrawArrow(Vec2 from, Vec2 to, float arrowHeadSize) {
   DebugLine(from, to, color);
   if (engine::NearlyEqual(from, to)) return;
   const float backwards = engine::AngleOf(from - to);
-  for (const float turn : {HeadAngle, -HeadAngle}) DebugLine(to, to + Direction(backwards + turn) * arrowHeadSize, color);
+  for (const float turn : {HeadAngle, -HeadAngle})
+    DebugLine(to, to + Direction(backwards + turn) * arrowHeadSize, color);
 }
 
 void GizmoUtility::DrawCircle(Vec2 center, float radius) {

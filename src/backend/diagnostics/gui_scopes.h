@@ -2,6 +2,7 @@
 
 #include <string>
 #include <utility>
+
 #include "backend/diagnostics/gizmo_utility.h"
 #include "engine/gui/gui.h"
 #include "engine/render/screen.h"

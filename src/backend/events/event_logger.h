@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "backend/http/request.h"
 #include "backend/utility/busy_flag.h"
 #include "engine/core/event.h"
@@ -17,7 +18,7 @@ class IEventLogger {
 
 /// Records named events in sessions and delivers them to the logging service. Events gather in memory, are queued as
 /// files in a folder, and the files are posted oldest first, each until the service takes or refuses it.
-/// Main thread only. All but `Init` and `LogEvent` throw `InvalidOperationError` before `Init`.
+/// Main thread only. Starting a session and sending throw `InvalidOperationError` before `Init`.
 class EventLogger final : public IEventLogger, public engine::Tracked {
  public:
   static constexpr int DEFAULT_MAX_SESSION_PAUSE = 300;

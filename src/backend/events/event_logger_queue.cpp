@@ -1,4 +1,5 @@
 #include <algorithm>
+
 #include "backend/events/event_logger.h"
 #include "backend/http/web_client.h"
 #include "backend/services/json_settings.h"
@@ -24,7 +25,8 @@ constexpr int PermanentStatuses[] = {400, 401, 403, 404, 405, 406, 409, 410, 412
 /// None for a file that is not one of the queue's.
 std::optional<DateTime> QueueingTime(const Path& file) {
   const std::string name = file.filename();
-  return name.starts_with(LOGFILE_PREFIX) ? TimeUtility::TryParseSortableNumber(name.substr(LOGFILE_PREFIX.size())) : std::nullopt;
+  return name.starts_with(LOGFILE_PREFIX) ? TimeUtility::TryParseSortableNumber(name.substr(LOGFILE_PREFIX.size()))
+                                          : std::nullopt;
 }
 
 std::optional<std::string> ReadSessionId(const Path& file) {

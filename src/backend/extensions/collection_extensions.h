@@ -5,6 +5,7 @@
 #include <ranges>
 #include <stdexcept>
 #include <vector>
+
 #include "backend/utility/z_random.h"
 #include "engine/core/ordered_map.h"
 
@@ -65,7 +66,8 @@ void SwitchPlaces(std::vector<T>& list, int first, int second) {
 
 template <class T>
 void Shuffle(std::vector<T>& list) {
-  for (int count = static_cast<int>(list.size()); count > 1; --count) SwitchPlaces(list, utility::ZRandom::Range(0, count), count - 1);
+  for (int count = static_cast<int>(list.size()); count > 1; --count)
+    SwitchPlaces(list, utility::ZRandom::Range(0, count), count - 1);
 }
 
 /// Throws `std::invalid_argument` for a repeated key.

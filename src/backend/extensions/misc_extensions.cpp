@@ -1,6 +1,7 @@
 #include "backend/extensions/misc_extensions.h"
 
 #include <charconv>
+
 #include "engine/core/format.h"
 #include "engine/core/strings.h"
 

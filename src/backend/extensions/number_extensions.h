@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+
 #include "backend/utility/z_random.h"
 #include "engine/core/math.h"
 
@@ -33,7 +34,9 @@ constexpr bool IsBetween(T value, T low, T high) {
 inline bool Chance(float probability) { return probability >= utility::ZRandom::Range(0.f, 1.f); }
 inline float Roll(float max) { return utility::ZRandom::Range(0.f, max); }
 inline int Roll(int max) { return utility::ZRandom::Range(0, max); }
-inline float Variance(float base, float fraction) { return base + utility::ZRandom::Range(-base * fraction, base * fraction); }
+inline float Variance(float base, float fraction) {
+  return base + utility::ZRandom::Range(-base * fraction, base * fraction);
+}
 
 /// "1st", "12th"; only the digits for 0 and below.
 inline std::string ToOrdinal(int number) {

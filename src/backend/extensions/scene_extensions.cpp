@@ -13,7 +13,8 @@ void SetLayerRecursively(AnyObject object, engine::Layer layer, std::optional<en
   for (const auto& child : object->Children()) SetLayerRecursively(child, layer, layerToSkip);
 }
 
-engine::Ref<Object> FindChild(AnyObject object, std::string_view pattern, StringUtility::MatchType matchType, bool ignoreCase) {
+engine::Ref<Object> FindChild(AnyObject object, std::string_view pattern, StringUtility::MatchType matchType,
+                              bool ignoreCase) {
   if (StringUtility::Match(object->Name(), pattern, matchType, ignoreCase)) return *object;
   for (const auto& child : object->Children()) {
     if (const auto found = FindChild(child, pattern, matchType, ignoreCase)) return found;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+
 #include "backend/utility/string_utility.h"
 #include "engine/scene/object.h"
 
@@ -33,9 +34,9 @@ engine::Object& Duplicate(engine::AnyObject object);
 /// Objects on `layerToSkip` stay there, though their descendants need not.
 void SetLayerRecursively(engine::AnyObject object, engine::Layer layer, std::optional<engine::Layer> layerToSkip = {});
 /// Depth first, beginning with the object itself.
-engine::Ref<engine::Object> FindChild(engine::AnyObject object, std::string_view pattern,
-                                      utility::StringUtility::MatchType matchType = utility::StringUtility::MatchType::Is,
-                                      bool ignoreCase = true);
+engine::Ref<engine::Object> FindChild(
+    engine::AnyObject object, std::string_view pattern,
+    utility::StringUtility::MatchType matchType = utility::StringUtility::MatchType::Is, bool ignoreCase = true);
 int CountAllChildren(engine::AnyObject parent);
 void AddAndResetChild(engine::AnyObject parent, engine::AnyObject child);
 
@@ -44,8 +45,12 @@ void AddAndResetChild(engine::AnyObject parent, engine::AnyObject child);
 void Reset(engine::AnyObject object);
 inline void SetPosX(engine::AnyObject object, float x) { object->SetPosition({x, object->Position().y}); }
 inline void SetPosY(engine::AnyObject object, float y) { object->SetPosition({object->Position().x, y}); }
-inline void SetLocalPosX(engine::AnyObject object, float x) { object->SetLocalPosition({x, object->LocalPosition().y}); }
-inline void SetLocalPosY(engine::AnyObject object, float y) { object->SetLocalPosition({object->LocalPosition().x, y}); }
+inline void SetLocalPosX(engine::AnyObject object, float x) {
+  object->SetLocalPosition({x, object->LocalPosition().y});
+}
+inline void SetLocalPosY(engine::AnyObject object, float y) {
+  object->SetLocalPosition({object->LocalPosition().x, y});
+}
 inline void SetLocalScaleX(engine::AnyObject object, float x) { object->SetLocalScale({x, object->LocalScale().y}); }
 inline void SetLocalScaleY(engine::AnyObject object, float y) { object->SetLocalScale({object->LocalScale().x, y}); }
 

@@ -1,11 +1,14 @@
 #include "backend/extensions/string_extensions.h"
 
 #include <cctype>
+
 #include "backend/utility/string_utility.h"
 
 namespace zarvo::common::extensions {
 
-std::string FilterWhiteSpaces(std::string_view text) { return engine::Join(engine::SplitWords(engine::Trim(text), " "), " "); }
+std::string FilterWhiteSpaces(std::string_view text) {
+  return engine::Join(engine::SplitWords(engine::Trim(text), " "), " ");
+}
 
 std::string ToTitleCase(std::string_view text) {
   constexpr char32_t LastAscii = 0x7f;

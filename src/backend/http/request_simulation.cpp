@@ -1,6 +1,7 @@
 #include "backend/http/request_simulation.h"
 
 #include <algorithm>
+
 #include "backend/utility/z_random.h"
 
 namespace zarvo::common::http {
@@ -16,7 +17,8 @@ float RequestSimulation::GetSimulatedRequestResponseChanceTotal(const SimulatedR
   return total;
 }
 
-const SimulatedRequestResult* RequestSimulation::GetRandomSimulatedRequestResult(const SimulatedRequestResults& results) {
+const SimulatedRequestResult* RequestSimulation::GetRandomSimulatedRequestResult(
+    const SimulatedRequestResults& results) {
   const float total = GetSimulatedRequestResponseChanceTotal(results);
   if (total <= 0) return nullptr;
   float draw = utility::ZRandom::Range(0.f, total);
@@ -28,7 +30,8 @@ const SimulatedRequestResult* RequestSimulation::GetRandomSimulatedRequestResult
   return nullptr;
 }
 
-RequestSimulation::Plan RequestSimulation::DoSimulation(const RequestPtr& request, float latency, const SimulatedRequestResults& results) {
+RequestSimulation::Plan RequestSimulation::DoSimulation(const RequestPtr& request, float latency,
+                                                        const SimulatedRequestResults& results) {
   const SimulatedRequestResult* drawn = GetRandomSimulatedRequestResult(results);
   if (!drawn) return {latency};
   Plan plan{drawn->exception ? drawn->latency : latency + drawn->latency};

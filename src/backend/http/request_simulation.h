@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+
 #include "backend/http/send_options.h"
 
 namespace zarvo::common::http {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/http/send_options.h"
+#include "backend/http/sockets/connection.h"
 #include "backend/http/web_cache.h"
 
 namespace zarvo::common::http {
@@ -36,6 +37,11 @@ class WebClient {
   static void ClearCache(ClearCacheFlags flags, double olderThanSeconds = 0) {
     WebCache::Clear(flags, olderThanSeconds);
   }
+
+  // The sockets transport's pool
+  static void CloseExpiredIdleConnections() { Connection::CloseExpiredIdleConnections(); }
+  static void CloseIdleConnectionsToHost(std::string_view host) { Connection::CloseIdleConnectionsToHost(host); }
+  static void CloseIdleConnections() { Connection::CloseIdleConnections(); }
 
  private:
   static inline float timeout = 0;

@@ -1,9 +1,9 @@
 #include "backend/push/notification_subscription.h"
 
+#include "backend/utility/busy_flag.h"
 #include "backend/utility/errors.h"
 #include "backend/utility/logger.h"
 #include "backend/utility/routine_util.h"
-#include "backend/utility/scoped_flag.h"
 #include "backend/utility/time_utility.h"
 #include "engine/core/clock.h"
 #include "engine/core/format.h"
@@ -24,7 +24,7 @@ constexpr char KEY_SUBSCRIBED_TIMESTAMP[] = "notification_subscription_subscribe
 constexpr char KEY_SUBSCRIBED_NOTIFICATIONS[] = "notification_subscription_subscribed_notifications";
 
 [[clang::no_destroy]] std::shared_ptr<INotificationSubscriptionServer> installedServer;
-bool subscribeRequestInProcess = false;
+utility::BusyFlag committing;
 
 std::shared_ptr<INotificationSubscriptionServer> RequireServer() {
   if (!installedServer) throw InvalidOperationError("NotificationSubscription not initialized");
@@ -60,8 +60,8 @@ void OnSubscribed(NotificationTypes kinds, bool success, const OptionalText& err
 
 Routine CommitRoutine() {
   const auto server = RequireServer();
-  if (subscribeRequestInProcess) co_return logger.LogError("Commit already in process");
-  const utility::ScopedFlag committing(subscribeRequestInProcess);
+  if (committing.IsUp()) co_return logger.LogError("Commit already in process");
+  const auto hold = committing.Raise();
 
   const std::string subscribeToken = Preferences::GetString(KEY_CURRENT_TOKEN);
   const std::string unsubscribeToken = Preferences::GetString(KEY_UNSUBSCRIBE_TOKEN);
@@ -80,7 +80,7 @@ Routine CommitRoutine() {
 
 Routine SetSubscriptionAndCommitRoutine(NotificationTypes kinds, std::string registrationId) {
   RequireServer();
-  while (subscribeRequestInProcess) co_await engine::NextFrame();
+  while (committing.IsUp()) co_await engine::NextFrame();
   NotificationSubscription::SetSubscription(kinds);
   NotificationSubscription::SetToken(registrationId);
   co_await NotificationSubscription::Commit();
@@ -119,7 +119,7 @@ void NotificationSubscription::SetToken(const std::string& token) {
   Preferences::Flush();
 }
 
-bool NotificationSubscription::CommitInProcess() { return subscribeRequestInProcess; }
+bool NotificationSubscription::CommitInProcess() { return committing.IsUp(); }
 
 bool NotificationSubscription::NeedsCommit() {
   if (CommitInProcess()) return false;

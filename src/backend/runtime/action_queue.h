@@ -3,6 +3,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+
 #include "backend/utility/types.h"
 
 namespace zarvo::common::utility {

@@ -34,7 +34,8 @@ ApplicationState* ApplicationState::Instance() {
   return instance.Get();
 }
 
-engine::Subscription ApplicationState::Subscribe(engine::Event<> ApplicationState::* event, const Callback<>& listener) {
+engine::Subscription ApplicationState::Subscribe(engine::Event<> ApplicationState::* event,
+                                                 const Callback<>& listener) {
   ApplicationState* state = Instance();
   return state ? (state->*event).Add(listener.GetOwner(), listener) : engine::Subscription();
 }

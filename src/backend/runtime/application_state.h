@@ -12,7 +12,9 @@ class ApplicationState final : public engine::Component {
   static engine::Subscription OnPaused(Callback<> listener) { return Subscribe(&ApplicationState::paused, listener); }
   static engine::Subscription OnResumed(Callback<> listener) { return Subscribe(&ApplicationState::resumed, listener); }
   static engine::Subscription OnFocused(Callback<> listener) { return Subscribe(&ApplicationState::focused, listener); }
-  static engine::Subscription OnUnfocused(Callback<> listener) { return Subscribe(&ApplicationState::unfocused, listener); }
+  static engine::Subscription OnUnfocused(Callback<> listener) {
+    return Subscribe(&ApplicationState::unfocused, listener);
+  }
   static engine::Subscription OnQuit(Callback<> listener) { return Subscribe(&ApplicationState::quit, listener); }
 
   static bool IsPaused();

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <mutex>
+
 #include "backend/utility/types.h"
 #include "engine/scene/component.h"
 

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <mutex>
 #include <thread>
+
 #include "backend/extensions/misc_extensions.h"
 #include "backend/runtime/action_queue.h"
 #include "backend/utility/lasting_component.h"
@@ -40,7 +41,8 @@ struct ThreadPooling::Mailbox {
 };
 
 void ThreadPooling::QueueUserWorkItem(std::function<void()> task, Callback<> callback) {
-  QueueUserWorkItemWithProgress([task = std::move(task)](const ProgressDelegate&) { extensions::SafeInvoke(task); }, std::move(callback));
+  QueueUserWorkItemWithProgress([task = std::move(task)](const ProgressDelegate&) { extensions::SafeInvoke(task); },
+                                std::move(callback));
 }
 
 void ThreadPooling::QueueUserWorkItemWithProgress(Task task, Callback<> callback) {
@@ -58,7 +60,8 @@ void ThreadPooling::For(int start, int end, Iteration iterate, Callback<> callba
   const int freeProcessors = std::max(platform::Device::ProcessorCount() - numThreads - 1, 1);
   ActionQueue workers;
   while (workers.Count() < std::min<std::int64_t>(freeProcessors, length)) {
-    workers.AddAction([work](ActionQueue::Done done) { QueueUserWorkItemWithProgress(work, {engine::Owner::Program(), done}); });
+    workers.AddAction(
+        [work](ActionQueue::Done done) { QueueUserWorkItemWithProgress(work, {engine::Owner::Program(), done}); });
   }
   workers.RunParallel(std::move(callback));
 }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <vector>
+
 #include "backend/utility/types.h"
 #include "engine/scene/component.h"
 
@@ -26,7 +27,9 @@ class ThreadPooling final : public engine::Component {
   template <class T, class Function>
   static void Foreach(std::vector<T> elements, Function iterate, Callback<> callback = {}) {
     const auto shared = std::make_shared<const std::vector<T>>(std::move(elements));
-    const auto visit = [shared, iterate](int index, const ProgressDelegate& progress) { iterate(shared->at(index), progress); };
+    const auto visit = [shared, iterate](int index, const ProgressDelegate& progress) {
+      iterate(shared->at(index), progress);
+    };
     For(0, static_cast<int>(shared->size()), visit, std::move(callback));
   }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+
 #include "backend/utility/types.h"
 
 namespace engine {

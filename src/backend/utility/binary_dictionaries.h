@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <stdexcept>
+
+#include "backend/extensions/misc_extensions.h"
 #include "backend/utility/binary_io.h"
 #include "engine/core/enum.h"
 

@@ -27,8 +27,12 @@ float ZRandom::Range(float min, float max) { return (max - min) * Uniform() + mi
 
 int ZRandom::Range(int min, int max) { return Random().Range(std::min(min, max), std::max(min, max)); }
 
-int ZRandom::RangeTriangle(int min, int max, int mean) { return engine::FloorToInt(NextTriangularDouble(min, max, mean)); }
+int ZRandom::RangeTriangle(int min, int max, int mean) {
+  return engine::FloorToInt(NextTriangularDouble(min, max, mean));
+}
 
-float ZRandom::RangeTriangle(float min, float max, float mean) { return static_cast<float>(NextTriangularDouble(min, max, mean)); }
+float ZRandom::RangeTriangle(float min, float max, float mean) {
+  return static_cast<float>(NextTriangularDouble(min, max, mean));
+}
 
 }  // namespace zarvo::common::utility

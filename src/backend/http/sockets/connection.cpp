@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <mutex>
+
 #include "backend/http/http_exceptions.h"
 #include "backend/http/sockets/trusted_roots.h"
 #include "engine/core/clock.h"
@@ -86,10 +87,13 @@ void Connection::Close() {
 
 void Connection::Reconnect() {
   Close();
-  auto opened = std::make_unique<platform::Socket>(endpoint.host, endpoint.port, endpoint.sendTimeout, endpoint.receiveTimeout);
+  auto opened =
+      std::make_unique<platform::Socket>(endpoint.host, endpoint.port, endpoint.sendTimeout, endpoint.receiveTimeout);
   try {
     if (endpoint.useSsl) {
-      opened->StartTls([&](const platform::TlsPeer& peer) { return ValidateServerCertificate(peer, endpoint.ignoreCertificateErrors); });
+      opened->StartTls([&](const platform::TlsPeer& peer) {
+        return ValidateServerCertificate(peer, endpoint.ignoreCertificateErrors);
+      });
     }
   } catch (const platform::TlsError& error) {
     throw HTTPSecurityException(error.what(), std::current_exception());

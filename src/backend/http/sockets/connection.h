@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+
 #include "backend/utility/stream.h"
 
 namespace platform {

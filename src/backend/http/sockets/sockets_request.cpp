@@ -1,6 +1,7 @@
 #include "backend/http/sockets/sockets_request.h"
 
 #include <thread>
+
 #include "backend/http/http_exceptions.h"
 #include "backend/http/http_status.h"
 #include "backend/http/sockets/connection.h"
@@ -27,7 +28,8 @@ Connection::Endpoint EndpointOf(const RequestSettings& request) {
 void AppendLine(Bytes& head, const std::string& text) {
   // Tested once encoded, as a wide character can be cut down to a line end.
   const Bytes line = utility::ASCIIEncoding::ASCII().GetBytes(text);
-  if (AsText(line).find_first_of(std::string_view("\r\n\0", 3)) != text.npos) throw HTTPException("Invalid request header");
+  if (AsText(line).find_first_of(std::string_view("\r\n\0", 3)) != text.npos)
+    throw HTTPException("Invalid request header");
   head.insert(head.end(), line.begin(), line.end());
   head.insert(head.end(), {'\r', '\n'});
 }
@@ -106,7 +108,8 @@ void SocketsRequest::WriteToStream(const Fetch& fetch, Connection& connection) {
   const ByteView body = fetch.bytes ? ByteView(*fetch.bytes) : ByteView();
   Bytes head;
   AppendLine(head, fetch.method + " " + fetch.uri.PathAndQuery() + " " + fetch.protocol);
-  for (const auto& [name, value] : fetch.headers.ToPairs()) AppendLine(head, engine::Format("{0}:{1}", Trim(name), Trim(value)));
+  for (const auto& [name, value] : fetch.headers.ToPairs())
+    AppendLine(head, engine::Format("{0}:{1}", Trim(name), Trim(value)));
   if ((!body.empty() || fetch.method == "POST" || fetch.method == "PUT") && !fetch.headers.Contains("Content-Length")) {
     AppendLine(head, "Content-Length: " + std::to_string(body.size()));
   }

@@ -1,6 +1,7 @@
 #include "backend/http/sockets/sockets_response.h"
 
 #include <charconv>
+
 #include "backend/http/http_exceptions.h"
 #include "backend/http/http_status.h"
 #include "backend/utility/checksum.h"
@@ -105,7 +106,9 @@ void SocketsResponse::ReadSizedBody(Stream& stream, bool ignoreContentMd5) {
   if (length < 1) return;
   if (std::cmp_greater(length, Util::MaxBodySize)) FailTooLarge();
   bytes = stream.ReadExactly(length);
-  if (!headers.Contains("Content-MD5") || headers["Content-MD5"] == engine::ToBase64(utility::Checksum::ComputeMD5(bytes))) return;
+  if (!headers.Contains("Content-MD5") ||
+      headers["Content-MD5"] == engine::ToBase64(utility::Checksum::ComputeMD5(bytes)))
+    return;
   if (!ignoreContentMd5) throw HTTPException(Mismatch);
   logger.LogWarning(Mismatch);
 }

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <mutex>
+
 #include "backend/http/response.h"
 #include "backend/utility/stream.h"
 

@@ -1,6 +1,7 @@
 #include "backend/http/sockets/trusted_roots.h"
 
 #include <atomic>
+
 #include "backend/utility/errors.h"
 #include "backend/utility/logger.h"
 #include "engine/assets/content.h"

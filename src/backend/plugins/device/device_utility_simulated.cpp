@@ -1,5 +1,6 @@
 #include "backend/plugins/device/device_utility_simulated.h"
 
+#include "backend/diagnostics/gui_scopes.h"
 #include "backend/native/running_platform.h"
 #include "backend/utility/lasting_component.h"
 #include "backend/utility/logger.h"
@@ -60,6 +61,23 @@ void DeviceUtilitySimulated::TriggerNativePopupDismissEvent(Callback<const std::
   // Closed first, so that the answer may open the next one.
   popup.reset();
   onDismissed(button);
+}
+
+void DeviceUtilitySimulated::OnGui() {
+  constexpr float ButtonHeight = 100;
+  if (!popup) return;
+  OptionalText pressed;
+  {
+    const engine::Vec2 screen = engine::Screen::Size();
+    const diagnostics::GUIArea box({0, 0, screen.x, screen.y}, "Native Popup");
+    engine::gui::Label(popup->title);
+    engine::gui::Label(popup->message);
+    for (const OptionalText& button :
+         {OptionalText(popup->dismissButton), popup->optionalButton2, popup->optionalButton1}) {
+      if (button && engine::gui::Button(*button, {.minHeight = ButtonHeight})) pressed = button;
+    }
+  }
+  if (pressed) TriggerNativePopupDismissEvent(popup->onDismissed, *pressed);
 }
 
 }  // namespace zarvo::common::plugins

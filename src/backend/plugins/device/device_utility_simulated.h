@@ -35,6 +35,8 @@ class DeviceUtilitySimulated final : public engine::Component, public IDeviceUti
   void TriggerNativePopupDismissEvent(Callback<const std::string&> onDismissed, std::string button);
 
  private:
+  void OnGui() override;
+
   std::optional<NativePopup> popup;
 };
 

@@ -93,15 +93,15 @@ NativeObject& AndroidNotifications::LocalManager() {
 Routine AndroidNotifications::Ask(const char* method,
                                   engine::Event<const std::string&> NotificationsMessageHelper::* reply,
                                   Callback<const OptionalText&> onAnswer) {
-  if (!pendingAnswer.expired()) throw InvalidOperationError("Registration process already running.");
+  if (awaitingAnswer.IsUp()) throw InvalidOperationError("Registration process already running.");
   const auto answer = std::make_shared<OptionalText>();
-  pendingAnswer = answer;
+  auto hold = awaitingAnswer.Raise();
   const engine::Subscription listening = ((*messageHelper).*reply).Add(this, [answer](const std::string& text) {
     if (!*answer) *answer = text;
   });
   const bool started = Plugin().Call(method).Bool();
   while (started && !*answer && messageHelper) co_await engine::NextFrame();
-  pendingAnswer.reset();
+  hold.reset();
   onAnswer(*answer);
 }
 

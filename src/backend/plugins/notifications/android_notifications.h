@@ -2,6 +2,7 @@
 
 #include "backend/native/native_object.h"
 #include "backend/plugins/notifications/notifications.h"
+#include "backend/utility/busy_flag.h"
 
 namespace zarvo::common::plugins {
 
@@ -41,8 +42,7 @@ class AndroidNotifications final : public INotifications {
   engine::Ref<NotificationsMessageHelper> messageHelper;
   std::shared_ptr<NativeObject> plugin;
   std::shared_ptr<NativeObject> localManager;
-  /// Set while an answer is awaited. The waiting routine owns it, so it ends however that does.
-  std::weak_ptr<OptionalText> pendingAnswer;
+  utility::BusyFlag awaitingAnswer;
 };
 
 }  // namespace zarvo::common::plugins
