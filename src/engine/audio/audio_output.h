@@ -28,6 +28,9 @@ class AudioOutput : public Tracked {
   /// Null when nothing can be heard.
   static Ref<AudioOutput> Current();
 
+  /// Holds every sound, or lets them go on.
+  void SetPaused(bool paused);
+
   /// The next `seconds` of a loopback's mix, as interleaved stereo.
   std::vector<float> Listen(double seconds);
 
@@ -36,7 +39,6 @@ class AudioOutput : public Tracked {
   struct Device;
 
   bool Open();
-  void SetPaused(bool paused);
   /// The name of the buffer that holds the whole file, which is decoded on first use.
   unsigned BufferOf(const std::filesystem::path& file);
 

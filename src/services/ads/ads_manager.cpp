@@ -1,8 +1,8 @@
 #include "services/ads/ads_manager.h"
 
 #include <algorithm>
-#include <cmath>
 
+#include "engine/audio/audio_output.h"
 #include "engine/core/format.h"
 #include "engine/core/time.h"
 #include "engine/scene/application.h"
@@ -159,13 +159,13 @@ void AdsManager::OnRewardedAdRewardGiven() {
 void AdsManager::PauseGame() {
   if (!ShouldPause()) return;
   previousTimeScale = Time::Scale();
-  AUDIO_PAUSE(true);
+  if (const auto audio = engine::AudioOutput::Current()) audio->SetPaused(true);
   Time::SetScale(0);
 }
 
 void AdsManager::UnpauseGame() {
   if (!ShouldPause()) return;
-  AUDIO_PAUSE(false);
+  if (const auto audio = engine::AudioOutput::Current()) audio->SetPaused(false);
   Time::SetScale(previousTimeScale.value_or(1));
 }
 

@@ -3,6 +3,7 @@
 #include <stop_token>
 #include <vector>
 
+#include "engine/core/stack_trace.h"
 #include "engine/scene/object.h"
 #include "services/core/application_utils.h"
 #include "services/core/initializable.h"
@@ -24,7 +25,7 @@ class AComponentSingleton : public engine::Component {
   }
   /// One that `Instance` does not know of.
   static T& CreateInstance() {
-    engine::Object& host = engine::Object::Create(SimpleTypeName(typeid(T)));
+    engine::Object& host = engine::Object::Create(engine::ClassName(typeid(T)));
     host.KeepAcrossScenes();
     return host.Add<T>();
   }

@@ -7,7 +7,7 @@
 namespace quenmark::core {
 
 void IInitializable::ThrowIfNotInitialized() const {
-  if (!isInitialized) throw std::logic_error(SimpleTypeName(typeid(*this)) + " is not initialized.");
+  if (!isInitialized) throw std::logic_error(engine::ClassName(typeid(*this)) + " is not initialized.");
 }
 
 void IInitializable::RunOnInitialized(engine::Callback<> action) {
@@ -30,11 +30,6 @@ void IInitializable::SetIsInitialized(bool value) {
 void IInitializable::InvokeOnInitialized() {
   OnInitialized.Raise();
   OnInitialized.Clear();
-}
-
-std::string SimpleTypeName(const std::type_info& type) {
-  const std::string name = engine::TypeName(type);
-  return name.substr(name.rfind(':') + 1);
 }
 
 }  // namespace quenmark::core

@@ -1,8 +1,6 @@
 #pragma once
 
 #include <stop_token>
-#include <string>
-#include <typeinfo>
 
 #include "engine/core/event.h"
 #include "engine/scene/routine.h"
@@ -37,8 +35,5 @@ class IInitializable {
 
   bool isInitialized = false;
 };
-
-/// A class's name without its namespaces.
-std::string SimpleTypeName(const std::type_info& type);
 
 }  // namespace quenmark::core

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "model/fwd.h"
+#include "services/analytics/events/common_event.h"
+
+// The records of spending gold and diamonds.
+
+namespace game::events {
+
+struct FuseItem {
+  FuseItem() = default;
+  explicit FuseItem(const model::Item& item);
+
+  std::string Identifier;
+  int Level = 0;
+  int Quality = 0;
+};
+
+struct FuseEvent : CommonEvent {
+  /// Spreads the two items over the flat fields.
+  void Ready();
+
+  FuseItem Item;
+  FuseItem Sacrifice;
+  std::string ItemIdentifier;
+  int ItemLevel = 0;
+  int ItemQuality = 0;
+  std::string SacrificeIdentifier;
+  int SacrificeLevel = 0;
+  int SacrificeQuality = 0;
+  int CoinsBefore = 0;
+  int FuseCost = 0;
+};
+
+struct UpgradeEvent : CommonEvent {
+  std::string Identifier;
+  int CoinsBeforeUpgrade = 0;
+  int LevelBeforeUpgrade = 0;
+};
+
+struct ShopEvent : CommonEvent {
+  std::string Product;
+  int CoinsBeforePurchase = 0;
+  int GemsBeforePurchase = 0;
+  int MaxTowerLevelCompleted = 0;
+};
+
+struct EnergyPurchaseEvent : CommonEvent {
+  int CurrentEnergy = 0;
+  /// "Infinite" or "Refill".
+  std::string ItemBought;
+  int GemsBeforePurchase = 0;
+  int TimeUntilNextEnergy = 0;
+};
+
+struct GemPurchaseEvent : CommonEvent {
+  /// Fills a record and logs "GemPurchase".
+  static void Track(const std::string& product, int price);
+
+  std::string Product;
+  int Price = 0;
+};
+
+struct DailyCardBoughtEvent : CommonEvent {
+  int Card_id = 0;
+  int Price = 0;
+  /// "Gems" or "Gold".
+  std::string Price_type;
+  int Amount = 0;
+};
+
+/// Lists, with commas, what was left of the daily card packs when they were renewed.
+struct DailyCardDiscardedEvent : CommonEvent {
+  void Fill();
+
+  std::string Card_id;
+  std::string Price;
+  std::string Price_type;
+  std::string Amount;
+};
+
+}  // namespace game::events
