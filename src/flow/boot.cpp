@@ -3,7 +3,7 @@
 #include "engine/core/format.h"
 #include "engine/scene/scenes.h"
 #include "platform/folders.h"
-// SEAM(analytics) #include "services/start_up.h"
+#include "services/start_up.h"
 
 namespace game {
 
@@ -29,9 +29,9 @@ void Boot(const std::string& firstScene) {
 
 void Boot(const std::function<void()>& loadFirstScene) {
   RequireWritableDataFolder();
-  // SEAM(analytics) quenmark::BeforeFirstScene();
+  quenmark::BeforeFirstScene();
   loadFirstScene();
-  // SEAM(analytics) quenmark::AfterFirstScene();
+  quenmark::AfterFirstScene();
 }
 
 }  // namespace game

@@ -28,8 +28,8 @@
 #include "model/model.h"
 #include "model/player_manager.h"
 #include "platform/build_info.h"
-// SEAM(ads) #include "services/glue/ad_manager.h"
-// SEAM(social) #include "services/glue/social_manager.h"
+#include "services/ads/ad_manager.h"
+#include "services/social/social_manager.h"
 #include "ui/popups/popup_manager.h"
 
 namespace game {
@@ -90,8 +90,8 @@ void GameManager::OnDestroy() {
 void GameManager::FindRunServices() {
   run.model = Host().Get<model::Model>();
   run.local = Host().Get<game::Localization>();
-  // SEAM(ads) run.adManager = Host().Add<game::AdManager>();
-  // SEAM(social) run.social = Host().Add<SocialManager>();
+  run.adManager = Host().Add<game::AdManager>();
+  run.social = Host().Add<SocialManager>();
   // SEAM(labels) run.floatingLabelManager = Host().GetInChildren<game::FloatingLabelManager>();
   run.fpsDisplay = Host().Get<FPSDisplay>();
 }

@@ -160,7 +160,7 @@ class GameManager : public engine::Component {
   /// Never throws: an event that the services refuse is logged and lost.
   static void LogAnalyticsEvent(const std::string& id, const AnalyticsParameters& parameters = {});
   static void TrackQuestStatus(int island);
-  static model::Shared<ZoVOziviva> OfferService() { return nullptr; }  // SEAM
+  static engine::Ref<ZoVOziviva> OfferService();
   static void CreateOfferServiceProfile();
   /// "App", or the type of the notification that was tapped last.
   static std::string OpenByType();

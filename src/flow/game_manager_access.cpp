@@ -1,4 +1,5 @@
 #include "flow/game_manager.h"
+#include "services/offers/zovoziviva.h"
 #include "flow/game_state.h"
 #include "foundation/content/definitions.h"
 #include "foundation/content/level_info.h"
@@ -45,6 +46,7 @@ Ref<DebugLog> GameManager::DebugLog() { return scene.debugLog; }
 std::vector<std::string> GameManager::LoadedScenes() { return instance->loadedScenes; }
 std::string GameManager::OpenByType() { return instance->openedByNotification; }
 Shared<events::SessionEvent> GameManager::CurrentSession() { return instance ? instance->currentSession : nullptr; }
+Ref<ZoVOziviva> GameManager::OfferService() { return ZoVOziviva::Instance(); }
 
 Shared<LevelState> GameManager::LevelState() { return instance ? instance->levelState : nullptr; }
 Shared<model::Level> GameManager::CurrentLevel() { return LevelState() ? LevelState()->level : nullptr; }

@@ -18,9 +18,9 @@
 // SEAM(story) #include "heroes/tutorials/story_frame.h"
 #include "model/model.h"
 #include "model/player_manager.h"
-// SEAM(social) #include "services/glue/achievement.h"
-// SEAM(events) #include "services/glue/analytics_events.h"
-// SEAM(social) #include "services/glue/social_manager.h"
+#include "services/social/achievement.h"
+#include "services/analytics/analytics_events.h"
+#include "services/social/social_manager.h"
 
 namespace game {
 
@@ -146,10 +146,10 @@ int GameManager::IncrementTutorialStep() {
   Log::d("Tutorial | Step %@", step);
   if (step == Config::MaxTutorialStep) {
     LogAnalyticsEvent("TutorialCompleted");
-    // SEAM(social) Social()->UpdateAchievement(Achievement::FAST_LEARNER, 100);
+    Social()->UpdateAchievement(Achievement::FAST_LEARNER, 100);
   }
   LogAnalyticsEvent("CompletedTutorial", {{"Step", std::to_string(step)}});
-  // SEAM(events) AnalyticsEvents::CompletedTutorialStep(step);
+  AnalyticsEvents::CompletedTutorialStep(step);
   return step;
 }
 

@@ -7,7 +7,7 @@
 #include "foundation/core/log.h"
 #include "foundation/core/utils_input.h"
 #include "model/player_manager.h"
-// SEAM(push) #include "services/glue/app_services_manager.h"
+#include "services/appservices/app_services_manager.h"
 #include "ui/popups/popup_manager.h"
 
 namespace game {
@@ -49,7 +49,7 @@ void GameManager::OnResume() {
   Log::d("GameManager => OnResume");
   if (!std::exchange(pausedMinimize, false)) ResyncAfterLongPause();
   resumeUptime = Native::SystemUptime();
-  // SEAM(push) AppServicesManager::Instance().ListenToMessages(true);
+  AppServicesManager::Instance().ListenForMessages();
   if (PlayerManager()) ClearNotifications();
   Log::BeginBugReports(*this);
   OpenSession();
@@ -59,7 +59,7 @@ void GameManager::OnResume() {
 void GameManager::Update() {
   if (!resumeUptime || Native::SystemUptime() - *resumeUptime < PushListeningSeconds) return;
   resumeUptime.reset();
-  // SEAM(push) AppServicesManager::Instance().ListenToMessages(false);
+  AppServicesManager::Instance().StopListeningForMessages();
 }
 
 void GameManager::ResyncAfterLongPause() {

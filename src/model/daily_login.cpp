@@ -13,7 +13,7 @@
 #include "model/model.h"
 #include "model/player_manager.h"
 #include "model/screens.h"
-#include "services/glue/events.h"
+#include "services/analytics/events/progress_events.h"
 
 namespace game::model {
 

@@ -10,7 +10,7 @@
 #include "model/player_manager.h"
 #include "model/save/player_file.h"
 #include "platform/build_info.h"
-#include "services/glue/social_manager.h"
+#include "services/social/social_manager.h"
 #include "store/game_product_provider.h"
 #include "store/store.h"
 

@@ -6,7 +6,7 @@
 #include "flow/game_manager.h"
 #include "foundation/core/log.h"
 #include "model/model.h"
-#include "services/glue/analytics_events.h"
+#include "services/analytics/analytics_events.h"
 
 namespace game::model {
 

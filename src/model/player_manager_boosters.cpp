@@ -3,7 +3,7 @@
 #include "engine/core/format.h"
 #include "model/countdown.h"
 #include "model/player_manager.h"
-#include "services/glue/analytics_events.h"
+#include "services/analytics/analytics_events.h"
 
 namespace game::model {
 

@@ -4,7 +4,7 @@
 #include "foundation/core/log.h"
 #include "model/player_manager.h"
 #include "model/screens.h"
-#include "services/glue/analytics_events.h"
+#include "services/analytics/analytics_events.h"
 
 namespace game::model {
 

@@ -5,8 +5,8 @@
 #include "model/chest_roll.h"
 #include "model/player_manager.h"
 #include "model/screens.h"
-#include "services/glue/session_event.h"
-#include "services/glue/zovoziviva.h"
+#include "services/analytics/events/session_event.h"
+#include "services/offers/zovoziviva.h"
 #include "store/products/chest_product.h"
 
 namespace game::model {

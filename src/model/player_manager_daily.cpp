@@ -5,7 +5,7 @@
 #include "foundation/core/log.h"
 #include "model/model.h"
 #include "model/player_manager.h"
-#include "services/glue/zovoziviva.h"
+#include "services/offers/zovoziviva.h"
 #include "store/products/card_pack.h"
 
 namespace game::model {

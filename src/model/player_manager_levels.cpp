@@ -2,7 +2,7 @@
 
 #include "flow/game_manager.h"
 #include "model/player_manager.h"
-#include "services/glue/analytics_events.h"
+#include "services/analytics/analytics_events.h"
 
 namespace game::model {
 

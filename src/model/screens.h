@@ -56,6 +56,9 @@ class IStorePage {
   virtual void applyChestDeal(int index, float rewardFactor, float priceFactor) = 0;
   virtual void applyBoosterDeal(int index, float rewardFactor, float priceFactor) = 0;
   virtual void applyDiamondDeal(int index, float rewardFactor) = 0;
+  virtual void resetGoldDeal(int index) = 0;
+  virtual void resetChestDeal(int index) = 0;
+  virtual void resetBoosterDeal(int index) = 0;
   virtual void resetDiamondDeal(int index) = 0;
 };
 

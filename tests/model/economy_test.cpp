@@ -1,3 +1,4 @@
+#include "game_support/store_page.h"
 #include "model_fixture.h"
 #include "store/store_deal.h"
 
@@ -79,25 +80,8 @@ TEST_F(EconomyTest, ATeamRisesOneLevelAtATimeAndIsRewarded) {
   EXPECT_EQ(std::pair(offer->RewardGems, offer->RewardChestID), std::pair(500, 8001));
 }
 
-struct StorePage : IStorePage, engine::Tracked {
-  StorePage() { Screens::store = {this, *this}; }
-
-  void PresentAllOffers(bool) override {}
-  bool CanSellSpecialEnergyPack() const override { return true; }
-  void SetDeal(DealKind, int index, std::shared_ptr<StoreDeal> deal) override { deals.at(index) = deal; }
-  std::shared_ptr<StoreDeal> GetDeal(DealKind, int index) const override { return deals.at(index); }
-  void applyGoldDeal(int index, float, float) override { applied.push_back(index); }
-  void applyChestDeal(int, float, float) override {}
-  void applyBoosterDeal(int, float, float) override {}
-  void applyDiamondDeal(int index, float) override { applied.push_back(index); }
-  void resetDiamondDeal(int index) override { deals.at(index) = nullptr; }
-
-  std::array<std::shared_ptr<StoreDeal>, SlotsPerKind> deals;
-  std::vector<int> applied;
-};
-
 TEST_F(EconomyTest, DealsReachTheStorePage) {
-  StorePage page;
+  test::StorePage page;
   manager->GiveGoldDeal(60, StoreOfferReason::OfferService, 1, 0.875f, PlayerManager::AllSlots);
   manager->GiveGemDeal(1, 60, StoreOfferReason::OfferService, 1.15f);
   EXPECT_THAT(page.applied, ElementsAre(0, 1, 2, 1));

@@ -5,6 +5,7 @@
 #include "board/stone_color.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
+#include "model/fwd.h"
 
 namespace game {
 
@@ -15,6 +16,7 @@ class Hero : public engine::Component {
   std::array<engine::Sprite, 3> avatarLocked;
   engine::Sprite specialDiamondGlow;
   StoneColor color = StoneColor::Null;
+  model::Shared<model::HeroEquip> Model() const { return nullptr; }
 };
 
 }  // namespace game

@@ -13,8 +13,8 @@
 #include "platform/build_info.h"
 #include "platform/services/ad_mediation.h"
 #include "platform/url_opener.h"
-// SEAM(ads) #include "services/glue/ad_manager.h"
-// SEAM(social) #include "services/glue/social_manager.h"
+#include "services/ads/ad_manager.h"
+#include "services/social/social_manager.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/scroll/mobile_scroll_rect.h"
 
@@ -59,22 +59,22 @@ void CorruptSaveFile(const platform::Path& file) {
 // The cloud may answer after the menu has closed, so the game manager owns these callbacks.
 
 void DownloadPlayer([[maybe_unused]] bool install) {
-  // SEAM(social) const auto received = [install](model::Shared<model::Player> record) {
-  // SEAM(social) Report(record != nullptr, "Success: Downloading savegame", "Error: Downloading savegame!");
-  // SEAM(social) if (record && install) GameManager::Model()->SetPlayer(record, /*refresh=*/false);
-  // SEAM(social) };
-  // SEAM(social) GameManager::Social()->ReadSaveGame("player", {GameManager::Get(), received});
+  const auto received = [install](model::Shared<model::Player> record) {
+  Report(record != nullptr, "Success: Downloading savegame", "Error: Downloading savegame!");
+  if (record && install) GameManager::Model()->SetPlayer(record, /*refresh=*/false);
+  };
+  GameManager::Social()->ReadSaveGame("player", {GameManager::Get(), received});
 }
 
 void UploadPlayer() {
   GameManager::PlayerManager()->Save();
-  // SEAM(social) const auto sent = [](bool ok) { Report(ok, "Success: Uploading savegame", "Error: Uploading
+  const auto sent = [](bool ok) { Report(ok, "Success: Uploading savegame", "Error: Uploading
   // savegame!"); }; SEAM(social) GameManager::Social()->WriteSaveGame("player", GameManager::Player(),
   // {GameManager::Get(), sent});
 }
 
 void DeleteCloudSaves() {
-  // SEAM(social) const auto done = [](bool ok) { Report(ok, "Success: Deleting savegames", "Error: Deleting
+  const auto done = [](bool ok) { Report(ok, "Success: Deleting savegames", "Error: Deleting
   // savegame!"); }; SEAM(social) GameManager::Social()->DeleteAllSaveGames({GameManager::Get(), done});
 }
 
@@ -103,9 +103,9 @@ void DebugMenuPopoverContentView::AddScrollEntries() {
 }
 
 void DebugMenuPopoverContentView::AddAdEntries() {
-  // SEAM(ads) GameManager::AdManager()->RequestAd({});
+  GameManager::AdManager()->RequestAd({});
   AddLabelEntry("==== Ads ====");
-  // SEAM(ads) AddButtonEntry("Watch Ad", [] { GameManager::AdManager()->PlayAd({}); });
+  AddButtonEntry("Watch Ad", [] { GameManager::AdManager()->PlayAd({}); });
   AddButtonEntry("Reset Spinwheel Timer", [] { Player().SpinWheel->openTime = DateTimeExtensions::GetInvalid(); });
   AddButtonEntry("Mediation/Test Suite", [] { platform::AdMediation::Get().LaunchTestSuite(); });
 }
@@ -154,7 +154,7 @@ void DebugMenuPopoverContentView::AddSaveFileEntries() {
 void DebugMenuPopoverContentView::AddCloudEntries() {
   AddLabelEntry("==== Play Games ====");
   AddLabelEntry("Both Upload & Download will not work unless setup was completed!");
-  // SEAM(social) AddButtonEntry("Open Picker", [] { GameManager::Social()->OpenSavedGamesUI(true, true); });
+  AddButtonEntry("Open Picker", [] { GameManager::Social()->OpenSavedGamesUI(true, true); });
   AddButtonEntry("Download & Discard", [] { DownloadPlayer(/*install=*/false); });
   AddButtonEntry("Upload Player", &UploadPlayer);
   AddButtonEntry("Download Player", [] { DownloadPlayer(/*install=*/true); });

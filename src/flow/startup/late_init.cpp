@@ -3,7 +3,7 @@
 #include "flow/game_manager.h"
 #include "foundation/core/log.h"
 #include "model/player_manager.h"
-// SEAM(plugins) #include "services/glue/plugin_manager.h"
+#include "services/plugins/plugin_manager.h"
 
 namespace game {
 
@@ -24,7 +24,7 @@ void TrackStart(const model::Player& player) {
   GameManager::LogAnalyticsEvent("DailyStart",
                                  {
                                      {"Gems", ToText(player.Diamonds)}, {"Coins", ToText(player.Gold)},
-                                     // SEAM(plugins) {"AllowedUserIdLog", PluginManager::TrackingConsents()},
+                                     {"AllowedUserIdLog", PluginManager::TrackingConsents()},
                                  });
   GameManager::LogAnalyticsEvent("InstallDate", {{"DateOfInstall", ToText(player.Analytics->InstallDate.ToUtc())}});
 }

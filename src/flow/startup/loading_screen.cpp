@@ -9,7 +9,7 @@
 #include "foundation/core/log.h"
 #include "model/player_manager.h"
 #include "platform/device.h"
-// SEAM(plugins) #include "services/glue/plugin_manager.h"
+#include "services/plugins/plugin_manager.h"
 #include "ui/popups/consent/gdpr_consent_popup_param.h"
 #include "ui/popups/popup_manager.h"
 
@@ -74,7 +74,7 @@ Routine LoadingScreen::Run() {
   }
 
   ShowProgress(QuestionsAnswered);
-  // SEAM(plugins) PluginManager::Init();
+  PluginManager::Init();
   GameManager::InitOnlineSettings();
   UpdateSaveGame();
   UpdateOnlineSettings();

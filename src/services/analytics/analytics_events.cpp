@@ -1,6 +1,6 @@
 #include "services/analytics/analytics_events.h"
 
-#include "battle/hero.h"
+#include "battle/actors/hero.h"
 #include "engine/core/format.h"
 #include "engine/scene/object.h"
 #include "model/hero_equip.h"

@@ -6,22 +6,21 @@
 #include "foundation/config/config.h"
 #include "foundation/core/date_time_extensions.h"
 #include "foundation/core/log.h"
-#include "meta/main_menu.h"
 #include "model/player_manager.h"
-#include "store/game_product_provider.h"
-#include "store/store.h"
-#include "store/store_view.h"
+#include "model/screens.h"
 
 namespace game {
 namespace {
 
+using model::IStorePage;
+using model::Screens;
 using model::StoreOfferReason;
 using Kind = OfferDeal::Kind;
 using Resource = OfferServiceResource;
 
 constexpr int AllSlots = model::PlayerManager::AllSlots;
 /// There are four gold packs, but the last has no slot, and so no timer that could end a deal on it.
-constexpr int SlotCount = std::tuple_size_v<GameProductProvider::DealSlots>;
+constexpr int SlotCount = IStorePage::SlotsPerKind;
 constexpr std::int64_t OfferTeamExperienceDurationThreshold = 30;
 
 constexpr OfferDeal Deals[] = {{Resource::InAppSpecial1, Kind::InAppSpecial},
@@ -43,23 +42,15 @@ constexpr OfferDeal Deals[] = {{Resource::InAppSpecial1, Kind::InAppSpecial},
                                {Resource::Chest, Kind::Chest, AllSlots},
                                {Resource::Booster, Kind::Booster, AllSlots}};
 
-engine::Ref<StoreView> FindStoreView() {
-  const engine::Ref<MainMenu> menu = GameManager::MainMenu();
-  const engine::Ref<engine::Object> page = menu ? menu->ContentAtIndex(GameManager::StoreTab) : nullptr;
-  return page ? page->Get<StoreView>() : nullptr;
-}
-
-void ResetSlots(int slot, void (StoreView::*reset)(int)) {
-  const engine::Ref<StoreView> view = FindStoreView();
-  if (!view || !GameManager::Store()) return;
+void ResetSlots(int slot, void (IStorePage::*reset)(int)) {
+  if (!Screens::store) return;
   for (int i = 0; i < SlotCount; ++i) {
-    if (slot == i || slot == AllSlots) (*view.*reset)(i);
+    if (slot == i || slot == AllSlots) (*Screens::store.*reset)(i);
   }
 }
 
 void DeactivateGemDeal(int slot) {
-  const auto store = GameManager::Store();
-  if (store && store->Provider()->diamondDeal.at(slot)) ResetSlots(slot, &StoreView::resetDiamondDeal);
+  if (Screens::store && Screens::store->GetDeal(IStorePage::DealKind::Diamond, slot)) Screens::store->resetDiamondDeal(slot);
 }
 
 /// Tells whether the offer is worth keeping for the team's level alone.
@@ -115,9 +106,9 @@ void OfferDeal::Activate(const platform::ServiceOffer& offer) const {
 
 void OfferDeal::Deactivate() const {
   switch (kind) {
-    case Kind::Gold: return ResetSlots(slot, &StoreView::resetGoldDeal);
-    case Kind::Chest: return ResetSlots(slot, &StoreView::resetChestDeal);
-    case Kind::Booster: return ResetSlots(slot, &StoreView::resetBoosterDeal);
+    case Kind::Gold: return ResetSlots(slot, &IStorePage::resetGoldDeal);
+    case Kind::Chest: return ResetSlots(slot, &IStorePage::resetChestDeal);
+    case Kind::Booster: return ResetSlots(slot, &IStorePage::resetBoosterDeal);
     case Kind::Gem: return DeactivateGemDeal(slot);
     case Kind::InAppSpecial: return DeactivateInAppSpecial(Config::InAppSpecial1);
     case Kind::InAppSpecialEnergyPack: return DeactivateInAppSpecial(Config::InAppSpecialEnergyPack);
@@ -133,7 +124,7 @@ void DeactivateInAppSpecial(const std::string& productId) {
 
   if (!RemoveServiceShare(**stored)) offers.erase(productId);
   manager->Save();
-  if (const engine::Ref<StoreView> view = FindStoreView()) view->PresentAllOffers(true);
+  if (Screens::store) Screens::store->PresentAllOffers(true);
 }
 
 }  // namespace game

@@ -45,7 +45,7 @@ void PluginManager::Init() {
   GameManager::OnAppResumed.Listen(Owner::Program(), &HandleOnAppResumed);
   const bool isUserChild = !GameManager::Player() || GameManager::Player()->IsUnderage();
   Log::d("[PluginManager] User is child: %@", isUserChild);
-  backend::RoutineUtil::StartRoutine(InitRoutine(isUserChild));
+  zarvo::common::utility::RoutineUtil::StartRoutine(InitRoutine(isUserChild));
 }
 
 void PluginManager::ApplyChanges() {

@@ -16,8 +16,8 @@
 #include "platform/deployment.h"
 #include "platform/services/social_network.h"
 #include "platform/url_opener.h"
-// SEAM(plugins) #include "services/glue/plugin_manager.h"
-#include "services/glue/social_manager.h"
+#include "services/plugins/plugin_manager.h"
+#include "services/social/social_manager.h"
 #include "ui/interface_sound.h"
 #include "ui/popups/consent/gdpr_consent_popup_param.h"
 #include "ui/popups/popup_manager.h"
@@ -38,7 +38,7 @@ void StoreConsents(const GdprConsentPopupParam& consents) {
   player.GdprConsentOffers = consents.PlayerStatusOffers();
   player.GdprConsentOutsideAds = consents.PlayerStatusOutsideAds();
   GameManager::PlayerManager()->Save();
-  // SEAM(plugins) PluginManager::ApplyChanges();
+  PluginManager::ApplyChanges();
 }
 
 void CopyPlayerId() {
@@ -166,13 +166,13 @@ void SettingsPopupContentView::ToggleSocialNetwork() {
 
 void SettingsPopupContentView::ToggleGamesService() {
   if (GameManager::Social()->IsSignedIn()) {
-    // SEAM(social) GameManager::Social()->SignOut();
+    GameManager::Social()->SignOut();
     UpdateGooglePlayButton(true);
     return;
   }
   popupView->Dismiss(false);
-  // SEAM(social) GameManager::Social()->Authenticate({GameManager::Get(), [](bool signedIn) { if (signedIn)
-  // GameManager::Get()->StartRoutine(GameManager::StartResyncing(true)); }});
+  GameManager::Social()->Connect({GameManager::Get(), [](bool signedIn) { if (signedIn)
+  GameManager::Get()->StartRoutine(GameManager::StartResyncing(true)); }});
 }
 
 void SettingsPopupContentView::UpdateFacebookButton(bool reset) const {

@@ -2,7 +2,7 @@
 
 #include "battle/battle.h"
 #include "battle/combat_log.h"
-#include "battle/enemy.h"
+#include "battle/actors/enemy.h"
 #include "engine/core/json_binding.h"
 #include "flow/game_manager.h"
 #include "foundation/content/level_info.h"

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <map>
+
+namespace game {
+
+// SEAM
+class CombatLog {
+ public:
+  static inline std::map<int, int> heroDamageDone;
+  static inline std::map<int, int> heroDamageTaken;
+  static inline std::map<int, int> heroDeathCount;
+};
+
+}  // namespace game
