@@ -52,13 +52,13 @@ void CorruptSaveFile(const platform::Path& file) {
   platform::WriteBytes(file, bytes);
 }
 
-[[maybe_unused]] void Report(bool success, std::string_view successLine, std::string_view failureLine) {
+void Report(bool success, std::string_view successLine, std::string_view failureLine) {
   success ? Log::i(successLine) : Log::w(failureLine);
 }
 
 // The cloud may answer after the menu has closed, so the game manager owns these callbacks.
 
-void DownloadPlayer([[maybe_unused]] bool install) {
+void DownloadPlayer(bool install) {
   const auto received = [install](model::Shared<model::Player> record) {
   Report(record != nullptr, "Success: Downloading savegame", "Error: Downloading savegame!");
   if (record && install) GameManager::Model()->SetPlayer(record, /*refresh=*/false);
@@ -68,14 +68,14 @@ void DownloadPlayer([[maybe_unused]] bool install) {
 
 void UploadPlayer() {
   GameManager::PlayerManager()->Save();
-  const auto sent = [](bool ok) { Report(ok, "Success: Uploading savegame", "Error: Uploading
-  // savegame!"); }; SEAM(social) GameManager::Social()->WriteSaveGame("player", GameManager::Player(),
-  // {GameManager::Get(), sent});
+  const auto sent = [](bool ok) { Report(ok, "Success: Uploading savegame", "Error: Uploading savegame!"); };
+GameManager::Social()->WriteSaveGame("player", GameManager::Player(),
+{GameManager::Get(), sent});
 }
 
 void DeleteCloudSaves() {
-  const auto done = [](bool ok) { Report(ok, "Success: Deleting savegames", "Error: Deleting
-  // savegame!"); }; SEAM(social) GameManager::Social()->DeleteAllSaveGames({GameManager::Get(), done});
+  const auto done = [](bool ok) { Report(ok, "Success: Deleting savegames", "Error: Deleting savegame!"); };
+GameManager::Social()->DeleteAllSaveGames({GameManager::Get(), done});
 }
 
 }  // namespace
