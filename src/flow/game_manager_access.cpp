@@ -1,11 +1,11 @@
 #include "flow/game_manager.h"
-#include "services/offers/zovoziviva.h"
 #include "flow/game_state.h"
 #include "foundation/content/definitions.h"
 #include "foundation/content/level_info.h"
 #include "foundation/core/date_time_extensions.h"
 #include "model/model.h"
 #include "model/player_manager.h"
+#include "services/offers/zovoziviva.h"
 
 namespace game {
 

@@ -18,8 +18,8 @@
 // SEAM(story) #include "heroes/tutorials/story_frame.h"
 #include "model/model.h"
 #include "model/player_manager.h"
-#include "services/social/achievement.h"
 #include "services/analytics/analytics_events.h"
+#include "services/social/achievement.h"
 #include "services/social/social_manager.h"
 
 namespace game {

@@ -60,8 +60,8 @@ void Report(bool success, std::string_view successLine, std::string_view failure
 
 void DownloadPlayer(bool install) {
   const auto received = [install](model::Shared<model::Player> record) {
-  Report(record != nullptr, "Success: Downloading savegame", "Error: Downloading savegame!");
-  if (record && install) GameManager::Model()->SetPlayer(record, /*refresh=*/false);
+    Report(record != nullptr, "Success: Downloading savegame", "Error: Downloading savegame!");
+    if (record && install) GameManager::Model()->SetPlayer(record, /*refresh=*/false);
   };
   GameManager::Social()->ReadSaveGame("player", {GameManager::Get(), received});
 }
@@ -69,13 +69,12 @@ void DownloadPlayer(bool install) {
 void UploadPlayer() {
   GameManager::PlayerManager()->Save();
   const auto sent = [](bool ok) { Report(ok, "Success: Uploading savegame", "Error: Uploading savegame!"); };
-GameManager::Social()->WriteSaveGame("player", GameManager::Player(),
-{GameManager::Get(), sent});
+  GameManager::Social()->WriteSaveGame("player", GameManager::Player(), {GameManager::Get(), sent});
 }
 
 void DeleteCloudSaves() {
   const auto done = [](bool ok) { Report(ok, "Success: Deleting savegames", "Error: Deleting savegame!"); };
-GameManager::Social()->DeleteAllSaveGames({GameManager::Get(), done});
+  GameManager::Social()->DeleteAllSaveGames({GameManager::Get(), done});
 }
 
 }  // namespace

@@ -21,11 +21,11 @@ void TrackStart(const model::Player& player) {
   GameManager::LogAnalyticsEvent("UI:SessionStart");
   GameManager::LogAnalyticsEvent("AgeGateResult", {{"Date", HalfYearOf(player.Birthdate)}});
   GameManager::LogAnalyticsEvent("UI_Screen_FrontUI");
-  GameManager::LogAnalyticsEvent("DailyStart",
-                                 {
-                                     {"Gems", ToText(player.Diamonds)}, {"Coins", ToText(player.Gold)},
-                                     {"AllowedUserIdLog", PluginManager::TrackingConsents()},
-                                 });
+  GameManager::LogAnalyticsEvent("DailyStart", {
+                                                   {"Gems", ToText(player.Diamonds)},
+                                                   {"Coins", ToText(player.Gold)},
+                                                   {"AllowedUserIdLog", PluginManager::TrackingConsents()},
+                                               });
   GameManager::LogAnalyticsEvent("InstallDate", {{"DateOfInstall", ToText(player.Analytics->InstallDate.ToUtc())}});
 }
 

@@ -46,7 +46,8 @@ void AppServicesManager::AsyncFinalizeInit() {
 }
 
 void AppServicesManager::ListenForMessages() {
-  if (ready) messages = platform::AppServices::Get().OnMessageReceived.Add(this, &AppServicesManager::OnMessageReceived);
+  if (ready)
+    messages = platform::AppServices::Get().OnMessageReceived.Add(this, &AppServicesManager::OnMessageReceived);
 }
 
 void AppServicesManager::OnTokenReceived(const platform::PushToken* record) {

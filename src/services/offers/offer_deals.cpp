@@ -50,7 +50,8 @@ void ResetSlots(int slot, void (IStorePage::*reset)(int)) {
 }
 
 void DeactivateGemDeal(int slot) {
-  if (Screens::store && Screens::store->GetDeal(IStorePage::DealKind::Diamond, slot)) Screens::store->resetDiamondDeal(slot);
+  if (Screens::store && Screens::store->GetDeal(IStorePage::DealKind::Diamond, slot))
+    Screens::store->resetDiamondDeal(slot);
 }
 
 /// Tells whether the offer is worth keeping for the team's level alone.

@@ -35,7 +35,8 @@ void ZoVOziviva::OnOfferDisappeared(const ServiceOffer& offer) {
   if (GetResourceId(offer.product) == Resource::Unknown) return;
   // The new offers come last, so that their record is the one kept when both maps have the key.
   for (OfferMap* offers : {&activeOffers, &newOffers}) {
-    if (const ResourceSpecialOffer* known = offers->Find(KeyOf(offer))) TransferOffers(*offers, outdatedOffers, {*known});
+    if (const ResourceSpecialOffer* known = offers->Find(KeyOf(offer)))
+      TransferOffers(*offers, outdatedOffers, {*known});
   }
 }
 

@@ -35,7 +35,8 @@ bool PluginManager::OfferServiceActiveConsent() { return IsGiven(&Player::GdprCo
 bool PluginManager::OfferServiceCrossPromotionConsent() { return IsGiven(&Player::GdprConsentOutsideAdsGiven); }
 
 std::string PluginManager::TrackingConsents() {
-  return engine::Format("{0};{1};{2}", TrackingBoolString(AdsConsent()), TrackingBoolString(OfferServiceActiveConsent()),
+  return engine::Format("{0};{1};{2}", TrackingBoolString(AdsConsent()),
+                        TrackingBoolString(OfferServiceActiveConsent()),
                         TrackingBoolString(OfferServiceCrossPromotionConsent()));
 }
 

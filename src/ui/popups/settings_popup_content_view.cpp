@@ -171,8 +171,9 @@ void SettingsPopupContentView::ToggleGamesService() {
     return;
   }
   popupView->Dismiss(false);
-  GameManager::Social()->Connect({GameManager::Get(), [](bool signedIn) { if (signedIn)
-  GameManager::Get()->StartRoutine(GameManager::StartResyncing(true)); }});
+  GameManager::Social()->Connect({GameManager::Get(), [](bool signedIn) {
+                                    if (signedIn) GameManager::Get()->StartRoutine(GameManager::StartResyncing(true));
+                                  }});
 }
 
 void SettingsPopupContentView::UpdateFacebookButton(bool reset) const {

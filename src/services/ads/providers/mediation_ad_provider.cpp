@@ -69,7 +69,8 @@ void MediationAdProvider::InitializeMediation(const std::string& appKey) {
   using Self = MediationAdProvider;
   mediation.OnInitialized.Listen(this, &Self::OnMediationInitialized);
   mediation.OnImpression.Listen(this, &Self::OnImpression);
-  ListenTo(AdFormat::Interstitial, mediation.Interstitial, &Self::OnInterstitialAdOpened, &Self::OnInterstitialAdClosed);
+  ListenTo(AdFormat::Interstitial, mediation.Interstitial, &Self::OnInterstitialAdOpened,
+           &Self::OnInterstitialAdClosed);
   ListenTo(AdFormat::Rewarded, mediation.Rewarded, &Self::OnRewardedAdOpened, &Self::OnRewardedAdClosed);
   mediation.OnReward.Listen(this, &Self::GiveReward);
   mediation.OnBannerLoaded.Listen(this, &Self::OnBannerAdLoaded);
@@ -100,7 +101,8 @@ void MediationAdProvider::OnMediationInitialized() {
 }
 
 void MediationAdProvider::OnImpression(const platform::MediationImpression& impression) {
-  engine::FrameLoop::Post({this, [impression] { LogAdImpression(analytics::AnalyticsManager::Instance(), impression); }});
+  engine::FrameLoop::Post(
+      {this, [impression] { LogAdImpression(analytics::AnalyticsManager::Instance(), impression); }});
 }
 
 void MediationAdProvider::OnFailure(AdFormat format, const std::string& error) {

@@ -1,8 +1,8 @@
 #include "services/analytics/events/match_event.h"
 
+#include "battle/actors/enemy.h"
 #include "battle/battle.h"
 #include "battle/combat_log.h"
-#include "battle/actors/enemy.h"
 #include "engine/core/json_binding.h"
 #include "flow/game_manager.h"
 #include "foundation/content/level_info.h"

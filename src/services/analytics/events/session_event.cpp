@@ -27,10 +27,10 @@ void SessionEvent::Init() {
   CommonEvent::Init();
   SessionStartDate = engine::Clock::UtcNow();
   OpenType = GameManager::OpenByType();
-  for (int* counter : {&CoinsSpent, &GemsSpent, &KeysEarnedInSession, &VideosWatchedInSession,
-                       &InterstitialsWatchedInSession, &VideosClickedInSession, &InterstitialsClickedInSession,
-                       &SessionLength, &UpgradesTriggered, &BattlesPlayedInSession, &BattlesWonInSession,
-                       &KeyChestOpens, &TimerChestOpens}) {
+  for (int* counter :
+       {&CoinsSpent, &GemsSpent, &KeysEarnedInSession, &VideosWatchedInSession, &InterstitialsWatchedInSession,
+        &VideosClickedInSession, &InterstitialsClickedInSession, &SessionLength, &UpgradesTriggered,
+        &BattlesPlayedInSession, &BattlesWonInSession, &KeyChestOpens, &TimerChestOpens}) {
     *counter = 0;
   }
 
