@@ -10,6 +10,7 @@ using namespace engine;
 namespace {
 
 constexpr float TimeToStopMovement = 0.1f;
+constexpr float FlickSeconds = 0.06f;
 constexpr int StepsToStopMovement = 5;
 constexpr float SpeedPerPixel = 100;
 constexpr float Responsiveness = 10;
@@ -37,6 +38,7 @@ void MobileScrollRect::OnBeginDrag(const PointerEvent& event) {
 
 void MobileScrollRect::OnDrag(const PointerEvent& event) {
   if (touchCount > 1) return;
+  lastMoveTime = Time::Real();
   ReceivedDelta(event.delta);
   if (IsActiveAndEnabled()) ScrollView::OnDrag(event);
 }
@@ -45,7 +47,9 @@ void MobileScrollRect::OnEndDrag(const PointerEvent& event) {
   touchCount = std::max(touchCount - 1, 0);
   if (touchCount > 1) return;
   ScrollView::OnEndDrag(event);
-  ReceivedDelta(event.delta);
+  // A release has a frame of its own, without movement, so a flick ends with the movement just before it.
+  const bool flicked = event.delta == Vec2() && lastMoveTime && Time::Real() - *lastMoveTime < FlickSeconds;
+  ReceivedDelta(flicked ? lastDeltaReceived : event.delta);
 }
 
 void MobileScrollRect::ReceivedDelta(Vec2 delta) {
@@ -83,6 +87,7 @@ bool MobileScrollRect::HasComeToRest() const {
 void MobileScrollRect::OnApplicationPause(bool /*paused*/) {
   if (touchCount >= 1 && dragging) {
     touchCount = 1;
+    lastMoveTime.reset();
     OnEndDrag({});
   }
   touchCount = 0;

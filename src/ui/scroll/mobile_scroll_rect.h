@@ -42,6 +42,7 @@ class MobileScrollRect : public engine::ScrollView {
   int touchCount = 0;
   /// In real time; none once the press has become a drag.
   std::optional<double> initializePotentialDragTime;
+  std::optional<double> lastMoveTime;
 };
 
 }  // namespace game

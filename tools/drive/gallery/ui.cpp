@@ -1,6 +1,12 @@
 #include "drive/gallery.h"
 #include "drive/popup_pose.h"
 #include "driver/driver.h"
+#include "engine/ui/layout_group.h"
+#include "ui/buttons/reduceable_amount_popup_button.h"
+#include "ui/buttons/retry_popup_button.h"
+#include "ui/buttons/small_price_popup_button.h"
+#include "ui/buttons/title_popup_button.h"
+#include "ui/buttons/yellow_rv_popup_button.h"
 #include "ui/popups/consent/gdpr_consent_popup_param.h"
 #include "ui/popups/notices/chest_key_tutorial_content_view.h"
 #include "ui/popups/popup_manager.h"
@@ -21,7 +27,37 @@ void Talk(PopupManager& popups, const std::string& character, Side side) {
       ->EnableTouch();
 }
 
+/// The buttons with prices, in each of their looks.
+void ShowButtons(PopupManager& popups) {
+  for (const bool special : {false, true}) {
+    const auto row = [&](float y) {
+      const auto popup = popups.darkenPopupView.Instantiate();
+      popup->ButtonLayoutGroup->Rect().SetAnchoredY(special ? y - 400 : y);
+      popup->PresentFrom(popups, false);
+      return popup;
+    };
+    const auto reducible = row(300);
+    reducible->AddButton(popups.smallPricePopupButtonTemplate)->SetIsPriceReduced(special);
+    const auto amount = reducible->AddButton(popups.reduceableAmountPopupButtonTemplate);
+    amount->SetIsPriceReduced(special);
+    amount->SetCanBeBought(special);
+
+    const auto revive = row(200);
+    engine::SetActive(revive->AddButton(popups.smallTitlePopupButtonTemplate)->currencyIcon, true);
+    if (special) YellowRVPopupButton::StartCoolDown();
+    revive->AddButton(popups.yellowRVPopupButtonTemplate);
+
+    const auto play = row(100);
+    play->AddButton(popups.winStreakButtonTemplates.at(special));
+    play->AddButton(popups.retryPopupButtonTemplate)->SetLooksEnabled(!special);
+  }
+  for (const auto& label : popups.Host().GetAllInChildren<engine::Label>()) {
+    if (label->Text().empty()) label->SetText(label->Host().Name() == "Caption" ? "Caption" : "250");
+  }
+}
+
 const drive::Pictures pictures{
+    {"popup-buttons", PopupPose(ShowButtons)},
     {"popup-message", PopupPose([](PopupManager& popups) { popups.PresentMessagePopup(Title, Text); })},
     {"popup-question", PopupPose([](PopupManager& popups) { popups.PresentYesNoPopup(Title, Text, {}); })},
     {"popup-question-with-footer",

@@ -1,0 +1,142 @@
+#include "engine/render/screen.h"
+#include "engine/scene/template.h"
+#include "engine/ui/canvas_scaler.h"
+#include "support/support.h"
+#include "ui/screen/screen_fit.h"
+#include "ui/widgets/button_force_touch.h"
+#include "ui/widgets/grid_view.h"
+#include "ui/widgets/progress_bar.h"
+#include "ui/widgets/segmented_control.h"
+
+namespace test {
+namespace {
+
+using namespace engine;
+using namespace game;
+using testing::ElementsAre;
+
+constexpr char Stage[] = R"(
+TestCell: {extends: _TouchArea, Button: {}, ButtonForceTouch: {}}
+TestStage:
+  extends: _Canvas
+  tag: MainCanvas
+  EventSystem: {}
+  ScreenFit: {}
+  children:
+    Grid: {rect: {size: [340, 400]}, GridLayout: {cellSize: 100, spacing: 10, padding: 5}, GridView: {}}
+    Bar:
+      extends: _Bar
+      ProgressBar:
+        {backgroundProgressBar: ., progressBar: Fill, percentageLabel: Text, upgradeArrow: Arrow, spriteEmpty: bar-well}
+      children: {Arrow: {extends: _Icon}}
+    Segments:
+      rect: {anchor: top}
+      SegmentedControl:
+        segmentedIndicator: Indicator
+        entries: [{menu: A, button: ToA, text: ToA/Text}, {menu: B, button: ToB, text: ToB/Text}]
+      children:
+        Indicator: {rect: {}}
+        A: {rect: {}}
+        B: {rect: {}}
+        ToA: {extends: _SmallButtonBlue, rect: {at: [-100, 0]}}
+        ToB: {extends: _SmallButtonBlue, rect: {at: [100, 0]}}
+    Safe:
+      rect: {}
+      CanvasChildSafeArea: {}
+      children: {Unsafe: {rect: {}, CanvasUnsafeArea: {bottom: false}}}
+)";
+
+Object& BuildStage() {
+  AddContent("templates/test", Stage);
+  Object& stage = Templates::Get("TestStage").Instantiate();
+  Step(2);
+  return stage;
+}
+
+struct Cells : Tracked, GridViewDataSource {
+  int NumberOfElementsInGridView(GridView&) override { return count; }
+  Ref<Object> GridObjectForIndex(int index, GridView& grid) override {
+    const Ref<Object> cell = grid.DequeueGridObjectAtIndex(index);
+    return cell ? cell : Template<>("TestCell").Instantiate();
+  }
+  void GridObjectWasSelectedAtIndex(int index, GridView&) override { heard.push_back("tap " + std::to_string(index)); }
+  void GridObjectForceTouchBegin(int, GridView&) override { heard.emplace_back("begin"); }
+  void GridObjectForceTouchEnd(int, GridView&, bool cancelled) override { heard.emplace_back(cancelled ? "cancel" : "end"); }
+
+  int count = 7;
+  std::vector<std::string> heard;
+};
+
+TEST(GridView, ReusesOrReplacesItsCellsAndReportsEachTapOnce) {
+  const auto grid = BuildStage().GetInChildren<GridView>();
+  Cells cells;
+  grid->SetDataSource(&cells);
+  grid->ReloadData();
+  EXPECT_EQ(grid->CalculateHeight(), 330);
+
+  cells.count = 2;
+  grid->ReloadData();
+  Step();
+  EXPECT_FALSE(grid->ChildGridObjectForIndex(2)->IsActive());
+  driver::TapOver(*grid->ChildGridObjectForIndex(1));
+  EXPECT_THAT(cells.heard, ElementsAre("tap 1"));
+
+  grid->ForceReloadData();
+  Step();
+  EXPECT_EQ(grid->ChildCount(), 2);
+}
+
+TEST(GridView, AHardPressIsNoTap) {
+  const auto grid = BuildStage().GetInChildren<GridView>();
+  Cells cells;
+  grid->SetDataSource(&cells);
+  grid->ReloadData();
+  Step();
+  Input::SetSupportsPressure(true);
+  const Vec2 point = driver::CenterOf(*grid->ChildGridObjectForIndex(0));
+  for (const float pressure : {3.f, 5.f, 1.f}) {
+    Input::FeedPress(point, true);
+    Input::FeedMove(point + Vec2(1), pressure);
+    Input::FeedRelease();
+    Step(5);
+  }
+  EXPECT_THAT(cells.heard, ElementsAre("begin", "cancel", "begin", "end", "tap 0"));
+}
+
+TEST(ProgressBar, ItsArrowBouncesOnlyWhileItIsFull) {
+  const auto bar = BuildStage().GetInChildren<ProgressBar>();
+  bar->SetProgress(1.3f, true);
+  EXPECT_THAT(bar->percentageLabel->Text(), testing::StartsWith("100"));
+  EXPECT_TRUE(StepUntil([&] { return bar->upgradeArrow->Rect().AnchoredPosition().y > 5; }, 3));
+
+  // Emptied before the next bounce could begin.
+  bar->SetProgress(0);
+  bar->SetProgress(1);
+  bar->SetProgress(0.4f, true);
+  EXPECT_EQ(bar->Progress(), 0.4f);
+  Wait(2);
+  EXPECT_FALSE(bar->AnimationPlaying() || bar->upgradeArrow->Host().IsActive());
+}
+
+TEST(SegmentedControl, ShowsAndReportsTheChosenSegment) {
+  const auto control = BuildStage().GetInChildren<SegmentedControl>();
+  std::vector<int> heard;
+  control->OnSegmentIndexSelected.Listen(control, [&] { heard.push_back(control->SelectedSegmentIndex()); });
+  control->SetSelectedSegmentIndex(5);
+  driver::Tap("ToA");
+  EXPECT_THAT(heard, ElementsAre(1, 0));
+  EXPECT_TRUE(control->entries[0].menu->IsActive() && !control->entries[1].menu->IsActive());
+}
+
+TEST(ScreenFit, AThinScreenShiftsTheMatchAndANotchShrinksTheSafeArea) {
+  Screen::SetSize(460, 1000);
+  Screen::SetSafeArea({{0, 25}, {460, 950}});
+  const Object& stage = BuildStage();
+  EXPECT_TRUE(ScreenFit::ThinDevice());
+  EXPECT_FLOAT_EQ(stage.Get<CanvasScaler>()->Match(), 0.46f);
+  EXPECT_NEAR(stage.Find("Safe")->Rect().Height(), stage.Rect().Height() - 48 - 24, 0.01f);
+  EXPECT_NEAR(stage.Find("Safe/Unsafe")->Rect().Height(), stage.Rect().Height() - 24, 0.01f);
+}
+
+}  // namespace
+}  // namespace test
