@@ -19,7 +19,8 @@ using PopupFramework = PopupTest;
 using Ways = std::vector<std::pair<std::string, bool>>;
 
 TEST_F(PopupFramework, AMessageAnswersOnceHoweverItCloses) {
-  for (const auto& [way, expected] : Ways{{"OkButton", true}, {"CloseButton", false}, {"back", false}, {"outside", false}}) {
+  for (const auto& [way, expected] :
+       Ways{{"OkButton", true}, {"CloseButton", false}, {"back", false}, {"outside", false}}) {
     answers.clear();
     Popups().PresentMessagePopup("Title", "Text", Record());
     CloseBy(way);
@@ -47,7 +48,8 @@ TEST_F(PopupFramework, TooFewResourcesEitherConfirmsOrCancelsAndHidesTheCounter)
   for (const auto& [way, expected] : Ways{{"ShopGoButton", true}, {"outside", false}, {"CloseButton", false}}) {
     answers.clear();
     Popups().ShowCurrency();
-    Popups().PresentToFewResourcesPopup({Popups(), [&] { answers.push_back(true); }}, "Title", "Text", {Popups(), [&] { answers.push_back(false); }});
+    Popups().PresentToFewResourcesPopup({Popups(), [&] { answers.push_back(true); }}, "Title", "Text",
+                                        {Popups(), [&] { answers.push_back(false); }});
     CloseBy(way);
     EXPECT_THAT(answers, ElementsAre(expected)) << way;
     // After the close button it is left to the popup below.
@@ -159,7 +161,8 @@ TEST_F(PopupFramework, TheVideoButtonWaitsOutItsCoolDownAndIgnoresAnUnreadableOn
 }
 
 TEST_F(PopupFramework, ADialogHearsOneTapAndOnlyOnceTouchIsEnabled) {
-  const auto popup = Popups().PresentCharacterPopup("tutorial-knight", "ok", CharacterDialogContentView::Side::Left, {Popups(), [&] { answers.push_back(true); }});
+  const auto popup = Popups().PresentCharacterPopup("tutorial-knight", "ok", CharacterDialogContentView::Side::Left,
+                                                    {Popups(), [&] { answers.push_back(true); }});
   const auto dialog = popup->ContentView->Get<CharacterDialogContentView>();
   CloseBy("outside");
   EXPECT_FALSE(dialog->tapped);

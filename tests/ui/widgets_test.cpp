@@ -61,7 +61,9 @@ struct Cells : Tracked, GridViewDataSource {
   }
   void GridObjectWasSelectedAtIndex(int index, GridView&) override { heard.push_back("tap " + std::to_string(index)); }
   void GridObjectForceTouchBegin(int, GridView&) override { heard.emplace_back("begin"); }
-  void GridObjectForceTouchEnd(int, GridView&, bool cancelled) override { heard.emplace_back(cancelled ? "cancel" : "end"); }
+  void GridObjectForceTouchEnd(int, GridView&, bool cancelled) override {
+    heard.emplace_back(cancelled ? "cancel" : "end");
+  }
 
   int count = 7;
   std::vector<std::string> heard;
