@@ -1,0 +1,48 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/template.h"
+#include "effects/screen/background_island.h"
+
+namespace engine {
+class ParticleSystem;
+class SpriteRenderer;
+}  // namespace engine
+
+namespace game {
+
+class IslandAssets;
+
+/// A level's backdrop: the sky, the ground behind the board, and a floating island for each wave.
+class Background : public engine::Component {
+ public:
+  void Bind(engine::Fields& fields) override;
+
+  engine::Ref<IslandAssets> Assets() const { return assets; }
+  void SetAssets(engine::Ref<IslandAssets> value) { assets = std::move(value); }
+
+  /// Lays it out, once its assets are set. Reseeds the general random source with `level`, so that a level always has
+  /// the same islands.
+  void SetInWorld(int level);
+  /// A gust, for when the islands move on.
+  void SetIslandMovementEffect();
+
+  /// In wave order.
+  std::vector<BackgroundIsland> islands;
+
+ private:
+  void Awake() override;
+  void FitToSafeArea() const;
+  void AlignBackgroundTop() const;
+  void ArrangeIslands();
+  engine::Routine StopMovementParticles();
+
+  engine::Ref<engine::Object> bgBottom;
+  engine::Ref<engine::SpriteRenderer> bgTop;
+  std::vector<engine::Template<>> props;
+  engine::Ref<engine::ParticleSystem> movementParticles;
+  engine::Ref<IslandAssets> assets;
+};
+
+}  // namespace game

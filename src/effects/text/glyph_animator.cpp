@@ -1,0 +1,28 @@
+#include "effects/text/glyph_animator.h"
+
+#include "engine/text/label.h"
+#include "effects/text/glyph_animation.h"
+
+namespace game {
+
+using namespace engine;
+
+ENGINE_COMPONENT(GlyphAnimator);
+
+Ref<Label> GlyphAnimator::Text() {
+  if (!text) {
+    text = Host().Get<Label>();
+    Reload();
+  }
+  return text;
+}
+
+void GlyphAnimator::Reload() {
+  if (text) Load(*text);
+}
+
+void GlyphAnimator::UpdateText(GlyphAnimation& animation) {
+  Rewrite(*Text(), [&](int charIndex, int vertexIndex) { animation.CharacterAnimation(charIndex, vertexIndex); });
+}
+
+}  // namespace game

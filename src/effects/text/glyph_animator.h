@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "effects/text/glyph_buffers.h"
+
+namespace game {
+
+class GlyphAnimation;
+
+/// Character buffers for the world label on its object.
+class GlyphAnimator : public engine::Component, public GlyphBuffers {
+ public:
+  engine::Ref<engine::Label> Text();
+  void Reload();
+  void UpdateText(GlyphAnimation& animation);
+
+ private:
+  engine::Ref<engine::Label> text;
+};
+
+}  // namespace game
