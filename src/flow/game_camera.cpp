@@ -1,5 +1,7 @@
 #include "flow/game_camera.h"
 
+#include "effects/screen/screen_flash.h"
+#include "effects/screen/transition_effects.h"
 #include "engine/core/time.h"
 #include "engine/render/screen.h"
 #include "engine/scene/fields.h"
@@ -19,6 +21,8 @@ void GameCamera::Bind(Fields& fields) {
   fields("mainCamera", mainCamera);
   fields("nonBlurCamera", nonBlurCamera);
   fields("loadingScreenBackground", loadingScreenBackground);
+  fields("transition", transition);
+  fields("screenFlash", screenFlash);
   fields("defaultOrtroSize", defaultOrtroSize);
 }
 
@@ -31,8 +35,10 @@ void GameCamera::Update() {
   if (std::exchange(screenSize, Screen::Size()) != Screen::Size()) OnScreenResolutionChanged.Raise();
 }
 
-// SEAM
-void GameCamera::DisableEffects() {}
+void GameCamera::DisableEffects() {
+  transition->SetEnabled(false);
+  screenFlash->SetEnabled(false);
+}
 
 Ref<TransitionEffects> GameCamera::UseTransitionEffects() {
   DisableEffects();

@@ -2,7 +2,7 @@
 
 // SEAM(boosters) #include "battle/boosters/booster_manager.h"
 // SEAM(combatlog) #include "battle/combat_log.h"
-// SEAM(labels) #include "effects/floating_label_manager.h"
+#include "effects/labels/floating_label_manager.h"
 #include "engine/core/random.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
@@ -92,7 +92,7 @@ void GameManager::FindRunServices() {
   run.local = Host().Get<game::Localization>();
   run.adManager = Host().Add<game::AdManager>();
   run.social = Host().Add<SocialManager>();
-  // SEAM(labels) run.floatingLabelManager = Host().GetInChildren<game::FloatingLabelManager>();
+  run.floatingLabelManager = Host().GetInChildren<game::FloatingLabelManager>();
   run.fpsDisplay = Host().Get<FPSDisplay>();
 }
 

@@ -2,8 +2,8 @@
 // SEAM(combatlog) #include "battle/combat_log.h"
 // SEAM(board) #include "board/board.h"
 // SEAM(stone) #include "board/objects/stone.h"
-// SEAM(background) #include "effects/background.h"
-// SEAM(transition) #include "effects/transition_effects.h"
+#include "effects/screen/background.h"
+#include "effects/screen/transition_effects.h"
 #include "engine/ui/event_system.h"
 #include "flow/debug/debug_log.h"
 #include "flow/game_camera.h"
@@ -43,7 +43,7 @@ void DestroyObjects(const LevelState& level) {
   // SEAM(board) engine::Destroy(level.board);
   // SEAM(battle) engine::Destroy(level.battle);
   engine::Destroy(level.assets);
-  // SEAM(background) engine::Destroy(level.background);
+  engine::Destroy(level.background);
   engine::Destroy(level.root);
 }
 
@@ -64,8 +64,7 @@ engine::Routine GameManager::StartLevelRoutine(Shared<const LevelInfo> levelInfo
   if (levelState) Log::d("Reloaded SaveGame while playing!");
   Sound()->Play(Sound::Game_Start);
   EventSystem()->SetEnabled(false);
-  if (animated) co_await engine::NextFrame();  // SEAM(transition)-off
-  // SEAM(transition) if (animated) co_await MainCamera()->UseTransitionEffects()->PlayTransition();
+  if (animated) co_await MainCamera()->UseTransitionEffects()->PlayTransition();
 
   SetUIEnabled(false);
   Sound()->Play(Sound::BG_Ingame);
@@ -85,9 +84,9 @@ void GameManager::BuildLevel(const LevelInfo& levelInfo) {
   state->root = Object::Create("GameRoot").Add<GameRoot>();
   state->root->SetPosition();
 
-  // SEAM(background) state->background = ContentManager::GetItem<Background>(BackgroundName(levelInfo), state->root);
-  // SEAM(background) state->background->Assets = state->assets;
-  // SEAM(background) state->background->SetInWorld(levelInfo.levelID);
+  state->background = ContentManager::GetItem<Background>(BackgroundName(levelInfo), state->root);
+  state->background->SetAssets(state->assets);
+  state->background->SetInWorld(levelInfo.levelID);
 
   // SEAM(stone) Stone::LoadStoneMaterials();
   // SEAM(board) state->board = Object::Create("Board", state->root).Add<game::Board>();
@@ -106,8 +105,7 @@ void GameManager::StopLevel(bool /*success*/, bool animated) {
 }
 
 engine::Routine GameManager::StopLevelRoutine(Shared<game::LevelState> stopped, bool animated) {
-  if (animated) co_await engine::NextFrame();  // SEAM(transition)-off
-  // SEAM(transition) if (animated) co_await MainCamera()->UseTransitionEffects()->PlayTransition();
+  if (animated) co_await MainCamera()->UseTransitionEffects()->PlayTransition();
   // Another stop may have got there during the transition.
   if (levelState != stopped) co_return;
 

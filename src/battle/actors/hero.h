@@ -12,6 +12,11 @@ namespace game {
 // SEAM
 class Hero : public engine::Component {
  public:
+  model::Shared<model::HeroEquip> Model() const { return nullptr; }
+  int AttackPower() const { return 0; }
+  int CurrentAttackPower() const { return 0; }
+  int Charge() const { return 0; }
+
   std::array<engine::Sprite, 3> avatar;
   std::array<engine::Sprite, 3> avatarLocked;
   engine::Sprite specialDiamondGlow;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "board/bomb_direction.h"
+#include "board/objects/bomb_direction.h"
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
 

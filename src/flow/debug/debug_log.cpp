@@ -1,7 +1,7 @@
 #include "flow/debug/debug_log.h"
 
 #include "backend/native/native.h"
-// SEAM(labels) #include "effects/floating_label_manager.h"
+#include "effects/labels/floating_label_manager.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/scroll_view.h"
@@ -151,7 +151,7 @@ void DebugLog::CopySelected() { Native::SetClipboard(game::Log::all()); }
 
 void DebugLog::MessageSelected() {
   Native::SetClipboard(callstackString);
-  // SEAM(labels) GameManager::FloatingLabelManager()->ShowMessage("Log copied to clipboard", true);
+  GameManager::FloatingLabelManager()->ShowMessage("Log copied to clipboard", true);
 }
 
 void DebugLog::ShowDebug() {

@@ -1,5 +1,5 @@
 #include "backend/native/native.h"
-// SEAM(labels) #include "effects/floating_label_manager.h"
+#include "effects/labels/floating_label_manager.h"
 #include "engine/core/strings.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
@@ -37,7 +37,7 @@ constexpr int TestNotificationSeconds = 30;
 model::Player& Player() { return *GameManager::Player(); }
 
 void ShowNotice([[maybe_unused]] const std::string& text) {
-  // SEAM(labels) GameManager::FloatingLabelManager()->ShowMessage(text, true);
+  GameManager::FloatingLabelManager()->ShowMessage(text, true);
 }
 
 void Crash() {

@@ -1,7 +1,7 @@
 #include "ui/popups/settings_popup_content_view.h"
 
 #include "backend/native/native.h"
-// SEAM(labels) #include "effects/floating_label_manager.h"
+#include "effects/labels/floating_label_manager.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "flow/game_manager.h"
@@ -43,8 +43,7 @@ void StoreConsents(const GdprConsentPopupParam& consents) {
 
 void CopyPlayerId() {
   Native::SetClipboard(GameManager::Player()->UUID);
-  // SEAM(labels)
-  // GameManager::FloatingLabelManager()->ShowMessage(StringExtensions::LocalizedString("player_id_copied"));
+  GameManager::FloatingLabelManager()->ShowMessage(StringExtensions::LocalizedString("player_id_copied"));
 }
 
 }  // namespace
