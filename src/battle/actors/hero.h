@@ -12,7 +12,6 @@ namespace game {
 // SEAM
 class Hero : public engine::Component {
  public:
-  model::Shared<model::HeroEquip> Model() const { return nullptr; }
   int AttackPower() const { return 0; }
   int CurrentAttackPower() const { return 0; }
   int Charge() const { return 0; }

@@ -56,12 +56,14 @@ Tween PlayRingAnimation(const Ref<SpriteRenderer>& ring, engine::Color color) {
   });
 }
 
-void PlayGenericSpriteAnimation(const std::vector<std::string>& sprites, const Ref<SpriteRenderer>& renderer, Callback<> callback) {
+void PlayGenericSpriteAnimation(const std::vector<std::string>& sprites, const Ref<SpriteRenderer>& renderer,
+                                Callback<> callback) {
   constexpr int Frames = 4;
   constexpr float FrameSeconds = 0.0833f;
   const Tween sequence = Sequence(renderer);
   for (int frame = 0; frame < Frames; ++frame) {
-    sequence.AppendCallback([renderer, name = sprites.at(frame)] { renderer->SetSprite(ContentManager::GetSprite(name)); })
+    sequence
+        .AppendCallback([renderer, name = sprites.at(frame)] { renderer->SetSprite(ContentManager::GetSprite(name)); })
         .AppendInterval(FrameSeconds);
   }
   sequence.AppendCallback([renderer] { renderer->SetSprite(nullptr); }).AppendCallback(std::move(callback));

@@ -1,5 +1,4 @@
 #include "effects/anim/anim_util.h"
-
 #include "engine/anim/particle_system.h"
 #include "engine/core/time.h"
 #include "engine/render/sprite_renderer.h"
@@ -27,7 +26,8 @@ Routine AnimatePingPong(float dur, TimingFunction timing, Callback<float> anim) 
 }
 
 Routine Scale(AnyObject obj, Vec2 to, float dur, TimingFunction timing) {
-  return Animate(dur, timing, {*obj, [=, from = obj->LocalScale()](float p) { obj->SetLocalScale(Lerp(from, to, p)); }});
+  return Animate(dur, timing,
+                 {*obj, [=, from = obj->LocalScale()](float p) { obj->SetLocalScale(Lerp(from, to, p)); }});
 }
 
 Routine Position(AnyObject obj, Vec2 to, float dur, TimingFunction timing) {

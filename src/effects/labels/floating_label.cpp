@@ -1,11 +1,11 @@
 #include "effects/labels/floating_label.h"
 
+#include "effects/labels/floating_label_manager.h"
+#include "effects/text/glyph_effects.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/fields.h"
 #include "engine/text/label.h"
 #include "engine/tween/tweens.h"
-#include "effects/labels/floating_label_manager.h"
-#include "effects/text/glyph_effects.h"
 #include "flow/game_manager.h"
 #include "foundation/text/string_extensions.h"
 
@@ -56,7 +56,8 @@ Ref<Label> FloatingLabel::MakeBackCopy() const {
   return copy;
 }
 
-Tween FloatingLabel::Progress(GlyphAnimation& effect, float from, float to, float seconds, std::function<void()> configure) {
+Tween FloatingLabel::Progress(GlyphAnimation& effect, float from, float to, float seconds,
+                              std::function<void()> configure) {
   return tween::Value(this, from, to, seconds, [this, effect = Ref(effect), configure = std::move(configure)](float t) {
     effect->SetFloatingLabel(this);
     if (configure) configure();

@@ -6,9 +6,9 @@
 #include <string_view>
 
 #include "board/stone_color.h"
+#include "effects/text/glyph_buffers.h"
 #include "engine/scene/object.h"
 #include "engine/tween/tween.h"
-#include "effects/text/glyph_buffers.h"
 
 namespace engine {
 class SpriteRenderer;
@@ -108,7 +108,8 @@ class FloatingLabel : public engine::Component, public GlyphBuffers {
 
   // Steps. A label that starts outside the queue can share an effect with another, so each step takes the effect back;
   // `configure` then restores its settings.
-  engine::Tween Progress(GlyphAnimation& effect, float from, float to, float seconds, std::function<void()> configure = {});
+  engine::Tween Progress(GlyphAnimation& effect, float from, float to, float seconds,
+                         std::function<void()> configure = {});
   std::function<void()> Finish(GlyphAnimation& effect, std::function<void()> configure = {});
   std::function<void()> Removal();
   /// Writes out the text behind a white highlight.
@@ -118,7 +119,8 @@ class FloatingLabel : public engine::Component, public GlyphBuffers {
 
   // What several stones have in common
   engine::Tween PlayEchoes(std::string_view textKey, StoneColor color, StoneColor echoColor, engine::Color echoEnd);
-  engine::Tween PlayStrike(std::string_view textKey, engine::Color color, engine::Color baseColor, engine::Color sweepColor, float shake);
+  engine::Tween PlayStrike(std::string_view textKey, engine::Color color, engine::Color baseColor,
+                           engine::Color sweepColor, float shake);
   engine::Tween PlayBomb(std::string_view textKey, StoneColor color, engine::Color startColor, engine::Vec2 direction);
 
   engine::Color waveClearBgColor;

@@ -1,11 +1,10 @@
 #include "effects/labels/floating_label.h"
-
+#include "effects/text/glyph_effects.h"
 #include "engine/core/random.h"
 #include "engine/core/strings.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/text/label.h"
 #include "engine/tween/tweens.h"
-#include "effects/text/glyph_effects.h"
 #include "flow/game_manager.h"
 #include "flow/sound.h"
 #include "foundation/config/colors.h"
@@ -216,7 +215,8 @@ Tween FloatingLabel::PlayAnimation(std::string str, float delay) {
       .AppendCallback(Removal());
 }
 
-Tween FloatingLabel::PlayAnimation(std::string_view textKey, Color color, Vec2 position, float yOffset, Callback<> callback, float delay) {
+Tween FloatingLabel::PlayAnimation(std::string_view textKey, Color color, Vec2 position, float yOffset,
+                                   Callback<> callback, float delay) {
   Prepare(textKey, {.scale = 0, .color = yellowTextColor, .fontSize = 13});
   text->Host().SetPosition(position);
   if (color != Color::Clear()) {

@@ -1,7 +1,6 @@
-#include "effects/labels/floating_label_manager.h"
-
 #include "battle/actors/hero.h"
 #include "effects/labels/floating_label.h"
+#include "effects/labels/floating_label_manager.h"
 #include "flow/game_manager.h"
 #include "foundation/config/config.h"
 #include "foundation/config/general_settings.h"
@@ -21,7 +20,8 @@ void FloatingLabelManager::PlayCrit(const Hero& hero, bool crit, bool vuln) {
   std::string text;
   if (crit) {
     const auto damage = static_cast<float>(hero.CurrentAttackPower() * hero.Charge());
-    text = Format("{0} +{1}", LocalizedString("critical"), static_cast<int>((GameManager::Cfg().CritFactor - 1) * damage));
+    text =
+        Format("{0} +{1}", LocalizedString("critical"), static_cast<int>((GameManager::Cfg().CritFactor - 1) * damage));
   }
   if (vuln) {
     const int extra = hero.AttackPower() * hero.Charge() * (Config::VulnerabilityDamageMultiplier - 1);

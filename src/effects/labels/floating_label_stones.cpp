@@ -1,8 +1,7 @@
 #include "effects/labels/floating_label.h"
-
+#include "effects/text/glyph_effects.h"
 #include "engine/text/label.h"
 #include "engine/tween/tweens.h"
-#include "effects/text/glyph_effects.h"
 
 namespace game {
 

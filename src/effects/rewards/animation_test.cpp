@@ -1,8 +1,8 @@
 #include "effects/rewards/animation_test.h"
 
+#include "effects/anim/anim_util.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/fields.h"
-#include "effects/anim/anim_util.h"
 
 namespace game {
 

@@ -16,7 +16,8 @@ class FloatingGold : public engine::Component {
   void Bind(engine::Fields& fields) override;
 
   /// By `onComplete` it is inactive, and can be used again.
-  void Animate(int amount, engine::Vec2 position, float yScaler, engine::Callback<engine::Ref<FloatingGold>> onComplete);
+  void Animate(int amount, engine::Vec2 position, float yScaler,
+               engine::Callback<engine::Ref<FloatingGold>> onComplete);
 
  private:
   engine::Ref<engine::Label> plus;

@@ -18,7 +18,8 @@ void HeroItemCardPresenter::Bind(Fields& fields) {
   fields("amountLabel", amountLabel);
 }
 
-void HeroItemCardPresenter::Present(model::Shared<model::Hero> hero, model::Shared<model::Item> item, int amount) const {
+void HeroItemCardPresenter::Present(model::Shared<model::Hero> hero, model::Shared<model::Item> item,
+                                    int amount) const {
   heroPresenter->PresentHero(std::move(hero), true, false);
   itemPresenter->PresentItem(std::move(item));
   amountLabel->SetText(Format("{0}x", amount));

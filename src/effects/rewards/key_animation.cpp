@@ -39,7 +39,9 @@ void KeyAnimation::StartAnimationWithMovement(Vec2 pos, Callback<> onComplete) {
   Reveal(flight, std::move(onComplete)).SetId(MovementId);
 }
 
-Tween KeyAnimation::TurnRays() const { return RotateBy(keyBackground, 360, 10).SetEase(Ease::Linear).SetLoops(Endless); }
+Tween KeyAnimation::TurnRays() const {
+  return RotateBy(keyBackground, 360, 10).SetEase(Ease::Linear).SetLoops(Endless);
+}
 
 Tween KeyAnimation::Reveal(const Tween& exit, Callback<> onComplete) {
   return Sequence(this)

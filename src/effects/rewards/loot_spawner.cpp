@@ -53,7 +53,8 @@ Tween LootSpawner::Spawn() {
 void LootSpawner::AppendBounces(const Tween& sequence, Object& coin, Vec2 landing) const {
   const float farness = InverseLerp(-yRange, yRange, landing.y);
   const float landingScale = Lerp(scaleRange.x, scaleRange.y, farness);
-  const float reach = std::hypot(landing.x, landing.y, zDistance * (2 * farness - 1)) / (2 * std::hypot(xRange, yRange));
+  const float reach =
+      std::hypot(landing.x, landing.y, zDistance * (2 * farness - 1)) / (2 * std::hypot(xRange, yRange));
 
   const auto weight = [this](int bounce) { return std::pow(jumpPercentage, static_cast<float>(bounce)); };
   float total = 0;

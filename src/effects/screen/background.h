@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/scene/template.h"
 #include "effects/screen/background_island.h"
+#include "engine/scene/template.h"
 
 namespace engine {
 class ParticleSystem;

@@ -24,7 +24,8 @@ void BackgroundIsland::SetState(States value) {
   if (value == state) return;
   const Ref<Animator> animator = IslandAnimator();
   if (value == States::MiddleGround) animator->Play("Middle.MiddleLeft", 1);
-  if (value == States::Background) animator->Play(animator->GetBool(StartRight) ? "Back.BackRight" : "Back.BackLeft", 1);
+  if (value == States::Background)
+    animator->Play(animator->GetBool(StartRight) ? "Back.BackRight" : "Back.BackLeft", 1);
   MoveTo(value);
 }
 

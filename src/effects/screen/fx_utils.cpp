@@ -1,10 +1,10 @@
 #include "effects/screen/fx_utils.h"
 
+#include "effects/screen/screen_flash.h"
 #include "engine/anim/particle_system.h"
 #include "engine/core/random.h"
 #include "engine/render/camera.h"
 #include "engine/tween/tweens.h"
-#include "effects/screen/screen_flash.h"
 #include "foundation/content/content_manager.h"
 
 namespace game::FXUtils {

@@ -36,12 +36,14 @@ void TileParticles::OnDisable() {
   }
 }
 
-Tween TileParticles::AnimateLineBomb(Color color, BombDirection direction, int positiveDirection, int negativeDirection) {
+Tween TileParticles::AnimateLineBomb(Color color, BombDirection direction, int positiveDirection,
+                                     int negativeDirection) {
   if (direction == BombDirection::Around) return {};
   const Vec2 heading = direction == BombDirection::Horizontal ? Vec2(1, 0) : Vec2(0, 1);
   if (positiveDirection > 0) AnimateLine(right, color, heading, positiveDirection);
   if (negativeDirection > 0) AnimateLine(left, color, -heading, negativeDirection);
-  return tween::Sequence(this).AppendInterval(time * static_cast<float>(std::max(positiveDirection, negativeDirection)) + 3);
+  return tween::Sequence(this).AppendInterval(
+      time * static_cast<float>(std::max(positiveDirection, negativeDirection)) + 3);
 }
 
 void TileParticles::AnimateLine(const Ref<SpriteRenderer>& bolt, Color color, Vec2 heading, int tiles) {

@@ -17,13 +17,15 @@ class TileParticles : public engine::Component {
   void Bind(engine::Fields& fields) override;
 
   /// The counts are tiles to the right or up, and to the left or down.
-  engine::Tween AnimateLineBomb(engine::Color color, BombDirection direction, int positiveDirection, int negativeDirection);
+  engine::Tween AnimateLineBomb(engine::Color color, BombDirection direction, int positiveDirection,
+                                int negativeDirection);
   engine::Tween AnimateAroundBomb(engine::Color color, BombDirection direction);
 
  private:
   /// Reused from a pool, it must not show what its last bomb left.
   void OnDisable() override;
-  void AnimateLine(const engine::Ref<engine::SpriteRenderer>& bolt, engine::Color color, engine::Vec2 heading, int tiles);
+  void AnimateLine(const engine::Ref<engine::SpriteRenderer>& bolt, engine::Color color, engine::Vec2 heading,
+                   int tiles);
 
   engine::Ref<engine::SpriteRenderer> right;
   engine::Ref<engine::SpriteRenderer> left;

@@ -1,8 +1,8 @@
 #include "effects/text/glyph_animation.h"
 
+#include "effects/labels/floating_label.h"
 #include "engine/core/strings.h"
 #include "engine/text/label.h"
-#include "effects/labels/floating_label.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "effects/text/glyph_animator.h"
 
-#include "engine/text/label.h"
 #include "effects/text/glyph_animation.h"
+#include "engine/text/label.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/scene/component.h"
 #include "effects/text/glyph_buffers.h"
+#include "engine/scene/component.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 #include "effects/text/glyph_effects.h"
 
-#include "engine/core/random.h"
-#include "engine/scene/fields.h"
 #include "effects/text/glyph_buffers.h"
 #include "effects/text/sweep.h"
+#include "engine/core/random.h"
+#include "engine/scene/fields.h"
 
 namespace game {
 

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "engine/tween/curve.h"
 #include "effects/text/glyph_animation.h"
 #include "effects/text/highlight_sweep.h"
+#include "engine/tween/curve.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "effects/text/glyph_buffers.h"
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
-#include "effects/text/glyph_buffers.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "effects/text/highlight_sweep.h"
 
-#include "engine/scene/fields.h"
 #include "effects/text/glyph_buffers.h"
 #include "effects/text/sweep.h"
+#include "engine/scene/fields.h"
 
 namespace game {
 

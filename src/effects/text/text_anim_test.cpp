@@ -1,9 +1,9 @@
 #include "effects/text/text_anim_test.h"
 
+#include "effects/text/glyph_buffers.h"
 #include "engine/core/time.h"
 #include "engine/scene/fields.h"
 #include "engine/text/label.h"
-#include "effects/text/glyph_buffers.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 #include "effects/text/text_effect.h"
 
+#include "effects/text/glyph_buffers.h"
 #include "engine/input/input.h"
 #include "engine/scene/fields.h"
 #include "engine/text/label.h"
-#include "effects/text/glyph_buffers.h"
 
 namespace game {
 
