@@ -4,11 +4,16 @@
 
 namespace game {
 
+class MapMenu;
+
 // SEAM
 class MainMenu : public engine::Component {
  public:
   engine::Routine ScrollToStore() { co_return; }
   engine::Ref<engine::Object> ContentAtIndex(int /*index*/) const { return nullptr; }
+  void GetHeroMenuObjectFromTabController(engine::Ref<engine::Object> /*page*/) {}
+
+  engine::Ref<MapMenu> mapMenu;
 };
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "flow/game_manager.h"
 #include "foundation/config/config.h"
 #include "foundation/text/string_extensions.h"
+#include "heroes/tutorials/white_box_overlay.h"
 #include "model/player.h"
 #include "model/player_manager.h"
 #include "ui/buttons/title_popup_button.h"
@@ -78,7 +79,9 @@ void PopupManager::DismissAllPopups() {
 }
 
 void PopupManager::HideAllWhiteBoxes() {
-  // SEAM: Hide() on the WhiteBoxOverlay of each child of whiteBoxContainer
+  for (const Ref<Object>& child : whiteBoxContainer->Children()) {
+    if (const Ref<WhiteBoxOverlay> hint = child->Get<WhiteBoxOverlay>()) hint->Hide();
+  }
 }
 
 void PopupManager::UpdateAmountOfGold(model::Player& player, int /*amount*/) {

@@ -9,6 +9,9 @@
 #include "flow/game_manager.h"
 #include "foundation/core/log.h"
 #include "foundation/core/utils_input.h"
+#include "meta/main_menu.h"
+#include "meta/map/map_menu.h"
+#include "meta/map/map_view.h"
 #include "model/player.h"
 #include "ui/interface_sound.h"
 #include "ui/popups/popup_manager.h"
@@ -25,7 +28,8 @@ constexpr float AppearSeconds = 0.25f;
 void RunOnce(Callback<>& action) { std::exchange(action, {})(); }
 
 void SetMapTouchEnabled(bool enabled) {
-  (void)enabled;  // SEAM: the main menu's map view, when there is one, gets SetTouchEnabled(enabled)
+  const Ref<MainMenu> menu = GameManager::MainMenu();
+  if (menu && menu->mapMenu && menu->mapMenu->mapView) menu->mapMenu->mapView->SetTouchEnabled(enabled);
 }
 
 }  // namespace
@@ -80,7 +84,7 @@ void PopupView::SetCloseButtonVisible(bool visible) {
 }
 
 void PopupView::DisablePopupBoxAndButton() {
-  if (const Ref<Image> image = Host().Get<Image>()) image->SetEnabled(false);
+  if (const Ref<Image> image = ContainerTransform().Get<Image>()) image->SetEnabled(false);
 }
 
 void PopupView::SetCloseButtonActions(Action onPressed, Action onDismissed) {
@@ -91,7 +95,7 @@ void PopupView::SetCloseButtonActions(Action onPressed, Action onDismissed) {
 void PopupView::PresentFrom(PopupManager& popupManager, bool animated, Action onCompletion, bool isOfferPopup) {
   Object& container = ContainerTransform();
   if (!container.TryRect()) return;
-  if (const Ref<Image> box = container.Get<Image>(); box && isOfferPopup) box->SetEnabled(false);
+  if (isOfferPopup) DisablePopupBoxAndButton();
   onPopupDidAppear = std::move(onCompletion);
   Host().SetParent(popupManager, Keep::Local);
 

@@ -50,7 +50,7 @@ class PopupView : public engine::Component {
   engine::Object& ContainerTransform() const { return Container ? *Container : Host(); }
   /// Hiding it also stops the back key and a touch outside from closing the popup.
   void SetCloseButtonVisible(bool visible);
-  /// Turns off the image on the frame's own object.
+  /// Hides the box, for a content that brings its own. The buttons stay.
   void DisablePopupBoxAndButton();
 
   // Callbacks

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "flow/game_manager.h"
+#include "meta/main_menu.h"
 
 namespace game {
 
@@ -30,7 +31,9 @@ void TabBarController::AddMenu(const Menu& menu, int index) {
   const Ref<Object> page = menu.menuTemplate.Instantiate();
   tabBarTransitionView->AddContentView(*page);
   tabBarMenu->AddMenuButton(menu.menuName, menu.menuIcon);
-  // SEAM: for Tab::Heroes, the main menu gets GetHeroMenuObjectFromTabController(page)
+  if (const Ref<MainMenu> mainMenu = GameManager::MainMenu(); mainMenu && index == Tab::Heroes) {
+    mainMenu->GetHeroMenuObjectFromTabController(page);
+  }
   if (index != GameManager::StartupMenu) return;
   selectedIndex = index;
   tabBarTransitionView->GoToPage(index);

@@ -7,7 +7,7 @@
 #include "foundation/core/date_time_extensions.h"
 #include "foundation/core/pool_system.h"
 #include "foundation/text/local_text.h"
-// SEAM(whitebox) #include "heroes/tutorials/white_box_overlay.h"
+#include "heroes/tutorials/white_box_overlay.h"
 #include "model/free_pouch.h"
 #include "model/mining.h"
 #include "model/player.h"
@@ -122,16 +122,16 @@ void TabBarMenu::UpdateStoreOffer() {
 }
 
 void TabBarMenu::ShowSpecialOfferOverlay() {
-  if (!Has(Tab::Store) || GameManager::PopupManager()->IsPopupOpen()) return;
+  if (!Has(Tab::Store) || GameManager::PopupManager()->IsPopupOpen()) return; 
   const float match = GameManager::MainCanvas()->Host().Get<CanvasScaler>()->Match();
-  [[maybe_unused]] const Vec2 offset(3.4f, Lerp(0.7f, 1.f, match) + 1.25f);  // SEAM(whitebox)
+  const Vec2 offset(3.4f, Lerp(0.7f, 1.f, match) + 1.25f);
   PlayInterfaceSound(SoundNames::UI_ButtonDown);
 
-  // SEAM(whitebox) const Ref<WhiteBoxOverlay> hint = GameManager::WhiteBoxPool()->Get();
-  // SEAM(whitebox) hint->SetPointerPosition(WhiteBoxOverlay::Orientation::BottomLeft);
-  // SEAM(whitebox) hint->textLabel->SetKey("special_offer_available");
-  // SEAM(whitebox) hint->Host().SetPosition(buttons[Tab::Store]->Host().Position() + offset);
-  // SEAM(whitebox) hint->AnimateIn();
+  const Ref<WhiteBoxOverlay> hint = GameManager::WhiteBoxPool()->Get();
+  hint->SetPointerPosition(WhiteBoxOverlay::Orientation::BottomLeft);
+  hint->textLabel->SetKey("special_offer_available");
+  hint->Host().SetPosition(buttons[Tab::Store]->Host().Position() + offset);
+  hint->AnimateIn();
 }
 
 }  // namespace game
