@@ -122,7 +122,7 @@ void TabBarMenu::UpdateStoreOffer() {
 }
 
 void TabBarMenu::ShowSpecialOfferOverlay() {
-  if (!Has(Tab::Store) || GameManager::PopupManager()->IsPopupOpen()) return; 
+  if (!Has(Tab::Store) || GameManager::PopupManager()->IsPopupOpen()) return;
   const float match = GameManager::MainCanvas()->Host().Get<CanvasScaler>()->Match();
   const Vec2 offset(3.4f, Lerp(0.7f, 1.f, match) + 1.25f);
   PlayInterfaceSound(SoundNames::UI_ButtonDown);
