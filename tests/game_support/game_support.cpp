@@ -1,11 +1,15 @@
 #include "game_support/game_support.h"
 
+#include "engine/core/clock.h"
+#include "engine/scene/application.h"
 #include "flow/game_state.h"
 #include "foundation/content/level_info.h"
+#include "services/analytics/analytics_manager.h"
 #include "yaml/yaml.h"
 
 namespace test {
 
+using namespace quenmark::analytics;
 using game::GameManager;
 
 int AddLevel(std::string_view yaml) {
@@ -14,5 +18,30 @@ int AddLevel(std::string_view yaml) {
   GameManager::GameState().levels[level->levelID] = level;
   return level->levelID;
 }
+
+void StayAway(int seconds) {
+  engine::Application::SetPaused(true);
+  engine::Clock::Advance(engine::TimeSpan::FromSeconds(seconds));
+  engine::Application::SetPaused(false);
+}
+
+struct AnalyticsCapture::Logger : IAnalyticsLogger {
+  void LogEvent(const std::string& name, const Parameters& parameters) override {
+    events.push_back(parameters.empty() ? name : name + " " + engine::Json(parameters).ToString());
+  }
+  void LogAdImpression(const AdImpressionData&) override {}
+  void SetUserId(const std::string&) override {}
+  void SetUserProperty(const std::string&, const std::string&) override {}
+
+  std::vector<std::string> events;
+};
+
+AnalyticsCapture::AnalyticsCapture() : logger(std::make_shared<Logger>()) {
+  AnalyticsManager::Instance().Loggers.RegisterLogger(logger);
+}
+
+AnalyticsCapture::~AnalyticsCapture() { AnalyticsManager::Instance().Loggers.UnregisterLogger(logger); }
+
+const std::vector<std::string>& AnalyticsCapture::Events() const { return logger->events; }
 
 }  // namespace test

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "drive/ready_game.h"
 #include "flow/game_manager.h"
@@ -15,5 +17,22 @@ using drive::StartLevel;
 
 /// Adds a level, written as in docs/content.md, and gives its identifier. It may replace an authored one.
 int AddLevel(std::string_view yaml);
+
+/// Leaves the game, and comes back after that long.
+void StayAway(int seconds);
+
+/// Collects the analytics events from its making on; the game must have been started.
+class AnalyticsCapture {
+ public:
+  AnalyticsCapture();
+  ~AnalyticsCapture();
+
+  /// Each as its name, followed by its parameters in JSON if it has any.
+  const std::vector<std::string>& Events() const;
+
+ private:
+  struct Logger;
+  std::shared_ptr<Logger> logger;
+};
 
 }  // namespace test

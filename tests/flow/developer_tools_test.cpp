@@ -1,0 +1,149 @@
+#include "engine/scene/scenes.h"
+#include "engine/text/label.h"
+#include "flow/debug/cheats.h"
+#include "flow/debug/debug_log.h"
+#include "flow/debug/debug_menu_popover_content_view.h"
+#include "flow/debug/fps_display.h"
+#include "foundation/core/utils_input.h"
+#include "game_support/game_support.h"
+#include "model/model.h"
+#include "model/player_manager.h"
+#include "platform/device.h"
+#include "ui/popups/popup_manager.h"
+#include "ui/popups/popup_view.h"
+
+namespace game {
+namespace {
+
+using namespace testing;
+using driver::Tap;
+
+/// Most entries are scrolled out of view, so these tests press them directly.
+class DebugMenu : public Test {
+ protected:
+  void SetUp() override {
+    test::debugBuild = true;
+    test::StartGame();
+  }
+
+  void Open() {
+    const auto popup = GameManager::PopupManager()->autosizedPaperPopupTemplate.Instantiate();
+    const auto content = popup->AddContent(engine::Template<DebugMenuPopoverContentView>("DebugMenuContent"));
+    content->popupView = popup;
+    popup->PresentFrom(*GameManager::PopupManager());
+    entries = content->Host().Find("Entries/Content");
+  }
+
+  engine::Ref<engine::Button> Button(const std::string& entry) const {
+    return entries->Find(entry)->GetInChildren<engine::Button>();
+  }
+  void Press(const std::string& entry) const { Button(entry)->OnClick.Raise(); }
+  void Enter(const std::string& entry, const std::string& text) const {
+    entries->Find(entry)->GetInChildren<engine::TextField>()->SetText(text);
+    Press(entry);
+  }
+
+  engine::Ref<engine::Object> entries;
+};
+
+TEST_F(DebugMenu, JunkInAnyFieldChangesNothing) {
+  Open();
+  const auto snapshot = [] {
+    GameManager::Player()->LastUpdated = {};
+    return model::Model::BytesFromPlayer(*GameManager::Player());
+  };
+  Enter("Level (0-3):", "0");
+  const auto before = snapshot();
+  for (const auto& entry : entries->Children()) {
+    if (!entry->GetInChildren<engine::TextField>()) continue;
+    for (const char* junk : {"", "-", "1-2", "nan"}) {
+      Enter(entry->Name(), junk);
+      EXPECT_TRUE(snapshot() == before) << entry->Name() << " " << junk;
+    }
+  }
+  Enter("Level:", "9999");
+  test::Wait(1);
+  EXPECT_FALSE(GameManager::LevelState());
+}
+
+TEST_F(DebugMenu, EveryButtonWorksButThoseThatAreMeantToCrash) {
+  Open();
+  for (const auto& entry : entries->Children()) {
+    const auto button = entry->Get<engine::Button>();
+    if (button && !entry->Name().ends_with("Crash")) button->OnClick.Raise();
+  }
+  const test::LogCapture log;
+  Press("Crash");
+  EXPECT_EQ(log.Count("NullReference"), 1);
+}
+
+TEST_F(DebugMenu, UnlocksUpToALevelAndClampsTheScale) {
+  Open();
+  Enter("Scale:", "5");
+  EXPECT_EQ(GameManager::ScreenScale(), 2);
+  Enter("Unlock to level", "3");
+  EXPECT_EQ(GameManager::PlayerManager()->LastLevel()->ID, 3);
+  EXPECT_EQ(GameManager::Player()->Island, 1);
+}
+
+TEST_F(DebugMenu, OffersTheClosedGiftBoxesWhileAGiftIsDue) {
+  Open();
+  EXPECT_TRUE(Button("Slot 1")->Interactable());
+  Press("Slot 1");
+  EXPECT_FALSE(Button("Slot 2")->Interactable());
+  Press("Unlock Next");
+  test::Wait(1);
+  Press("Status");
+  EXPECT_FALSE(Button("Slot 1")->Interactable());
+  EXPECT_TRUE(Button("Slot 2")->Interactable());
+}
+
+TEST_F(DebugMenu, SwitchesTheYellowHeroOnlyWhenThereIsAnother) {
+  const auto rules = GameManager::PlayerManager();
+  const auto yellow = [&] { return GameManager::Team()->MemberHeroes.at(rules->IndexInTeamOfMemberHeroWithColor(StoneColor::Yellow))->Hero(); };
+  for (const auto& hero : Definitions::Get().database.heroList) {
+    if (hero->color == StoneColor::Yellow && !rules->HasHeroOfColor(hero->color)) rules->AddHeroCard(hero, 1);
+  }
+  const auto first = yellow();
+  cheats::SwitchYellowHero();
+  EXPECT_EQ(yellow(), first);
+  GameManager::Model()->UnlockAllHeroes();
+  cheats::SwitchYellowHero();
+  EXPECT_NE(yellow(), first);
+}
+
+TEST(LogConsole, CountsShowsCopiesAndClears) {
+  test::debugBuild = true;
+  test::StartGame();
+  Tap("ShowLog");
+  EXPECT_FALSE(Utils::InputEnabled());
+  Tap("ClearLog");
+  engine::LogError("It broke");
+  Tap("It broke");
+  Tap("CopyMessage");
+  EXPECT_THAT(platform::Device::Clipboard(), StartsWith("It broke\n\n"));
+  EXPECT_EQ(driver::Until("Errors/Text").Get<engine::Label>()->Text(), "1");
+  Tap("CloseLog");
+  EXPECT_TRUE(Utils::InputEnabled());
+
+  // A console that went with its scene must hear no more.
+  engine::Scenes::Load(SceneNames::Game);
+  test::Step(3);
+  EXPECT_EQ(engine::Scenes::FindAll<DebugLog>().size(), 1u);
+}
+
+TEST(DeveloperTools, AreAbsentFromThePlayersBuild) {
+  test::StartGame();
+  EXPECT_FALSE(GameManager::DebugLog());
+  EXPECT_FALSE(GameManager::FPS()->Enabled());
+}
+
+TEST(FrameCounter, SettlesOnTheFrameRate) {
+  test::StartGame();
+  GameManager::FPS()->SetEnabled(true);
+  test::Wait(2);
+  EXPECT_EQ(GameManager::FPS()->Text(), "16.7 ms (60 fps)");
+}
+
+}  // namespace
+}  // namespace game

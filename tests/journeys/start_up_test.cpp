@@ -1,0 +1,199 @@
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "engine/scene/scenes.h"
+#include "engine/ui/dropdown.h"
+#include "foundation/core/utils_input.h"
+#include "game_support/game_support.h"
+#include "model/model.h"
+#include "model/player_manager.h"
+#include "platform/folders.h"
+#include "platform/services/local/local_games_service.h"
+#include "ui/popups/popup_manager.h"
+
+namespace game {
+namespace {
+
+using namespace testing;
+using driver::Tap;
+using engine::Scenes;
+using platform::LocalGamesService;
+
+constexpr int CloudGold = 7777;
+
+void UntilLoaded() {
+  test::Step(3);
+  ASSERT_TRUE(test::StepUntil([] { return !Scenes::IsLoaded(SceneNames::Preload); }));
+  test::Step(2);
+}
+
+void StartThroughLoading(const drive::Preparation& prepare = {}) { test::StartGame(prepare, SceneNames::Preload); }
+
+void EnterAge(int years) {
+  Tap("Month");
+  Tap("Feb");
+  driver::Until("Year").Get<engine::Dropdown>()->SetValue(years);
+  Tap("OkButton");
+}
+
+/// Leaves in the cloud what another device saved at that time: this player, but richer.
+void SaveFromAnotherDevice(const model::Player& player, engine::DateTime when) {
+  const auto copy = model::Model::PlayerFromBytes(*model::Model::BytesFromPlayer(player));
+  copy->Gold = CloudGold;
+  copy->LastUpdated = when;
+  const platform::Path file = LocalGamesService::Instance().DataFile("player");
+  platform::CreateFolder(file.parent_path());
+  platform::WriteBytes(file, *model::Model::BytesFromPlayer(*copy));
+}
+
+engine::DateTime InHours(int hours) { return GameManager::CurrentUTCTime().AddSeconds(3600 * hours); }
+
+/// Takes connections on the loopback interface, and never says a word.
+class SilentServer {
+ public:
+  SilentServer() {
+    socklen_t size = sizeof address;
+    auto* const name = reinterpret_cast<sockaddr*>(&address);
+    EXPECT_TRUE(bind(listener, name, size) == 0 && listen(listener, 4) == 0 && getsockname(listener, name, &size) == 0);
+  }
+  ~SilentServer() { close(listener); }
+
+  std::string Url() const { return "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/"; }
+
+ private:
+  int listener = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+};
+
+TEST(StartUp, ANewPlayerGivesAgeAndConsentsAndReachesTheGame) {
+  Boot();
+  EnterAge(30);
+  Tap("ConsentPopupButton");
+  UntilLoaded();
+
+  const auto player = GameManager::Player();
+  EXPECT_THAT(GameManager::LoadedScenes(), ElementsAre("Game"));
+  EXPECT_TRUE(player->GdprConsentAdsGiven());
+  EXPECT_TRUE(player->WasSignedIn);
+  EXPECT_EQ(player->Starts, 1);
+}
+
+TEST(StartUp, AChildIsAskedForNoConsentAndIsNotSignedIn) {
+  Boot();
+  EnterAge(8);
+  UntilLoaded();
+  EXPECT_EQ(GameManager::Player()->GdprConsentAds, model::Player::GdprConsentStatus::NotAsked);
+  EXPECT_FALSE(LocalGamesService::Instance().IsAuthenticated());
+  EXPECT_TRUE(GameManager::Player()->MaySync);
+}
+
+TEST(StartUp, GoesOnAfterTenSecondsOfASignInThatNeverAnswers) {
+  LocalGamesService::Instance().settings.signInHangs = true;
+  const test::LogCapture log;
+  StartThroughLoading();
+  test::Wait(9);
+  EXPECT_FALSE(GameManager::Player()->MaySync);
+  UntilLoaded();
+  EXPECT_EQ(log.Count("Social TimeOut"), 1);
+  EXPECT_FALSE(GameManager::Player()->WasSignedIn);
+}
+
+TEST(StartUp, GoesOnWithTheBuiltInSettingsWhenTheDownloadNeverAnswers) {
+  const SilentServer server;
+  platform::WriteText(platform::DataFolder() / "local-settings.json", R"({"deployment": {"settings": ")" + server.Url() + R"("}})");
+  StartThroughLoading();
+  test::Wait(9);
+  EXPECT_FALSE(Scenes::IsLoaded(SceneNames::Game));
+  test::Wait(2);
+  EXPECT_TRUE(Scenes::IsLoaded(SceneNames::Game));
+  EXPECT_FALSE(GameManager::SettingsValid());
+}
+
+TEST(CloudSave, AFreshInstallIsAskedEvenAboutAnOlderSaveAndMayChangeItsMind) {
+  StartThroughLoading([](model::Player& player) { SaveFromAnotherDevice(player, InHours(-1)); });
+  Tap("NoButton");
+  driver::Until("Start over?");
+  Tap("NoButton");
+  driver::Until("Welcome back!");
+  Tap("YesButton");
+  UntilLoaded();
+  EXPECT_EQ(GameManager::Player()->Gold, CloudGold);
+}
+
+TEST(CloudSave, DecliningTwiceStartsOverOnTheDeviceAndInTheCloud) {
+  StartThroughLoading([](model::Player& player) { SaveFromAnotherDevice(player, InHours(1)); });
+  Tap("NoButton");
+  Tap("YesButton");
+  UntilLoaded();
+  EXPECT_EQ(GameManager::Player()->Gold, Config::StartGold);
+  EXPECT_EQ(GameManager::Player()->Heroes.size(), 1u);
+  EXPECT_TRUE(GameManager::Player()->MaySync);
+  EXPECT_THAT(LocalGamesService::Records(), Contains(HasSubstr("delete player")));
+}
+
+TEST(CloudSave, OneThatCannotBeReadLeavesTheDevicesRecord) {
+  StartThroughLoading([](model::Player& player) {
+    SaveFromAnotherDevice(player, InHours(1));
+    platform::WriteText(LocalGamesService::Instance().DataFile("player"), "junk");
+  });
+  UntilLoaded();
+  EXPECT_EQ(GameManager::Player()->Gold, Config::StartGold);
+}
+
+class LongPause : public Test {
+ protected:
+  void SetUp() override {
+    StartThroughLoading();
+    UntilLoaded();
+    test::Wait(1);
+  }
+
+  static void Return() {
+    // The sign-in screen counts as a pause of the game's own making until the next resume.
+    test::StayAway(1);
+    test::StayAway(120);
+    UntilLoaded();
+  }
+};
+
+TEST_F(LongPause, OnTheMapLoadsTheGameAfreshAndKeepsTheNewerRecord) {
+  const auto oldScene = GameManager::MainCamera();
+  SaveFromAnotherDevice(*GameManager::Player(), InHours(-1));
+  Return();
+  EXPECT_FALSE(oldScene);
+  EXPECT_EQ(GameManager::Player()->Starts, 2);
+  EXPECT_EQ(GameManager::Player()->Gold, Config::StartGold);
+  EXPECT_TRUE(Utils::InputEnabled());
+}
+
+TEST_F(LongPause, InALevelComesBackToThatLevel) {
+  test::StartLevel(1);
+  test::Wait(1);
+  const auto root = GameManager::LevelState()->root;
+  Return();
+  EXPECT_TRUE(root);
+  EXPECT_THAT(GameManager::LoadedScenes(), ElementsAre("Game"));
+  EXPECT_TRUE(Utils::InputEnabled());
+
+  bool answered = false;
+  GameManager::PopupManager()->PresentMessagePopup("Still here", "", {GameManager::Get(), [&] { answered = true; }});
+  Tap("OkButton");
+  EXPECT_TRUE(answered);
+}
+
+TEST_F(LongPause, InALevelGivesWayToANewerCloudSaveWithoutAsking) {
+  test::StartLevel(1);
+  test::Wait(1);
+  const auto root = GameManager::LevelState()->root;
+  SaveFromAnotherDevice(*GameManager::Player(), InHours(1));
+  Return();
+  EXPECT_FALSE(root);
+  EXPECT_EQ(GameManager::Player()->Gold, CloudGold);
+
+  test::StartLevel(1);
+  EXPECT_TRUE(GameManager::LevelState()->root);
+}
+
+}  // namespace
+}  // namespace game
