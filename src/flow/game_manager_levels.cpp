@@ -144,7 +144,7 @@ int GameManager::IncrementTutorialStep() {
   Log::d("Tutorial | Step %@", step);
   if (step == Config::MaxTutorialStep) {
     LogAnalyticsEvent("TutorialCompleted");
-    Social()->UpdateAchievement(Achievement::FAST_LEARNER, 100);
+    Social()->UpdateAchievement(Achievement::FAST_LEARNER, Achievement::Complete);
   }
   LogAnalyticsEvent("CompletedTutorial", {{"Step", std::to_string(step)}});
   AnalyticsEvents::CompletedTutorialStep(step);

@@ -150,8 +150,6 @@ class LongPause : public Test {
   }
 
   static void Return() {
-    // The sign-in screen counts as a pause of the game's own making until the next resume.
-    test::StayAway(1);
     test::StayAway(120);
     UntilLoaded();
   }
