@@ -3,10 +3,10 @@
 #include "model/player_manager.h"
 #include "platform/build_info.h"
 #include "services/analytics/analytics_manager.h"
-#include "services/social/achievement.h"
 #include "services/analytics/events/session_event.h"
-#include "services/social/social_manager.h"
 #include "services/offers/zovoziviva.h"
+#include "services/social/achievement.h"
+#include "services/social/social_manager.h"
 #include "store/products/booster_product.h"
 #include "store/products/chest_product.h"
 #include "store/products/gold_pack.h"
@@ -37,7 +37,8 @@ std::string LastLevelText() {
 
 void TrackPurchase(const std::string& product) {
   GameManager::LogAnalyticsEvent("ShopPurchases");
-  GameManager::LogAnalyticsEvent("SoftCurrencyPurchases", {{"MaxTowerLevelCompleted", LastLevelText()}, {"Product", product}});
+  GameManager::LogAnalyticsEvent("SoftCurrencyPurchases",
+                                 {{"MaxTowerLevelCompleted", LastLevelText()}, {"Product", product}});
 }
 
 /// A pack is named like "booster_pack_small", and a single booster sold in a level like "booster_mega_gem_name".
@@ -83,9 +84,13 @@ void GameManager::ListenToPlayer() {
 
 void GameManager::ListenToStore() {
   game::Store& store = *Store();
-  store.OnGoldPackPurchase.Listen(this, [](game::Store&, const GoldPack& pack) { TrackPurchase(Format("GoldPack {0}", pack.EarnedGold)); });
-  store.OnChestPurchase.Listen(this, [](game::Store&, const ChestProduct& chest) { TrackPurchase(Format("Chest {0}", chest.Definition->identifier)); });
-  store.OnBoosterPurchase.Listen(this, [](game::Store&, const BoosterProduct& pack) { TrackPurchase(BoosterProductText(pack.Definition->name)); });
+  store.OnGoldPackPurchase.Listen(
+      this, [](game::Store&, const GoldPack& pack) { TrackPurchase(Format("GoldPack {0}", pack.EarnedGold)); });
+  store.OnChestPurchase.Listen(this, [](game::Store&, const ChestProduct& chest) {
+    TrackPurchase(Format("Chest {0}", chest.Definition->identifier));
+  });
+  store.OnBoosterPurchase.Listen(
+      this, [](game::Store&, const BoosterProduct& pack) { TrackPurchase(BoosterProductText(pack.Definition->name)); });
 }
 
 void GameManager::OpenSession() {

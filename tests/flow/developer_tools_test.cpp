@@ -100,7 +100,9 @@ TEST_F(DebugMenu, OffersTheClosedGiftBoxesWhileAGiftIsDue) {
 
 TEST_F(DebugMenu, SwitchesTheYellowHeroOnlyWhenThereIsAnother) {
   const auto rules = GameManager::PlayerManager();
-  const auto yellow = [&] { return GameManager::Team()->MemberHeroes.at(rules->IndexInTeamOfMemberHeroWithColor(StoneColor::Yellow))->Hero(); };
+  const auto yellow = [&] {
+    return GameManager::Team()->MemberHeroes.at(rules->IndexInTeamOfMemberHeroWithColor(StoneColor::Yellow))->Hero();
+  };
   for (const auto& hero : Definitions::Get().database.heroList) {
     if (hero->color == StoneColor::Yellow && !rules->HasHeroOfColor(hero->color)) rules->AddHeroCard(hero, 1);
   }

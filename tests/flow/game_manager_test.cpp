@@ -9,7 +9,6 @@
 #include "model/model.h"
 #include "model/player_manager.h"
 #include "platform/folders.h"
-
 #include "services/social/achievement.h"
 #include "services/social/social_manager.h"
 #include "store/products/booster_product.h"
@@ -110,13 +109,17 @@ TEST(GameManager, NamesWhatWasBoughtAlsoAfterAReset) {
   GoldPack gold;
   gold.EarnedGold = 500;
   store.OnGoldPackPurchase.Raise(store, gold);
-  EXPECT_THAT(analytics.Events(), IsSupersetOf({"ShopPurchases", R"(SoftCurrencyPurchases {"MaxTowerLevelCompleted":"0","Product":"GoldPack 500"})"}));
+  EXPECT_THAT(analytics.Events(),
+              IsSupersetOf({"ShopPurchases",
+                            R"(SoftCurrencyPurchases {"MaxTowerLevelCompleted":"0","Product":"GoldPack 500"})"}));
 
   for (const auto& [name, product] : {std::pair("booster_pack_small", "BoosterPack 'small'"),
                                       {"mixed", "BoosterPack 'mixed'"},
                                       {"booster_mega_gem_name", "BoosterInGame 'mega_gem'"},
                                       {"booster_name", "BoosterPack 'name'"}}) {
-    store.OnBoosterPurchase.Raise(store, BoosterProduct(model::Make<const BoosterProductPackDefinition>(BoosterProductPackDefinition{.name = name})));
+    store.OnBoosterPurchase.Raise(
+        store,
+        BoosterProduct(model::Make<const BoosterProductPackDefinition>(BoosterProductPackDefinition{.name = name})));
     EXPECT_THAT(analytics.Events(), Contains(HasSubstr(product)));
   }
 }

@@ -68,7 +68,9 @@ TEST(Pause, ClosesTheSessionAndTheNextOneKnowsWhatOpenedIt) {
   Application::SetPaused(false);
 
   EXPECT_EQ(GameManager::CurrentSession()->OpenType, "EnergyRefilled");
-  EXPECT_THAT(analytics.Events(), Contains(HasSubstr(R"(SessionEnded {"LevelsCompleted":"0","IAPsMade":0,"MaxTowerLevel":"0","TestInstance":"False")")));
+  EXPECT_THAT(analytics.Events(),
+              Contains(HasSubstr(
+                  R"(SessionEnded {"LevelsCompleted":"0","IAPsMade":0,"MaxTowerLevel":"0","TestInstance":"False")")));
   EXPECT_THAT(analytics.Events(), Contains("SessionEventStart"));
 }
 

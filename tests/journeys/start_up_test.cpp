@@ -101,7 +101,8 @@ TEST(StartUp, GoesOnAfterTenSecondsOfASignInThatNeverAnswers) {
 
 TEST(StartUp, GoesOnWithTheBuiltInSettingsWhenTheDownloadNeverAnswers) {
   const SilentServer server;
-  platform::WriteText(platform::DataFolder() / "local-settings.json", R"({"deployment": {"settings": ")" + server.Url() + R"("}})");
+  platform::WriteText(platform::DataFolder() / "local-settings.json",
+                      R"({"deployment": {"settings": ")" + server.Url() + R"("}})");
   StartThroughLoading();
   test::Wait(9);
   EXPECT_FALSE(Scenes::IsLoaded(SceneNames::Game));

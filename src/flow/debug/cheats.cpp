@@ -34,7 +34,7 @@ int ClaimQuestKeys(const model::Level& record) {
   return keys;
 }
 
-bool IsYellow(const Shared<model::Hero>& hero) { return hero && hero->GetHunterColor() == StoneColor::Yellow; }
+bool IsYellow(const Shared<model::Hero>& hero) { return hero && hero->Definition()->color == StoneColor::Yellow; }
 
 }  // namespace
 

@@ -82,7 +82,9 @@ void LoadingScreen::SaveGameRead(Shared<Player> cloud) {
 }
 
 void LoadingScreen::AskToRestore(Shared<Player> cloud) {
-  const auto confirmed = [this, cloud](bool startOver) { OrNoSync([&] { startOver ? DoNotRestore() : SaveGameRead(cloud); }); };
+  const auto confirmed = [this, cloud](bool startOver) {
+    OrNoSync([&] { startOver ? DoNotRestore() : SaveGameRead(cloud); });
+  };
   const auto answered = [this, cloud, confirmed](bool restore) {
     OrNoSync([&] { restore ? RestorePlayer(cloud) : Ask("restore_title_1", "restore_desc_1", {this, confirmed}); });
   };
@@ -90,7 +92,8 @@ void LoadingScreen::AskToRestore(Shared<Player> cloud) {
 }
 
 void LoadingScreen::Ask(std::string_view titleKey, std::string_view descriptionKey, engine::Callback<bool> answer) {
-  popupManager->PresentYesNoPopup(LocalizedString(titleKey), LocalizedString(descriptionKey), std::move(answer))->SetCloseButtonVisible(false);
+  popupManager->PresentYesNoPopup(LocalizedString(titleKey), LocalizedString(descriptionKey), std::move(answer))
+      ->SetCloseButtonVisible(false);
 }
 
 void LoadingScreen::OrNoSync(const std::function<void()>& step) {

@@ -1,5 +1,6 @@
 #include "services/social/social_manager.h"
 
+#include "engine/scene/application.h"
 #include "flow/game_manager.h"
 #include "foundation/core/log.h"
 #include "model/player_manager.h"
@@ -33,6 +34,8 @@ void SocialManager::SignIn(platform::SignIn request, Done cb) {
   GameManager::pausedMinimize = true;
   Log::d("Start social authentication ...");
   const auto answered = [this, cb](bool success, const std::string& error) {
+    // A sign-in that showed no screen is followed by no resume, and must not excuse the next real pause.
+    if (!engine::Application::IsPaused()) GameManager::pausedMinimize = false;
     if (success) {
       Log::i("Social Authentication Successful!");
       UpdateAllAchievements();
