@@ -40,6 +40,13 @@ TestStage:
         B: {rect: {}}
         ToA: {extends: _SmallButtonBlue, rect: {at: [-100, 0]}}
         ToB: {extends: _SmallButtonBlue, rect: {at: [100, 0]}}
+    List:
+      rect: {anchor: bottom, size: 200}
+      MobileScrollRect:
+        {content: Rows, viewport: View, verticalScrollbar: Scrollbar, scrollbarVisibility: AutoHideAndExpandViewport, scrollbarSpacing: 3}
+      children:
+        View: {rect: fill, children: {Rows: {rect: {anchor: fill-top, size: [0, 500]}}}}
+        Scrollbar: {extends: _ScrollBar}
     Safe:
       rect: {}
       CanvasChildSafeArea: {}
@@ -128,6 +135,14 @@ TEST(SegmentedControl, ShowsAndReportsTheChosenSegment) {
   driver::Tap("ToA");
   EXPECT_THAT(heard, ElementsAre(1, 0));
   EXPECT_TRUE(control->entries[0].menu->IsActive() && !control->entries[1].menu->IsActive());
+}
+
+TEST(MobileScrollRect, ItsViewportMakesRoomOnlyForABarThatIsNeeded) {
+  const Object& view = *BuildStage().Find("List/View");
+  EXPECT_EQ(view.Rect().Width(), 200 - 12 - 3);
+  view.Child(0).Rect().SetHeight(100);
+  Step(2);
+  EXPECT_EQ(view.Rect().Width(), 200);
 }
 
 TEST(ScreenFit, AThinScreenShiftsTheMatchAndANotchShrinksTheSafeArea) {

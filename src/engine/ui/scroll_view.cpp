@@ -36,6 +36,7 @@ void ScrollView::Bind(Fields& fields) {
   fields.Optional("horizontalScrollbar", horizontalScrollbar);
   fields.Optional("verticalScrollbar", verticalScrollbar);
   fields("scrollbarVisibility", scrollbarVisibility);
+  fields("scrollbarSpacing", scrollbarSpacing);
 }
 
 void ScrollView::OnEnable() {
@@ -162,7 +163,18 @@ void ScrollView::ShowBar(const Ref<ScrollBar>& bar, Axis along) const {
   const float viewLength = Viewport().Size()[axis];
   const float contentLength = std::max(ContentBox().Size()[axis], Tolerance);
   bar->Show(NormalizedPosition()[axis], viewLength / contentLength);
-  if (scrollbarVisibility == ScrollbarVisibility::AutoHide) SetActive(bar, contentLength > viewLength + Tolerance);
+  if (scrollbarVisibility == ScrollbarVisibility::Permanent) return;
+  const bool needed = contentLength > viewLength + Tolerance;
+  SetActive(bar, needed);
+  if (scrollbarVisibility != ScrollbarVisibility::AutoHideAndExpandViewport || !viewport) return;
+
+  // The bars lie along the right and the bottom edge.
+  const float room = needed ? bar->Rect().Size()[1 - axis] + scrollbarSpacing : 0;
+  Vec2 min = Viewport().OffsetMin();
+  Vec2 max = Viewport().OffsetMax();
+  if (along == Axis::Vertical) max.x = -room;
+  if (along == Axis::Horizontal) min.y = room;
+  Viewport().SetOffsets(min, max);
 }
 
 }  // namespace engine

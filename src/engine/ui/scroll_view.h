@@ -9,8 +9,8 @@ class ScrollBar;
 enum class MovementType { Unrestricted, Elastic, Clamped };
 ENGINE_ENUM(MovementType, Unrestricted, Elastic, Clamped)
 
-enum class ScrollbarVisibility { Permanent, AutoHide };
-ENGINE_ENUM(ScrollbarVisibility, Permanent, AutoHide)
+enum class ScrollbarVisibility { Permanent, AutoHide, AutoHideAndExpandViewport };
+ENGINE_ENUM(ScrollbarVisibility, Permanent, AutoHide, AutoHideAndExpandViewport)
 
 /// Moves its content within a viewport by drag and wheel, with inertia and elastic ends, in unscaled time. The viewport
 /// needs a graphic to catch touches and a mask to clip.
@@ -85,6 +85,8 @@ class ScrollView : public Component, public IDragHandler, public IScrollHandler 
   Ref<ScrollBar> horizontalScrollbar;
   Ref<ScrollBar> verticalScrollbar;
   ScrollbarVisibility scrollbarVisibility = ScrollbarVisibility::Permanent;
+  /// Between a bar and a viewport that makes room for it.
+  float scrollbarSpacing = 0;
 
   Vec2 pointerStart;
   Vec2 contentStart;
