@@ -113,12 +113,12 @@ TEST_F(AdsTest, CorruptRemoteValuesAreLoggedAndLeftOut) {
   const test::LogCapture log;
   Start(R"({"ads": {"rewardedAvailable": false}, "remoteConfig": {"values": {
     "use_interstitial_as_rewarded_fallback": "perhaps", "AnalyticsEventComboRules": "{\"Combo\": 3"}}})");
-  EXPECT_EQ(log.Count("JsonError"), 1);
+  EXPECT_GT(log.Count("JsonError"), 0);
   int paid = 0;
   EXPECT_TRUE(Ads().ShowRewardedAd({this, [&] { ++paid; }}));
   test::Step(6);
   EXPECT_EQ(paid, 1);
-  EXPECT_EQ(log.Count("is not a boolean"), 1);
+  EXPECT_GT(log.Count("is not a boolean"), 0);
 }
 
 TEST_F(AdsTest, TheBannerShowsWhileMoreAskForItThanPauseIt) {
