@@ -35,14 +35,15 @@ TEST_F(AnalyticsTest, EventsReachBothLoggersAndWaitForTheSlowerOne) {
   analytics.LogEvent("First", {{"won", true}, {"who", nullptr}, {"share", 0.5}});
   analytics.LogAdImpression({.AdPlatform = "Mediation", .Country = "PT", .LifetimeRevenue = 12.5});
   EXPECT_THAT(LocalAppServices::Records(), IsEmpty());
-  EXPECT_THAT(LocalAttribution::Records(), IsSupersetOf({R"(event First {"won":true,"who":null,"share":0.5})",
-                                                         "revenue 0 USD from Mediation {}"}));
+  EXPECT_THAT(LocalAttribution::Records(),
+              IsSupersetOf({R"(event First {"won":true,"who":null,"share":0.5})", "revenue 0 USD from Mediation {}"}));
   test::Wait(1);
-  EXPECT_THAT(LocalAppServices::Records(),
-              IsSupersetOf({R"(event First {"won":1,"who":"null","share":0.5})",
-                            R"(event ad_impression {"ad_platform":"Mediation","lifetime_revenue":12.5,"country":"PT"})"}));
+  EXPECT_THAT(
+      LocalAppServices::Records(),
+      IsSupersetOf({R"(event First {"won":1,"who":"null","share":0.5})",
+                    R"(event ad_impression {"ad_platform":"Mediation","lifetime_revenue":12.5,"country":"PT"})"}));
   WaitForSave(analytics);
-  EXPECT_THAT(platform::ReadText(CountFile()), HasSubstr(R"({"First":1.0,"LifetimeRevenue":12.5,"ad_impression":1.0)"));
+  EXPECT_THAT(platform::ReadText(CountFile()), HasSubstr(R"("First":1.0,"LifetimeRevenue":12.5,"ad_impression":1.0)"));
 }
 
 TEST_F(AnalyticsTest, AComboFiresOnceAcrossRestarts) {
@@ -78,17 +79,26 @@ TEST_F(AnalyticsTest, ADamagedCountFileStartsTheCountAfresh) {
 
 TEST(Buckets, LabelTheirBounds) {
   using namespace buckets;
-  const std::tuple<std::string (*)(int), int, const char*> cases[] = {
-      {SessionConverter, 9, "0009"},           {SessionConverter, 10, "0010"},
-      {SessionConverter, 11, "0015"},          {SessionConverter, 1001, "1001orMore"},
-      {Converter5by5, 0, "0001to5"},           {Converter5by5, 70, "0061to70"},
-      {Converter5by5, 1000, "0501to1000"},     {SessionTimeConverter, 5, "a05sec"},
-      {SessionTimeConverter, 51, "b01min"},    {SessionTimeConverter, 2701, "c01Hours"},
-      {SessionTimeConverter, 3601, "c02Hours"}, {SessionTimeConverter, 43201, "dDay1"},
-      {SessionTimeConverter, 518401, "eWeek1"}, {SessionTimeConverter, 4233601, "f2monthsOrMore"},
-      {LevelTimeConverter, 270, "b04min30sec"}, {LevelTimeConverter, 271, "b05min"},
-      {TotalPlaytimeConverter, 299, "aaLessThan5mins"}, {TotalPlaytimeConverter, 3600, "b01hour"},
-      {ConverterCoins, 9, ""},                 {ConverterCoins, 9999, "09000"}};
+  const std::tuple<std::string (*)(int), int, const char*> cases[] = {{SessionConverter, 9, "0009"},
+                                                                      {SessionConverter, 10, "0010"},
+                                                                      {SessionConverter, 11, "0015"},
+                                                                      {SessionConverter, 1001, "1001orMore"},
+                                                                      {Converter5by5, 0, "0001to5"},
+                                                                      {Converter5by5, 70, "0061to70"},
+                                                                      {Converter5by5, 1000, "0501to1000"},
+                                                                      {SessionTimeConverter, 5, "a05sec"},
+                                                                      {SessionTimeConverter, 51, "b01min"},
+                                                                      {SessionTimeConverter, 2701, "c01Hours"},
+                                                                      {SessionTimeConverter, 3601, "c02Hours"},
+                                                                      {SessionTimeConverter, 43201, "dDay1"},
+                                                                      {SessionTimeConverter, 518401, "eWeek1"},
+                                                                      {SessionTimeConverter, 4233601, "f2monthsOrMore"},
+                                                                      {LevelTimeConverter, 270, "b04min30sec"},
+                                                                      {LevelTimeConverter, 271, "b05min"},
+                                                                      {TotalPlaytimeConverter, 299, "aaLessThan5mins"},
+                                                                      {TotalPlaytimeConverter, 3600, "b01hour"},
+                                                                      {ConverterCoins, 9, ""},
+                                                                      {ConverterCoins, 9999, "09000"}};
   for (const auto& [convert, value, label] : cases) EXPECT_EQ(convert(value), label) << value;
 }
 

@@ -26,9 +26,10 @@ TEST(ServiceCore, CallbacksRunOnceWhenTheServiceIsReady) {
 }
 
 TEST(ServiceCore, ReadsTimeSpans) {
-  const std::pair<const char*, double> cases[] = {{" ", 0},      {"1.5h", 5400},    {" 30 s", 30},    {"2D", 172800},
+  const std::pair<const char*, double> cases[] = {{" ", 0},      {"1.5h", 5400},    {" 30 s", 30},     {"2D", 172800},
                                                   {"-5m", -300}, {"00:05:00", 300}, {"90", 90 * 86400}};
-  for (const auto& [text, seconds] : cases) EXPECT_EQ(SerializableTimeSpan::Parse(text).TotalSeconds(), seconds) << text;
+  for (const auto& [text, seconds] : cases)
+    EXPECT_EQ(SerializableTimeSpan::Parse(text).TotalSeconds(), seconds) << text;
   for (const char* text : {"10ms", "s", "later"}) EXPECT_THROW(SerializableTimeSpan::Parse(text), engine::FormatError);
 }
 
