@@ -1,0 +1,61 @@
+#include "effects/text/label_scale_through_animation.h"
+#include "effects/text/scale_effect.h"
+#include "effects/text/sweep.h"
+#include "engine/scene/template.h"
+#include "engine/text/label.h"
+#include "support/support.h"
+
+namespace game {
+namespace {
+
+using namespace engine;
+
+Object& Make(const std::string& yaml) {
+  test::AddContent("templates/test", "Subject: " + yaml);
+  return Templates::Get("Subject").Instantiate();
+}
+
+TEST(TextEffects, TheWindowsEdgesLieOutsideIt) {
+  EXPECT_TRUE(Sweep(0, 9, 2, 0).IsAhead());
+  EXPECT_EQ(Sweep(0.5f, 8, 2, 2).Distance(), 0);
+  EXPECT_FALSE(Sweep(0.5f, 8, 2, 0).IsInside());
+  EXPECT_EQ(Sweep(1, 9, 2, 4).Progress(), 1);
+}
+
+TEST(TextEffects, ACaptionIsWrittenOutAndEndsAtRest) {
+  Object& caption = Make(R"({Label: {text: "Añil y más"},
+                             LabelScaleThroughAnimation: {text: ., highlightColor: white, afterColor: "#ff0000"}})");
+  Label& label = *caption.Get<Label>();
+  const std::vector<Vec2> rest = label.Mesh().positions;
+  caption.Get<LabelScaleThroughAnimation>()->Animate(1);
+  test::Wait(0.3f);
+  EXPECT_EQ(label.Mesh().colors.front(), (Color32{255, 0, 0}));
+  EXPECT_EQ(label.Mesh().colors.back().a, 0);
+  EXPECT_NE(label.Mesh().positions, rest);
+  test::Wait(1);
+  EXPECT_THAT(label.Mesh().colors, testing::Each(Color32{255, 0, 0}));
+  EXPECT_EQ(label.Mesh().positions, rest);
+}
+
+TEST(TextEffects, ASwellFallsOffToItsNeighbours) {
+  ScaleEffect effect;
+  effect.delta = 0;
+  std::vector<Vertex> vertices;
+  for (int i = 0; i < 3 * 6; ++i) vertices.push_back({{i % 2 == 0 ? 1 : -1, 0}});
+  effect.ModifyMesh(vertices);
+  EXPECT_FLOAT_EQ(vertices[0].position.x, 8);
+  EXPECT_FLOAT_EQ(vertices[6].position.x, 4.5f);
+  EXPECT_FLOAT_EQ(vertices[12].position.x, 1);
+}
+
+TEST(TextEffects, TheTypewriterKeepsItsPace) {
+  Label& label = *Make("{Label: {}, TextAnimTest: {Text: abcd, CharactersPerSecond: 10}}").Get<Label>();
+  test::Wait(0.2f);
+  EXPECT_EQ(label.Mesh().colors.front().a, 255);
+  EXPECT_EQ(label.Mesh().colors.back().a, 0);
+  test::Wait(0.3f);
+  EXPECT_EQ(label.Mesh().colors.back().a, 255);
+}
+
+}  // namespace
+}  // namespace game
