@@ -13,7 +13,9 @@ using namespace engine;
 
 class Animations : public testing::Test, public Tracked {
  protected:
-  Callback<> Count() { return {this, [this] { ++calls; }}; }
+  Callback<> Count() {
+    return {this, [this] { ++calls; }};
+  }
 
   Ref<SpriteRenderer> sprite = Object::Create("Sprite").Add<SpriteRenderer>();
   int calls = 0;

@@ -32,15 +32,15 @@ class Labels : public testing::Test {
 
 TEST_F(Labels, EachStoneAndColourHasItsKindWhichEndsOnTime) {
   const std::tuple<void (Manager::*)(Manager::HeroFacts), StoneColor, double> cases[] = {
-      {&Manager::PlayAuraStone, Yellow, 1.3},     {&Manager::PlayAuraStone, Blue, 1.3},
-      {&Manager::PlayArmorStone, Yellow, 2.85},   {&Manager::PlayArmorStone, Red, 1.3},
-      {&Manager::PlayArmorStone, Blue, 2.55},     {&Manager::PlayPoisonStone, Green, 5},
-      {&Manager::PlayAroundBomb, Red, 1.75},      {&Manager::PlayVerticalBomb, Blue, 2},
-      {&Manager::PlayHorizontalBomb, Yellow, 2},  {&Manager::PlayConverter, Green, 2.7},
-      {&Manager::PlayImmuneStone, Purple, 2},     {&Manager::PlayImmuneStone, Red, 2.75},
-      {&Manager::PlayImmuneStone, Blue, 2.55},    {&Manager::PlayLeachStone, Purple, 2.05},
-      {&Manager::PlaySplashStone, Blue, 1.7},     {&Manager::PlaySplashStone, Purple, 1.7},
-      {&Manager::PlaySplashStone, Red, 2.55},     {&Manager::PlayStunStone, Green, 2.25}};
+      {&Manager::PlayAuraStone, Yellow, 1.3},    {&Manager::PlayAuraStone, Blue, 1.3},
+      {&Manager::PlayArmorStone, Yellow, 2.85},  {&Manager::PlayArmorStone, Red, 1.3},
+      {&Manager::PlayArmorStone, Blue, 2.55},    {&Manager::PlayPoisonStone, Green, 5},
+      {&Manager::PlayAroundBomb, Red, 1.75},     {&Manager::PlayVerticalBomb, Blue, 2},
+      {&Manager::PlayHorizontalBomb, Yellow, 2}, {&Manager::PlayConverter, Green, 2.7},
+      {&Manager::PlayImmuneStone, Purple, 2},    {&Manager::PlayImmuneStone, Red, 2.75},
+      {&Manager::PlayImmuneStone, Blue, 2.55},   {&Manager::PlayLeachStone, Purple, 2.05},
+      {&Manager::PlaySplashStone, Blue, 1.7},    {&Manager::PlaySplashStone, Purple, 1.7},
+      {&Manager::PlaySplashStone, Red, 2.55},    {&Manager::PlayStunStone, Green, 2.25}};
   for (const char* text : {"¡Árbol va!", "x", ""}) {
     for (const auto& [play, color, seconds] : cases) {
       (manager.*play)({color, text});

@@ -103,7 +103,8 @@ TEST(Animator, ALongFrameSkipsNoEvent) {
 }
 
 TEST(Animator, AnEventMayEndItsObject) {
-  const auto animator = Make(" {states: {A: {events: {0.1: [Hide, Note late]}}, B: {events: {0: [Vanish, Note late]}}}}");
+  const auto animator =
+      Make(" {states: {A: {events: {0.1: [Hide, Note late]}}, B: {events: {0: [Vanish, Note late]}}}}");
   test::Wait(1);
   EXPECT_TRUE(animator->Host().Get<ClipListener>()->notes.empty());
   animator->Play("B");

@@ -15,7 +15,8 @@ Ref<ParticleSystem> Make(const std::string& yaml) {
 }
 
 TEST(ParticleSystem, RateAndBurstsDoNotDependOnTheLengthOfAFrame) {
-  const auto fine = Make("{ParticleSystem: {rate: 20, burst: 5, bursts: {0.3: 2}, duration: 0.5, loop: true, life: 9}}");
+  const auto fine =
+      Make("{ParticleSystem: {rate: 20, burst: 5, bursts: {0.3: 2}, duration: 0.5, loop: true, life: 9}}");
   const RandomSource before = Random();
   test::Step(76);
   const auto coarse = Instantiate(fine);
