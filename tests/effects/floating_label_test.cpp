@@ -4,6 +4,7 @@
 #include "engine/core/time.h"
 #include "engine/scene/template.h"
 #include "engine/text/label.h"
+#include "foundation/config/config.h"
 #include "game_support/game_support.h"
 
 namespace game {
@@ -95,11 +96,14 @@ TEST_F(Labels, TwoLabelsOnOneEffectKeepTheirOwnColours) {
 
 TEST(LabelsInGame, TheQueueOutlivesTheLevel) {
   test::StartGame();
+  GameManager::StartLevel(Config::TutorialMinLevel, false);
+  ASSERT_TRUE(GameManager::LevelState()->background);
   const auto manager = GameManager::FloatingLabelManager();
   manager->PlayComboAnimation("chain_nice");
   manager->PlayComboAnimation("chain_epic");
-  GameManager::StopLevel(false, false);
+  GameManager::StopLevel(false, true);
   test::Wait(2);
+  EXPECT_FALSE(GameManager::LevelState());
   EXPECT_EQ(manager->Host().GetInChildren<FloatingLabel>()->text->Text(), "Epic!");
 }
 
