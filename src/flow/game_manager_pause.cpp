@@ -26,6 +26,8 @@ bool CanResync() {
   return gameIsUp && GameManager::Player()->MaySync && !GameManager::Player()->IsInSpinWheel;
 }
 
+void AskForBugNote(Log::NoteCallback note) { GameManager::PopupManager()->PresentCrashPopup(std::move(note)); }
+
 }  // namespace
 
 void GameManager::OnApplicationPause(bool paused) {
@@ -51,7 +53,7 @@ void GameManager::OnResume() {
   resumeUptime = Native::SystemUptime();
   AppServicesManager::Instance().ListenForMessages();
   if (PlayerManager()) ClearNotifications();
-  Log::BeginBugReports(*this);
+  Log::BeginBugReports(*this, {this, &AskForBugNote});
   OpenSession();
   OnAppResumed.Raise();
 }
