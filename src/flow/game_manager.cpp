@@ -1,7 +1,7 @@
 #include "flow/game_manager.h"
 
-// SEAM(boosters) #include "battle/boosters/booster_manager.h"
-// SEAM(combatlog) #include "battle/combat_log.h"
+#include "battle/boosters/booster_manager.h"
+#include "battle/combat_log.h"
 #include "effects/labels/floating_label_manager.h"
 #include "engine/core/random.h"
 #include "engine/render/screen.h"
@@ -23,8 +23,8 @@
 #include "foundation/core/pool_system.h"
 #include "foundation/core/utils_input.h"
 #include "foundation/text/localization.h"
-// SEAM(whitebox) #include "heroes/tutorials/white_box_overlay.h"
-// SEAM(mainmenu) #include "meta/main_menu.h"
+#include "heroes/tutorials/white_box_overlay.h"
+#include "meta/main_menu.h"
 #include "model/model.h"
 #include "model/player_manager.h"
 #include "platform/build_info.h"
@@ -39,7 +39,7 @@ using engine::Scenes;
 
 namespace {
 
-[[maybe_unused]] constexpr int WhiteBoxesInAdvance = 5;
+constexpr int WhiteBoxesInAdvance = 5;
 
 /// Null when the scene has no such object.
 template <class T>
@@ -64,7 +64,7 @@ void GameManager::Awake() {
   Log::d("GameManager => Awake");
   Host().KeepAcrossScenes();
   Log::d("Screen Resolution: %@", engine::Format("{0} x {1}", engine::Screen::Width(), engine::Screen::Height()));
-  // SEAM(combatlog) CombatLog::Init();
+  CombatLog::Init();
 
   Scenes::Loaded().Listen(this, &GameManager::SceneLoaded);
   Scenes::Unloaded().Listen(this, &GameManager::SceneUnloaded);
@@ -84,7 +84,7 @@ void GameManager::Start() {
 void GameManager::OnDestroy() {
   if (instance.Get() != this) return;
   Log::d("GameManager => OnDestroy");
-  // SEAM(combatlog) CombatLog::Destroy();
+  CombatLog::Destroy();
 }
 
 void GameManager::FindRunServices() {
@@ -112,20 +112,20 @@ void GameManager::InitInScene() {
   scene = {};
   scene.sound = Scenes::FindFirst<game::Sound>();
   scene.popupManager = Scenes::FindFirst<game::PopupManager>();
-  // SEAM(boosters) scene.boosterManager = Scenes::FindFirst<game::BoosterManager>();
+  scene.boosterManager = Scenes::FindFirst<game::BoosterManager>();
   scene.storyMode = Scenes::FindFirst<game::StoryMode>();
-  // SEAM(mainmenu) scene.mainMenu = Scenes::FindFirst<game::MainMenu>();
+  scene.mainMenu = Scenes::FindFirst<game::MainMenu>();
   scene.mainBG = Scenes::Find("MainBackground");
   scene.mainCanvas = ComponentOn<engine::Canvas>("Canvas");
   scene.nonBlurCanvas = ComponentOn<engine::Canvas>("CanvasPopup");
   scene.mainCamera = ComponentOn<GameCamera>("Main Camera");
   scene.eventSystem = ComponentOn<engine::EventSystem>("EventSystem");
 
-  // SEAM(whitebox) if (scene.popupManager) {
-  // SEAM(whitebox) const auto box = ContentManager::GetTemplate<WhiteBoxOverlay>("WhiteBoxOverlay");
-  // SEAM(whitebox) const auto container = scene.popupManager->whiteBoxContainer;
-  // SEAM(whitebox) scene.whiteBoxPool = model::Make<PoolSystem<WhiteBoxOverlay>>(box, WhiteBoxesInAdvance, container);
-  // SEAM(whitebox) }
+  if (scene.popupManager) {
+  const auto box = ContentManager::GetTemplate<WhiteBoxOverlay>("WhiteBoxOverlay");
+  const auto container = scene.popupManager->whiteBoxContainer;
+  scene.whiteBoxPool = model::Make<PoolSystem<WhiteBoxOverlay>>(box, WhiteBoxesInAdvance, container);
+  }
   if (platform::IsDebugBuild()) scene.debugLog = ContentManager::GetItem<game::DebugLog>("DebugLog");
   scene.mainCanvas->Fit();
 }
@@ -146,7 +146,7 @@ void GameManager::SceneUnloaded(const std::string& name) {
 }
 
 void GameManager::SetUIEnabled(bool enabled) {
-  // SEAM(mainmenu) engine::SetActive(scene.mainMenu, enabled);
+  engine::SetActive(scene.mainMenu, enabled);
   scene.mainBG->SetActive(enabled);
 }
 

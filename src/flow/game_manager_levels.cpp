@@ -1,5 +1,5 @@
-// SEAM(battle) #include "battle/battle.h"
-// SEAM(combatlog) #include "battle/combat_log.h"
+#include "battle/battle.h"
+#include "battle/combat_log.h"
 // SEAM(board) #include "board/board.h"
 // SEAM(stone) #include "board/objects/stone.h"
 #include "effects/screen/background.h"
@@ -15,7 +15,7 @@
 #include "foundation/content/island_assets.h"
 #include "foundation/content/level_info.h"
 #include "foundation/core/log.h"
-// SEAM(story) #include "heroes/tutorials/story_frame.h"
+#include "heroes/tutorials/story_frame.h"
 #include "model/model.h"
 #include "model/player_manager.h"
 #include "services/analytics/analytics_events.h"
@@ -33,15 +33,15 @@ constexpr char DefaultBackground[] = "BGDefault5";
 /// Step 0 is the story; the steps up to this one are levels.
 constexpr int LastLevelStep = 3;
 
-[[maybe_unused]] std::string BackgroundName(const LevelInfo& level) {
+std::string BackgroundName(const LevelInfo& level) {
   const std::string own = engine::Format("BGDefault{0}", level.GetIsland());
   return !level.IsTutorial() && ContentManager::ItemExists(own) ? own : DefaultBackground;
 }
 
 void DestroyObjects(const LevelState& level) {
-  // SEAM(battle) if (level.battle) level.battle->DestroyBattle();
+  if (level.battle) level.battle->DestroyBattle();
   // SEAM(board) engine::Destroy(level.board);
-  // SEAM(battle) engine::Destroy(level.battle);
+  engine::Destroy(level.battle);
   engine::Destroy(level.assets);
   engine::Destroy(level.background);
   engine::Destroy(level.root);
@@ -54,7 +54,7 @@ void GameManager::StartLevel(int id, bool animated) {
   if (!levelInfo) throw std::out_of_range(engine::Format("there is no level {0}", id));
 
   Log::d("Load Level %d", id);
-  // SEAM(combatlog) CombatLog::StartGame(id);
+  CombatLog::StartGame(id);
   if (scene.debugLog) scene.debugLog->StartLevel(id);
   Player()->LastLevelPlayedInSession = id;
   instance->StartRoutine(instance->StartLevelRoutine(levelInfo, animated));
@@ -93,8 +93,8 @@ void GameManager::BuildLevel(const LevelInfo& levelInfo) {
   // SEAM(board) state->board->Assets = state->assets;
   // SEAM(board) state->board->CreateLevel(levelInfo);
 
-  // SEAM(battle) state->battle = Object::Create("Battle", state->root).Add<game::Battle>();
-  // SEAM(battle) state->battle->CreateBattle(levelInfo, state->board);
+  state->battle = Object::Create("Battle", state->root).Add<game::Battle>();
+  state->battle->CreateBattle(levelInfo, state->board);
 }
 
 void GameManager::StopLevel(bool /*success*/, bool animated) {
@@ -127,12 +127,12 @@ void GameManager::StartTutorialStep() {
   const int step = Player()->TutsPlayed;
   Log::d("StartTutorialStep | step = %d", step);
   if (step == 0) {
-    // SEAM(story) const auto story = ContentManager::GetItem<StoryFrame>("StoryFrames");
-    // SEAM(story) story->doneAction = {instance, [] {
+    const auto story = ContentManager::GetItem<StoryFrame>("StoryFrames");
+    story->doneAction = {instance, [] {
     IncrementTutorialStep();
     StartTutorialStep();
-    // SEAM(story) }};
-    // SEAM(story) story->StartAt(0);
+    }};
+    story->StartAtFrame(0);
   } else if (step > 0 && step <= LastLevelStep) {
     StartLevel(Config::TutorialMinLevel + step - 1, false);
   }

@@ -9,6 +9,8 @@ class MapMenu;
 // SEAM
 class MainMenu : public engine::Component {
  public:
+  void PresentDebugMenuPopup();
+  void UpdateEnergy() {}
   engine::Routine ScrollToStore() { co_return; }
   engine::Ref<engine::Object> ContentAtIndex(int /*index*/) const { return nullptr; }
   void GetHeroMenuObjectFromTabController(engine::Ref<engine::Object> /*page*/) {}

@@ -1,16 +1,15 @@
 #include "engine/scene/scenes.h"
 #include "engine/text/label.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text_field.h"
 #include "flow/debug/cheats.h"
 #include "flow/debug/debug_log.h"
-#include "flow/debug/debug_menu_popover_content_view.h"
 #include "flow/debug/fps_display.h"
 #include "foundation/core/utils_input.h"
 #include "game_support/game_support.h"
 #include "model/model.h"
 #include "model/player_manager.h"
 #include "platform/device.h"
-#include "ui/popups/popup_manager.h"
-#include "ui/popups/popup_view.h"
 
 namespace game {
 namespace {
@@ -27,11 +26,9 @@ class DebugMenu : public Test {
   }
 
   void Open() {
-    const auto popup = GameManager::PopupManager()->autosizedPaperPopupTemplate.Instantiate();
-    const auto content = popup->AddContent(engine::Template<DebugMenuPopoverContentView>("DebugMenuContent"));
-    content->popupView = popup;
-    popup->PresentFrom(*GameManager::PopupManager());
-    entries = content->Host().Find("Entries/Content");
+    Tap("ShowLog");
+    Tap("DebugMenu");
+    entries = driver::Until("DebugMenuContent").Find("Entries/Content");
   }
 
   engine::Ref<engine::Button> Button(const std::string& entry) const {

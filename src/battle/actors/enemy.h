@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/anim/skeleton_data.h"
 #include "engine/scene/component.h"
 
 namespace game {
@@ -8,6 +9,7 @@ namespace game {
 class Enemy : public engine::Component {
  public:
   int currentHealth = 0;
+  engine::SkeletonData skeletonAnimation;
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "board/stone_color.h"
+#include "engine/anim/skeleton_data.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
 #include "model/fwd.h"
@@ -21,6 +22,7 @@ class Hero : public engine::Component {
   engine::Sprite specialDiamondGlow;
   StoneColor color = StoneColor::Null;
   model::Shared<model::HeroEquip> Model() const { return nullptr; }
+  std::array<engine::SkeletonData, 3> skeletonAnimations;
 };
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #include "flow/debug/character_viewer.h"
 
-// SEAM(actors) #include "battle/actors/enemy.h"
-// SEAM(actors) #include "battle/actors/hero.h"
+#include "battle/actors/enemy.h"
+#include "battle/actors/hero.h"
 #include "engine/core/format.h"
 #include "engine/core/strings.h"
 #include "engine/input/input.h"
@@ -17,9 +17,9 @@ namespace {
 
 constexpr char Idle[] = "idle";
 
-std::vector<SkeletonData> SkeletonsOf([[maybe_unused]] const Object& actor) {
-  // SEAM(actors) if (const auto hero = actor.Get<Hero>()) return hero->skeletonAnimations;
-  // SEAM(actors) if (const auto enemy = actor.Get<Enemy>()) return {enemy->skeletonAnimation};
+std::vector<SkeletonData> SkeletonsOf(const Object& actor) {
+  if (const auto hero = actor.Get<Hero>()) return {hero->skeletonAnimations.begin(), hero->skeletonAnimations.end()};
+  if (const auto enemy = actor.Get<Enemy>()) return {enemy->skeletonAnimation};
   return {};
 }
 

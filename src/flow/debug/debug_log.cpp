@@ -6,14 +6,14 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/scroll_view.h"
 #include "flow/debug/debug_log_row.h"
-// SEAM(debugmenu) #include "flow/debug/debug_menu_popover_content_view.h"
+#include "flow/debug/debug_menu_popover_content_view.h"
 #include "flow/game_camera.h"
 #include "flow/game_manager.h"
 #include "foundation/core/log.h"
 #include "foundation/core/utils.h"
 #include "foundation/core/utils_input.h"
-// SEAM(debugmenu) #include "meta/main_menu.h"
-// SEAM(debugmenu) #include "ui/popups/popup_manager.h"
+#include "meta/main_menu.h"
+#include "ui/popups/popup_manager.h"
 
 namespace game {
 
@@ -155,9 +155,11 @@ void DebugLog::MessageSelected() {
 }
 
 void DebugLog::ShowDebug() {
-  // SEAM(debugmenu) const auto popups = GameManager::PopupManager();
-  // SEAM(debugmenu) if (!popups || popups->Host().GetInChildren<DebugMenuPopoverContentView>()) return;
-  // SEAM(debugmenu) GameManager::MainMenu()->PresentDebugMenuPopup();
+  const auto popups = GameManager::PopupManager();
+  if (!popups || popups->Host().GetInChildren<DebugMenuPopoverContentView>()) return;
+  // The console would hide the menu.
+  SetIsOpen(false);
+  GameManager::MainMenu()->PresentDebugMenuPopup();
 }
 
 }  // namespace game

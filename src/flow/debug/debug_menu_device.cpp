@@ -36,7 +36,7 @@ constexpr int TestNotificationSeconds = 30;
 
 model::Player& Player() { return *GameManager::Player(); }
 
-void ShowNotice([[maybe_unused]] const std::string& text) {
+void ShowNotice(const std::string& text) {
   GameManager::FloatingLabelManager()->ShowMessage(text, true);
 }
 

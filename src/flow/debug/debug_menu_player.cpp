@@ -6,9 +6,9 @@
 #include "foundation/content/definitions.h"
 #include "foundation/core/log.h"
 #include "foundation/core/utils.h"
-// SEAM(map) #include "meta/main_menu.h"
-// SEAM(map) #include "meta/map_menu.h"
-// SEAM(questarea) #include "meta/quest_area_menu.h"
+#include "meta/main_menu.h"
+#include "meta/map/map_menu.h"
+#include "meta/quests/quest_area_menu.h"
 #include "model/model.h"
 #include "model/player_manager.h"
 // SEAM(storeview) #include "store/views/card_packs_view.h"
@@ -70,7 +70,7 @@ void DebugMenuPopoverContentView::AddEnergyEntries() {
     const auto amount = ParseInt(text);
     if (!amount) return;
     Rules().SubtractEnergy(*amount);
-    // SEAM(map) GameManager::MainMenu()->UpdateEnergy();
+    GameManager::MainMenu()->UpdateEnergy();
   });
 }
 
@@ -88,7 +88,7 @@ void DebugMenuPopoverContentView::AddUnlockingEntries() {
   });
   AddSavingEntry("Complete all log screen quests", [] {
     cheats::CompleteIslandQuests();
-    // SEAM(questarea) FindInMenu<QuestAreaMenu>()->UpdateView();
+    FindInMenu<QuestAreaMenu>()->UpdateView();
   });
   AddButtonEntry("Unlock Heroes", [] { GameManager::Model()->UnlockAllHeroes(); });
   AddButtonEntry("Unlock Items", [] { GameManager::Model()->UnlockAllItems(); });
@@ -122,7 +122,7 @@ void DebugMenuPopoverContentView::AddWinStreakEntries() {
   AddLabelEntry("\n==== WIN STREAK ====");
   const auto setLevel = [](const std::string& text) {
     Rules().DebugSetWinStreakLevel(ParseInt(text).value_or(Rules().WinStreakLevel()));
-    // SEAM(map) FindInMenu<MapMenu>()->RefreshWinStreak();
+    FindInMenu<MapMenu>()->RefreshWinStreak();
     Log::d("Debug -> Set Win Streak Level");
   };
   AddInputEntry(Format("Level (0-{0}):", Config::WinStreakMaxLevel), engine::ToText(Rules().WinStreakLevel()),
@@ -176,7 +176,7 @@ void DebugMenuPopoverContentView::AddDailyLoginEntries() {
   if (!GameManager::Tutorial()->DailyLoginIntroduced()) {
     AddSavingEntry("Show", [] {
       GameManager::Tutorial()->SetDailyLoginIntroduced();
-      // SEAM(map) FindInMenu<MapMenu>()->RefreshDailyLogin();
+      FindInMenu<MapMenu>()->RefreshDailyLogin();
     });
   }
   AddSavingEntry("Reset", [] { Player().DailyLogin->Reset(/*allRewardsCollected=*/false); });

@@ -1,6 +1,6 @@
 #include "flow/debug/debug_menu_popover_content_view.h"
 
-// SEAM(battle) #include "battle/battle.h"
+#include "battle/battle.h"
 // SEAM(board) #include "board/board.h"
 #include "engine/core/strings.h"
 #include "engine/core/time.h"
@@ -19,7 +19,7 @@ using namespace engine;
 namespace {
 
 constexpr float FastTimeScale = 3;
-[[maybe_unused]] constexpr int HeartsWithoutExtras = 3;
+constexpr int HeartsWithoutExtras = 3;
 
 void Caption(Object& entry, const std::string& text) {
   entry.SetName(text);
@@ -88,15 +88,15 @@ void DebugMenuPopoverContentView::DebugGameplay() {
   AddLabelEntry("==== Gameplay Options ====");
   AddButtonEntry("FASTER! FASTER!", [] { Time::SetScale(FastTimeScale); });
   AddButtonEntry("Win", [this] {
-    // SEAM(battle) GameManager::Battle()->GameWon();
+    GameManager::Battle()->GameWon();
     popupView->Dismiss();
   });
-  // SEAM(battle) AddButtonEntry("Kill Enemy Wave", [] { GameManager::Battle()->ForceKillWave(); });
-  // SEAM(battle) AddButtonEntry("Lose", [] { GameManager::Battle()->GameLost(); });
-  // SEAM(battle) AddButtonEntry("No More Hearts", [] { GameManager::Battle()->SetEmptyLives(); });
+  AddButtonEntry("Kill Enemy Wave", [] { GameManager::Battle()->ForceKillWave(); });
+  AddButtonEntry("Lose", [] { GameManager::Battle()->GameLost(); });
+  AddButtonEntry("No More Hearts", [] { GameManager::Battle()->SetEmptyLives(); });
   AddButtonEntry("No More Extra Hearts", [] {
     GameManager::Player()->ExtraHearts = 0;
-    // SEAM(battle) GameManager::Battle()->resetMaxHeartCount(HeartsWithoutExtras);
+    GameManager::Battle()->resetMaxHeartCount(HeartsWithoutExtras);
   });
   AddButtonEntry("Complete All Quests", [] {
     for (const auto& quest : GameManager::CurrentLevel()->Quests) quest->ForceComplete();

@@ -7,6 +7,9 @@ namespace game {
 // SEAM
 class MapMenu : public engine::Component {
  public:
+  void RefreshWinStreak() {}
+  void RefreshDailyLogin() {}
+
   engine::Ref<MapView> mapView;
 };
 

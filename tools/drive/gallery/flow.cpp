@@ -3,12 +3,10 @@
 #include "driver/driver.h"
 #include "flow/boot.h"
 #include "flow/debug/debug_log.h"
-#include "flow/debug/debug_menu_popover_content_view.h"
 #include "flow/game_manager.h"
 #include "foundation/content/content_manager.h"
+#include "meta/main_menu.h"
 #include "platform/services/local/local_games_service.h"
-#include "ui/popups/popup_manager.h"
-#include "ui/popups/popup_view.h"
 
 namespace {
 
@@ -19,13 +17,6 @@ void OpenConsole() {
   engine::LogWarning("A warning");
   engine::LogError("An error");
   driver::Tap("A warning");
-}
-
-void OpenDebugMenu() {
-  const auto popups = GameManager::PopupManager();
-  const auto popup = popups->autosizedPaperPopupTemplate.Instantiate();
-  popup->AddContent(engine::Template<game::DebugMenuPopoverContentView>("DebugMenuContent"))->popupView = popup;
-  popup->PresentFrom(*popups);
 }
 
 const drive::Pictures pictures{
@@ -44,7 +35,7 @@ const drive::Pictures pictures{
     {"debug-menu",
      [] {
        drive::StartGame();
-       OpenDebugMenu();
+       GameManager::MainMenu()->PresentDebugMenuPopup();
        driver::Wait(1);
      }},
     {"debug-viewer",

@@ -1,0 +1,20 @@
+#include "meta/main_menu.h"
+
+#include "flow/debug/debug_menu_popover_content_view.h"
+#include "flow/game_manager.h"
+#include "ui/popups/popup_manager.h"
+#include "ui/popups/popup_view.h"
+
+namespace game {
+
+// SEAM
+ENGINE_COMPONENT(MainMenu);
+
+void MainMenu::PresentDebugMenuPopup() {
+  const auto popups = GameManager::PopupManager();
+  const auto popup = popups->autosizedPaperPopupTemplate.Instantiate();
+  popup->AddContent(engine::Template<DebugMenuPopoverContentView>("DebugMenuContent"))->popupView = popup;
+  popup->PresentFrom(*popups);
+}
+
+}  // namespace game

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace game {
+
+// SEAM
+class QuestAreaMenu : public engine::Component {
+ public:
+  void UpdateView() {}
+};
+
+}  // namespace game
