@@ -9,6 +9,7 @@
 #include "game_support/game_support.h"
 #include "model/model.h"
 #include "model/player_manager.h"
+#include "model/screens.h"
 #include "platform/device.h"
 
 namespace game {
@@ -66,6 +67,8 @@ TEST_F(DebugMenu, JunkInAnyFieldChangesNothing) {
 
 TEST_F(DebugMenu, EveryButtonWorksButThoseThatAreMeantToCrash) {
   Open();
+  // No reward popup may pile up over the menu.
+  model::Screens::popups = nullptr;
   for (const auto& entry : entries->Children()) {
     const auto button = entry->Get<engine::Button>();
     if (button && !entry->Name().ends_with("Crash")) button->OnClick.Raise();

@@ -88,7 +88,7 @@ void DebugMenuPopoverContentView::AddUnlockingEntries() {
   });
   AddSavingEntry("Complete all log screen quests", [] {
     cheats::CompleteIslandQuests();
-    FindInMenu<QuestAreaMenu>()->UpdateView();
+    if (const auto page = FindInMenu<QuestAreaMenu>()) page->UpdateView();
   });
   AddButtonEntry("Unlock Heroes", [] { GameManager::Model()->UnlockAllHeroes(); });
   AddButtonEntry("Unlock Items", [] { GameManager::Model()->UnlockAllItems(); });
@@ -122,7 +122,7 @@ void DebugMenuPopoverContentView::AddWinStreakEntries() {
   AddLabelEntry("\n==== WIN STREAK ====");
   const auto setLevel = [](const std::string& text) {
     Rules().DebugSetWinStreakLevel(ParseInt(text).value_or(Rules().WinStreakLevel()));
-    FindInMenu<MapMenu>()->RefreshWinStreak();
+    if (const auto page = FindInMenu<MapMenu>()) page->RefreshWinStreak();
     Log::d("Debug -> Set Win Streak Level");
   };
   AddInputEntry(Format("Level (0-{0}):", Config::WinStreakMaxLevel), engine::ToText(Rules().WinStreakLevel()),
@@ -137,7 +137,7 @@ void DebugMenuPopoverContentView::AddBoosterEntries() {
   AddLabelEntry("\n==== BOOSTERS ====");
   for (const auto& [name, type] : Boosters) {
     AddAmountEntry(Format("Add {0}:", name), "Booster amount", Format("Debug -> Add Booster {0}", name),
-                   [type](int amount) { Rules().AddBooster(Definitions::Get().BoosterWithStoneType(type), amount); });
+                   [type](int amount) { if (amount > 0) Rules().AddBooster(Definitions::Get().BoosterWithStoneType(type), amount); });
   }
   AddButtonEntry("<color=red>Remove all boosters</color>", [] { Rules().ResetBoosters(); });
 }
@@ -176,7 +176,7 @@ void DebugMenuPopoverContentView::AddDailyLoginEntries() {
   if (!GameManager::Tutorial()->DailyLoginIntroduced()) {
     AddSavingEntry("Show", [] {
       GameManager::Tutorial()->SetDailyLoginIntroduced();
-      FindInMenu<MapMenu>()->RefreshDailyLogin();
+      if (const auto page = FindInMenu<MapMenu>()) page->RefreshDailyLogin();
     });
   }
   AddSavingEntry("Reset", [] { Player().DailyLogin->Reset(/*allRewardsCollected=*/false); });
