@@ -122,9 +122,9 @@ void GameManager::InitInScene() {
   scene.eventSystem = ComponentOn<engine::EventSystem>("EventSystem");
 
   if (scene.popupManager) {
-  const auto box = ContentManager::GetTemplate<WhiteBoxOverlay>("WhiteBoxOverlay");
-  const auto container = scene.popupManager->whiteBoxContainer;
-  scene.whiteBoxPool = model::Make<PoolSystem<WhiteBoxOverlay>>(box, WhiteBoxesInAdvance, container);
+    const auto box = ContentManager::GetTemplate<WhiteBoxOverlay>("WhiteBoxOverlay");
+    const auto container = scene.popupManager->whiteBoxContainer;
+    scene.whiteBoxPool = model::Make<PoolSystem<WhiteBoxOverlay>>(box, WhiteBoxesInAdvance, container);
   }
   if (platform::IsDebugBuild()) scene.debugLog = ContentManager::GetItem<game::DebugLog>("DebugLog");
   scene.mainCanvas->Fit();

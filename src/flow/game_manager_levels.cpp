@@ -129,9 +129,9 @@ void GameManager::StartTutorialStep() {
   if (step == 0) {
     const auto story = ContentManager::GetItem<StoryFrame>("StoryFrames");
     story->doneAction = {instance, [] {
-    IncrementTutorialStep();
-    StartTutorialStep();
-    }};
+                           IncrementTutorialStep();
+                           StartTutorialStep();
+                         }};
     story->StartAtFrame(0);
   } else if (step > 0 && step <= LastLevelStep) {
     StartLevel(Config::TutorialMinLevel + step - 1, false);

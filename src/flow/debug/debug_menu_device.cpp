@@ -36,9 +36,7 @@ constexpr int TestNotificationSeconds = 30;
 
 model::Player& Player() { return *GameManager::Player(); }
 
-void ShowNotice(const std::string& text) {
-  GameManager::FloatingLabelManager()->ShowMessage(text, true);
-}
+void ShowNotice(const std::string& text) { GameManager::FloatingLabelManager()->ShowMessage(text, true); }
 
 void Crash() {
   Log::d("We're now crashing!!!");

@@ -137,7 +137,9 @@ void DebugMenuPopoverContentView::AddBoosterEntries() {
   AddLabelEntry("\n==== BOOSTERS ====");
   for (const auto& [name, type] : Boosters) {
     AddAmountEntry(Format("Add {0}:", name), "Booster amount", Format("Debug -> Add Booster {0}", name),
-                   [type](int amount) { if (amount > 0) Rules().AddBooster(Definitions::Get().BoosterWithStoneType(type), amount); });
+                   [type](int amount) {
+                     if (amount > 0) Rules().AddBooster(Definitions::Get().BoosterWithStoneType(type), amount);
+                   });
   }
   AddButtonEntry("<color=red>Remove all boosters</color>", [] { Rules().ResetBoosters(); });
 }
