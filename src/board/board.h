@@ -208,6 +208,7 @@ class Board : public engine::Component {
   void StartedSelection(Tile& tile);
   void StoppedSelection();
   void DropChain();
+  void BreakChainAt(const Tile& tile);
   void ResetSelection();
   engine::Routine DeselectRoutine();
   void ResetToNormal();
@@ -244,10 +245,12 @@ class Board : public engine::Component {
 
   // board_solvability.cpp
   engine::Routine HasMatchesRoutine();
+  bool Search();
   bool ShuffleUntilSolvable();
   static void SwapStones(Tile& lhs, Tile& rhs, bool animated);
   static void KillShuffleAnimation(TileSpan tiles);
   engine::Routine ShowHintRoutine();
+  TileSpan HintTiles() const;
   bool StartHintAnimation();
   static bool AnimTriggerHint(const Tile& tile);
   static void AnimResetHint(const Tile& tile);
@@ -260,6 +263,7 @@ class Board : public engine::Component {
   void ReplaceStone(Tile& tile, StoneColor color);
 
   // board_placement.cpp
+  void ClearTile(Tile& tile);
   TileParticles& TakeParticles(IntPosition pos);
   void RecycleAfter(const engine::Tween& effect, TileParticles& particles);
   void PlayTutorialIfRequired();

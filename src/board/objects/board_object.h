@@ -78,6 +78,7 @@ class BoardObject : public engine::Component {
   void Deselect();
   /// Jumps from a point of the world onto its cell. The caller may append to the sequence.
   engine::Tween Throw(engine::Vec2 from, float delay);
+  bool IsBeingThrown() const { return throwSeq.IsAlive(); }
   void KillAllAnimations();
 
  protected:
@@ -93,6 +94,7 @@ class BoardObject : public engine::Component {
   struct Pose;
 
   engine::Tween Animate(BOAnimState newState, std::initializer_list<Pose> poses);
+  void ShowPose(engine::Vec2 scale, float y);
   void Breathe();
   void FinishAnimation();
 

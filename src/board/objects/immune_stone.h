@@ -1,7 +1,7 @@
 #pragma once
 
 #include "board/objects/hero_stone.h"
-#include "board/stone_color.h"
+#include "battle/actors/hero.h"
 
 namespace game {
 
@@ -13,6 +13,7 @@ class ImmuneStone : public HeroStone {
   Radius ApplyTo = Radius::Team;
 
   void Bind(engine::Fields& fields) override;
+  static Hero::ImmunityType GetTypeByColor(StoneColor color);
 
  private:
   void Apply() override;

@@ -54,7 +54,7 @@ class SpecialStone : public engine::Component {
   Board& GetBoard() const;
   /// True only the first time since the stone was enabled.
   bool Trigger();
-  /// Sends the projectile from the hero to the stone. `onImpact` runs only if the stone is still selected by then.
+  /// Sends the projectile from the hero to the stone. `onImpact` runs only if the stone is still waiting in a chain.
   engine::Tween LinkToHero(std::function<void()> onImpact);
   /// Puts `heroesPS` over the hero's head.
   engine::ParticleSystem& HeroParticles(float scale = 1);
@@ -69,7 +69,6 @@ class SpecialStone : public engine::Component {
   bool active = false;
   engine::RoutineHandle selection;
   engine::Tween projectileFlight;
-  mutable engine::Ref<Hero> hero;
 };
 
 }  // namespace game

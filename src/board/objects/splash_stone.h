@@ -18,6 +18,7 @@ class SplashStone : public HeroStone {
  private:
   void Apply() override;
   void ShowLabel(Hero& owner) override;
+  static engine::Routine RepeatAnimation(engine::Ref<Enemy> enemy, StoneColor color, int times);
 };
 
 }  // namespace game

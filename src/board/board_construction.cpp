@@ -1,0 +1,149 @@
+#include "board/board.h"
+#include "board/board_overlay.h"
+#include "board/objects/block.h"
+#include "board/objects/stone.h"
+#include "board/tile_generator.h"
+#include "engine/core/format.h"
+#include "engine/scene/template.h"
+#include "foundation/config/config.h"
+#include "foundation/content/island_assets.h"
+#include "ui/screen_fit.h"
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+
+constexpr Vec2 CellSize{Config::TileSizeX, Config::TileSizeY};
+/// A grid that is larger than this both ways leaves no room for padding.
+constexpr int LargestPaddedSize = 7;
+
+struct Placement {
+  float scale;
+  /// Where the top edge of an even number of rows lies.
+  float top;
+};
+constexpr Placement UsualPlacement{0.97f, 0.25f};
+constexpr Placement ThinPlacement{0.85f, 0.11f};
+
+// The overlay's sprites are a hundredth of a unit across.
+constexpr float OverlayWidth = 1800;
+constexpr float OverlayRowHeight = 151.2f;
+
+constexpr Color PaddingShade{0.5f, 0.46f, 0.62f};
+
+}  // namespace
+
+void Board::CreateLevel(const LevelInfo& level) {
+  width = level.width;
+  height = level.height;
+  colors = level.color;
+  levelid = level.levelID;
+  TileGenerator::Init(this, assets);
+  tileInfos.assign(GetAmountOfTiles(), {});
+  for (const TileInfo& info : level.tiles) tileInfos.at(Index(info.position.x, info.position.y)) = info;
+  CreateBoard();
+}
+
+void Board::CreateBoard() {
+  const int cells = GetAmountOfTiles();
+  tileCache.assign(cells, {});
+  straightPathCache.assign(cells, Path::Unknown);
+  boardTiles.assign(cells, nullptr);
+  selectedTiles.Init(cells);
+  selectedSpecials.Init(cells);
+  tilesFolder = Object::Create("Tiles", this);
+  linesFolder = Object::Create("Lines", this);
+
+  for (const TileInfo& info : tileInfos) CreateTile(info);
+  CreatePaddingTiles();
+  CreateFrame();
+  BoardCreated();
+}
+
+Vec2 Board::CellCenter(IntPosition cell) const {
+  return (Vec2(cell.x, cell.y) - Vec2(width - 1, height - 1) / 2.f) * CellSize;
+}
+
+Tile& Board::NewTile(std::string name, Vec2 position, int look) {
+  Tile& tile = *Template<Tile>("EmptyTile").Instantiate(tilesFolder);
+  tile.Host().SetName(std::move(name));
+  tile.Host().SetLayer(Layer::Tiles);
+  tile.Host().SetLocalPosition(position);
+  tile.SetAssets(*assets);
+  tile.ShowEmptySprite(look % 2);
+  return tile;
+}
+
+void Board::CreateTile(const TileInfo& info) {
+  const auto [x, y] = std::pair(info.position.x, info.position.y);
+  Tile& tile = NewTile(Format("Tile_{0}x{1}", x, y), CellCenter(info.position), Index(x, y));
+  tile.coord = info.position;
+  boardTiles[Index(x, y)] = tile;
+
+  // Only the neighbours to the left and below exist yet, so a wall that both cells name is theirs.
+  std::array<int, 4> levels = info.wallno;
+  const Tile::Walls standing = GetWalls(x, y);
+  for (std::size_t side = 0; side < levels.size(); ++side) {
+    if (standing[side]) levels[side] = 0;
+  }
+  tile.AddWalls(levels, *assets);
+
+  if (StoneTypeExt::IsBlock(info.type)) {
+    TileGenerator::NewBlock(tile, info.type, info.modifiers);
+  } else if (info.type != StoneType::Empty) {
+    TileGenerator::NewStone(tile, info.type, info.color, colors, info.modifiers);
+  }
+}
+
+void Board::CreatePaddingTiles() {
+  if (width > LargestPaddedSize && height > LargestPaddedSize) return;
+  for (int depth = 1; depth <= 2; ++depth) {
+    for (int row = -1; row <= height + 1; ++row) {
+      const int look = (std::abs(row) + depth - 1) % 2;
+      MakeTile({-depth, height - 1 - row}, look, true);
+      MakeTile({width - 1 + depth, height - 1 - row}, look, true);
+    }
+    for (int x = 0; x < width; ++x) MakeTile({x, -depth}, (x + 1) % 2, true);
+  }
+  for (int x = 0; x < width; ++x) MakeTile({x, height}, (x + 1) % 2, false);
+}
+
+void Board::MakeTile(IntPosition cell, int idx, bool withBlock) {
+  Tile& tile = NewTile("Tile_Padding", CellCenter(cell), withBlock ? idx : idx + 1);
+  if (withBlock) TileGenerator::NewBlock(tile, StoneType::NonDestroyableBlock);
+  // Padding is scenery, behind the frame. Above the grid it would cover the heroes' feet.
+  for (const auto& renderer : tile.Host().GetAllInChildren<SpriteRenderer>()) {
+    renderer->SetSorting(SortingLayer::Tiles, -1);
+    renderer->SetColor(PaddingShade);
+    renderer->SetEnabled(cell.y < height);
+  }
+}
+
+void Board::CreateFrame() {
+  // The template's parts are as large as their margins around a grid of no cells.
+  const Object& frame = Templates::Get("BoardFrame").Instantiate(this);
+  for (const auto& part : frame.GetAllInChildren<SpriteRenderer>())
+    part->SetSize(part->Size() + Vec2(width, height) * CellSize);
+}
+
+void Board::BoardCreated() {
+  moving = true;
+  StartRoutine(HasMatchesRoutine());
+  StartRoutine(ShowHintRoutine());
+  paused = false;
+  PositionBoard();
+  PlayTutorialIfRequired();
+}
+
+void Board::PositionBoard() {
+  const auto [scale, top] = ScreenFit::ThinDevice ? ThinPlacement : UsualPlacement;
+  const int upperRows = (height + 1) / 2;
+  Host().SetLocalScale(scale);
+  Host().SetLocalPosition({0, top - scale * upperRows * Config::TileSizeY});
+  overlay->Host().SetPosition(Host().Position());
+  overlay->Host().SetLocalScale({OverlayWidth, (height + 1) * OverlayRowHeight});
+}
+
+}  // namespace game

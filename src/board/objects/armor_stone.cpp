@@ -1,0 +1,46 @@
+#include "board/objects/armor_stone.h"
+
+#include "battle/actors/hero.h"
+#include "effects/floating_label_manager.h"
+#include "engine/scene/fields.h"
+#include "flow/game_manager.h"
+#include "board/surroundings.h"
+#include "flow/sound.h"
+#include "foundation/core/utils.h"
+#include "model/hero.h"
+
+namespace game {
+
+using namespace engine;
+
+ENGINE_COMPONENT(ArmorStone);
+
+void ArmorStone::Bind(Fields& fields) {
+  HeroStone::Bind(fields);
+  fields("BaseArmor", BaseArmor);
+  fields("LevelScaling", LevelScaling);
+  fields("ApplyTo", ApplyTo);
+}
+
+void ArmorStone::ShowLabel(Hero& owner) { GameManager::FloatingLabelManager()->PlayArmorStone(owner); }
+
+int ArmorStone::CalculateArmor() const {
+  const auto owner = GetHero();
+  return owner ? Utils::RoundTo(std::pow(LevelScaling, static_cast<float>(owner->Model()->Level)) * BaseArmor, 10) : 0;
+}
+
+void ArmorStone::Activate(IntPosition pos, int selectedIndex) {
+  surroundings::PlaySound(Format(Sound::Game_SpecialAbility, "Yellow"));
+  HeroStone::Activate(pos, selectedIndex);
+}
+
+void ArmorStone::Apply() {
+  if (!GetHero()) return;
+  for (const auto& hero : HeroesIn(ApplyTo)) {
+    hero->MaxArmorFromStone(*this);
+    hero->AddArmor(CalculateArmor());
+  }
+  Burst(100);
+}
+
+}  // namespace game

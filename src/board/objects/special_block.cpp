@@ -1,0 +1,60 @@
+#include "board/objects/special_block.h"
+
+#include "board/objects/block.h"
+#include "board/board.h"
+#include "board/surroundings.h"
+#include "effects/floating_label_manager.h"
+#include "engine/scene/fields.h"
+#include "flow/game_manager.h"
+#include "flow/sound.h"
+#include "foundation/content/island_assets.h"
+#include "foundation/core/utils.h"
+
+namespace game {
+
+using namespace engine;
+
+ENGINE_COMPONENT(FallingBlock);
+ENGINE_COMPONENT(NonFallingBlock);
+ENGINE_COMPONENT(SpreadingBlock);
+ENGINE_COMPONENT(HealthPotion);
+
+void SpecialBlock::Attach(BOFlags flags, int level) {
+  parent = Host().Get<Block>();
+  parent->special = this;
+  parent->SetFlags(WithField(BOFlags::Block | flags, BOFlags::MatchesRequired, level));
+  parent->SetFlag(BOFlags::Breakable, level > 0);
+}
+
+void FallingBlock::Bind(Fields& fields) { fields("MatchesRequired", MatchesRequired); }
+
+void FallingBlock::UpdateAssets() {
+  if (MatchesRequired == 1) parent->spritesLevels = {Sprite(), parent->Assets()->BlockFallSprite};
+}
+
+void NonFallingBlock::Bind(Fields& fields) { fields("MatchesRequired", MatchesRequired); }
+
+void NonFallingBlock::UpdateAssets() {
+  // A block with an animation of its own has a look of its own too.
+  if (!parent->destroyAnimation.empty()) return;
+  const IslandAssets& look = *parent->Assets();
+  const std::vector<Sprite> levels{MatchesRequired == 0 ? look.BlockNSprite : Sprite(), look.Block1Sprite,
+                                   look.Block2Sprite, look.Block3Sprite};
+  if (MatchesRequired < std::ssize(levels)) parent->spritesLevels = levels;
+}
+
+void SpreadingBlock::OnEnable() {
+  Attach(BOFlags::Booster, 1);
+  surroundings::PlaySound(Sound::Game_BoxBreak_Egg);
+}
+
+void HealthPotion::Bind(Fields& fields) { fields("HealPercentage", HealPercentage); }
+
+void HealthPotion::Triggered() {
+  constexpr float HealDelay = 1.5f;
+  if (const auto labels = GameManager::FloatingLabelManager()) labels->PlayHealthRestoreAnimation("health_restored");
+  // The potion is gone by then, so the board keeps the time.
+  Utils::DispatchAfter1(parent->GetBoard(), surroundings::HealHeroes, HealPercentage, HealDelay);
+}
+
+}  // namespace game

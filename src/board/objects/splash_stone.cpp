@@ -1,0 +1,52 @@
+#include "board/objects/splash_stone.h"
+
+#include "battle/actors/hero.h"
+#include "effects/floating_label_manager.h"
+#include "engine/scene/fields.h"
+#include "flow/game_manager.h"
+#include "battle/actors/enemy.h"
+#include "battle/battle.h"
+
+namespace game {
+
+using namespace engine;
+
+ENGINE_COMPONENT(SplashStone);
+
+void SplashStone::Bind(Fields& fields) {
+  HeroStone::Bind(fields);
+  fields("Percentage", Percentage);
+  fields("Turns", Turns);
+}
+
+void SplashStone::ShowLabel(Hero& owner) { GameManager::FloatingLabelManager()->PlaySplashStone(owner); }
+
+void SplashStone::Apply() {
+  if (const auto owner = GetHero()) owner->AddSplash(Turns, Percentage);
+  Burst();
+}
+
+void SplashStone::DoSplash(Hero& instigator, Enemy&, int damage, StoneColor color) {
+  const int splash = static_cast<int>(instigator.Splash() * damage);
+  const Battle& battle = *GameManager::Battle();
+  const std::vector<Ref<Enemy>> wave = battle.enemies.at(battle.currentWave);
+  for (const auto& enemy : wave) {
+    if (!enemy) continue;
+    enemy->TakeDamage(instigator, splash, 0);
+    instigator.StartRoutine(RepeatAnimation(enemy, color, wave.size() > 1 ? 1 : 3));
+  }
+}
+
+Routine SplashStone::RepeatAnimation(Ref<Enemy> enemy, StoneColor color, int times) {
+  for (int i = 0; i < times && enemy; ++i) {
+    PlayAnimation(*enemy, color);
+    co_await Seconds(0.1f);
+  }
+}
+
+void SplashStone::PlayAnimation(Enemy& enemy, StoneColor color) {
+  if (color == StoneColor::Orange) enemy.PlaySplashAnimation();
+  if (color == StoneColor::Blue) enemy.PlayLightningAnimation();
+}
+
+}  // namespace game
