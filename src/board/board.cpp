@@ -3,7 +3,7 @@
 #include "board/board_overlay.h"
 #include "board/objects/stone.h"
 #include "board/tutorial/board_tutorial.h"
-#include "effects/tile_particles.h"
+#include "effects/screen/tile_particles.h"
 #include "flow/game_camera.h"
 #include "flow/game_manager.h"
 #include "flow/game_state.h"

@@ -7,7 +7,7 @@
 #include "engine/scene/template.h"
 #include "foundation/config/config.h"
 #include "foundation/content/island_assets.h"
-#include "ui/screen_fit.h"
+#include "ui/screen/screen_fit.h"
 
 namespace game {
 
@@ -138,7 +138,7 @@ void Board::BoardCreated() {
 }
 
 void Board::PositionBoard() {
-  const auto [scale, top] = ScreenFit::ThinDevice ? ThinPlacement : UsualPlacement;
+  const auto [scale, top] = ScreenFit::ThinDevice() ? ThinPlacement : UsualPlacement;
   const int upperRows = (height + 1) / 2;
   Host().SetLocalScale(scale);
   Host().SetLocalPosition({0, top - scale * upperRows * Config::TileSizeY});

@@ -7,8 +7,8 @@
 #include "board/surroundings.h"
 #include "board/tile_generator.h"
 #include "board/tutorial/board_tutorial.h"
-#include "effects/anim_util.h"
-#include "effects/tile_particles.h"
+#include "effects/anim/anim_util.h"
+#include "effects/screen/tile_particles.h"
 #include "engine/core/random.h"
 #include "flow/sound.h"
 #include "foundation/config/config.h"
@@ -124,9 +124,10 @@ void Board::CrushBlock(const Ref<Tile>& tile) {
   BoardObject& victim = *tile->stone;
   victim.ClearFlag(BOFlags::Selectable | BOFlags::SelectableAsFirst);
   // Gravity may take it to another tile meanwhile, and a blast off the board.
-  PlayFlipBook(victim.Renderer(), "explosion_block").AppendCallback(victim, [&victim, life = victim.Life()] {
+  const auto remove = [&victim, life = victim.Life()] {
     if (victim.Life() == life && !victim.IsFlagged(BOFlags::MarkedForRemove)) victim.Remove(RMFlags::Immediately, -1);
-  });
+  };
+  PlayFlipBook(victim.Renderer(), "explosion_block", {victim, remove});
 }
 
 void Board::CrushRandomBlock() {

@@ -4,7 +4,7 @@
 #include "board/objects/block.h"
 #include "board/surroundings.h"
 #include "board/tile_generator.h"
-#include "effects/anim_util.h"
+#include "effects/anim/anim_util.h"
 #include "engine/tween/tweens.h"
 #include "foundation/config/colors.h"
 #include "foundation/core/list_extensions.h"

@@ -1,16 +1,16 @@
 #include "board/flip_book.h"
 
-#include "effects/anim_util.h"
+#include "effects/anim/anim_util.h"
 #include "engine/core/format.h"
 
 namespace game {
 
-engine::Tween PlayFlipBook(const engine::Ref<engine::SpriteRenderer>& renderer, std::string_view name,
-                           engine::Sprite last) {
+void PlayFlipBook(const engine::Ref<engine::SpriteRenderer>& renderer, std::string_view name,
+                           engine::Callback<> ended) {
   constexpr int Frames = 4;
   std::vector<std::string> frames;
   for (int frame = 1; frame <= Frames; ++frame) frames.push_back(engine::Format("{0}-{1}", name, frame));
-  return AnimUtil::PlayGenericSpriteAnimation(renderer, frames, last);
+  AnimUtil::PlayGenericSpriteAnimation(frames, renderer, std::move(ended));
 }
 
 }  // namespace game

@@ -5,7 +5,7 @@
 #include "board/objects/special_stone.h"
 #include "board/objects/stone.h"
 #include "board/wall.h"
-#include "effects/anim_util.h"
+#include "effects/anim/anim_util.h"
 #include "engine/scene/template.h"
 #include "engine/text/label.h"
 #include "engine/tween/tweens.h"
@@ -73,6 +73,9 @@ void Tile::ShowEmptySprite(int index) { Host().Find("Sprite")->Get<SpriteRendere
 
 void Tile::SelectedByBomb() {
   if (markerRotation.IsAlive()) return;
+  // A ring may be spreading on the same renderer.
+  tween::Kill(animSprite, true);
+  animSprite->Host().SetLocalScale(1);
   animSprite->SetSprite(ContentManager::GetSprite("selected"));
   markerRotation = AnimUtil::Rotate(animSprite, MarkerTurnSeconds);
 }

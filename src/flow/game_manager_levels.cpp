@@ -1,7 +1,7 @@
 #include "battle/battle.h"
 #include "battle/combat_log.h"
-// SEAM(board) #include "board/board.h"
-// SEAM(stone) #include "board/objects/stone.h"
+#include "board/board.h"
+#include "board/objects/stone.h"
 #include "effects/screen/background.h"
 #include "effects/screen/transition_effects.h"
 #include "engine/ui/event_system.h"
@@ -40,7 +40,7 @@ std::string BackgroundName(const LevelInfo& level) {
 
 void DestroyObjects(const LevelState& level) {
   if (level.battle) level.battle->DestroyBattle();
-  // SEAM(board) engine::Destroy(level.board);
+  engine::Destroy(level.board);
   engine::Destroy(level.battle);
   engine::Destroy(level.assets);
   engine::Destroy(level.background);
@@ -88,10 +88,10 @@ void GameManager::BuildLevel(const LevelInfo& levelInfo) {
   state->background->SetAssets(state->assets);
   state->background->SetInWorld(levelInfo.levelID);
 
-  // SEAM(stone) Stone::LoadStoneMaterials();
-  // SEAM(board) state->board = Object::Create("Board", state->root).Add<game::Board>();
-  // SEAM(board) state->board->Assets = state->assets;
-  // SEAM(board) state->board->CreateLevel(levelInfo);
+  Stone::LoadStoneMaterials();
+  state->board = Object::Create("Board", state->root).Add<game::Board>();
+  state->board->SetAssets(state->assets);
+  state->board->CreateLevel(levelInfo);
 
   state->battle = Object::Create("Battle", state->root).Add<game::Battle>();
   state->battle->CreateBattle(levelInfo, state->board);

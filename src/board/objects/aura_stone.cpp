@@ -1,7 +1,7 @@
 #include "board/objects/aura_stone.h"
 
 #include "battle/actors/hero.h"
-#include "effects/floating_label_manager.h"
+#include "effects/labels/floating_label_manager.h"
 #include "engine/scene/fields.h"
 #include "flow/game_manager.h"
 

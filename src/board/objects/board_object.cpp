@@ -2,7 +2,7 @@
 
 #include "board/board.h"
 #include "board/surroundings.h"
-#include "effects/anim_util.h"
+#include "effects/anim/anim_util.h"
 #include "engine/scene/fields.h"
 #include "engine/text/label.h"
 #include "engine/tween/tweens.h"
@@ -129,7 +129,7 @@ void BoardObject::Deselect() {
 Tween BoardObject::Throw(Vec2 from, float delay) {
   throwSeq.Kill(true);
   surroundings::PlaySound(Sound::Enemy_Object_Throw);
-  throwSeq = AnimUtil::StoneThrowAnimation(*this, from, delay);
+  throwSeq = AnimUtil::StoneThrowAnimation(this, srenderer, from, delay);
   return throwSeq.AppendCallback(this, [this] { Host().SetLocalPosition({0, 0}); });
 }
 

@@ -6,7 +6,7 @@
 #include "board/board.h"
 #include "board/objects/stone.h"
 #include "board/surroundings.h"
-#include "effects/floating_label_manager.h"
+#include "effects/labels/floating_label_manager.h"
 #include "engine/anim/particle_system.h"
 #include "engine/scene/fields.h"
 #include "flow/game_manager.h"
@@ -74,7 +74,7 @@ void BombStone::ShowBlast(IntPosition pos) {
   const auto hero = GetHero();
   if (direction == BombDirection::Around) {
     if (!hero) return;
-    board.AnimateAroundBomb(hero->heroColor, pos, direction);
+    board.AnimateAroundBomb(StoneColorExt::ToHeroColor(hero->color), pos, direction);
     surroundings::PlaySound(Sound::Game_Bomb_Around);
     return;
   }
@@ -83,7 +83,7 @@ void BombStone::ShowBlast(IntPosition pos) {
   surroundings::PlaySound(vertical ? Sound::Game_Bomb_Vertical : Sound::Game_Bomb_Horizontal);
   const int before = vertical ? pos.y : pos.x;
   const int after = (vertical ? board.Height() : board.Width()) - 1 - before;
-  if (hero) board.AnimateLineBomb(hero->heroColor, pos, direction, std::min(width, after), std::min(width, before));
+  if (hero) board.AnimateLineBomb(StoneColorExt::ToHeroColor(hero->color), pos, direction, std::min(width, after), std::min(width, before));
 }
 
 void BombStone::ActivateLabel() {

@@ -3,7 +3,7 @@
 #include "battle/actors/hero.h"
 #include "board/board.h"
 #include "board/objects/stone.h"
-#include "effects/floating_label_manager.h"
+#include "effects/labels/floating_label_manager.h"
 #include "engine/scene/fields.h"
 #include "flow/game_manager.h"
 

@@ -4,7 +4,7 @@
 #include "board/board.h"
 #include "board/objects/stone.h"
 #include "board/surroundings.h"
-#include "effects/floating_label_manager.h"
+#include "effects/labels/floating_label_manager.h"
 #include "engine/anim/particle_system.h"
 #include "engine/scene/fields.h"
 #include "engine/tween/tweens.h"

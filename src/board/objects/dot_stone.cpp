@@ -1,7 +1,7 @@
 #include "board/objects/dot_stone.h"
 
 #include "battle/actors/hero.h"
-#include "effects/floating_label_manager.h"
+#include "effects/labels/floating_label_manager.h"
 #include "engine/scene/fields.h"
 #include "flow/game_manager.h"
 #include "battle/actors/enemy.h"
@@ -29,7 +29,7 @@ void DotStone::Apply() {
   const auto owner = GetHero();
   if (!owner) return;
   for (const auto& enemy : LivingEnemies()) {
-    enemy->AddDot(owner->AttackPower() * Multiplier, Turns);
+    enemy->AddDot(owner->CurrentAttackPower() * Multiplier, Turns);
     if (ApplyTo == Radius::Target) break;
   }
   surroundings::PlaySound(Sound::Game_StunStone);

@@ -6,7 +6,7 @@
 #include "board/board.h"
 #include "board/objects/stone.h"
 #include "board/surroundings.h"
-#include "effects/fx_utils.h"
+#include "effects/screen/fx_utils.h"
 #include "engine/core/random.h"
 #include "engine/scene/fields.h"
 #include "flow/sound.h"

@@ -1,7 +1,7 @@
 #include "board/objects/leach_stone.h"
 
 #include "battle/actors/hero.h"
-#include "effects/floating_label_manager.h"
+#include "effects/labels/floating_label_manager.h"
 #include "engine/scene/fields.h"
 #include "flow/game_manager.h"
 #include "battle/actors/enemy.h"
@@ -27,9 +27,9 @@ void LeachStone::Apply() {
 
 void LeachStone::DoLeach(Hero& instigator, Enemy& target, int damage) {
   if (instigator.IsDead()) return;
-  const int leach = static_cast<int>(instigator.Leach() * damage);
+  const int leach = static_cast<int>(instigator.Leach * damage);
   target.PlayLeachAnimation(leach);
-  instigator.GetHeal(instigator, leach, 0);
+  instigator.GetHeal(instigator, leach);
 }
 
 }  // namespace game

@@ -3,7 +3,7 @@
 #include "board/objects/block.h"
 #include "board/board.h"
 #include "board/surroundings.h"
-#include "effects/floating_label_manager.h"
+#include "effects/labels/floating_label_manager.h"
 #include "engine/scene/fields.h"
 #include "flow/game_manager.h"
 #include "flow/sound.h"

@@ -3,7 +3,7 @@
 #include "battle/actors/hero.h"
 #include "board/objects/stone.h"
 #include "board/surroundings.h"
-#include "effects/anim_util.h"
+#include "effects/anim/anim_util.h"
 #include "engine/anim/particle_system.h"
 #include "engine/scene/fields.h"
 #include "flow/game_manager.h"
@@ -26,6 +26,7 @@ void SpecialStone::OnEnable() {
   parent = Host().Get<Stone>();
   parent->SetFlags(GetFlags());
   parent->SetFlags1(GetFlags1());
+  PutProjectileAway();
   OnEnableStone();
 }
 
@@ -42,19 +43,25 @@ void SpecialStone::Selected() {
 void SpecialStone::Deselected() {
   active = false;
   selection.Stop();
-  projectileFlight.Kill(true);
+  PutProjectileAway();
   if (heroesPS) heroesPS->Stop();
   surroundings::PlaySound(Sound::Game_SpecialDeselect);
   OnDeselected();
 }
 
-Tween SpecialStone::LinkToHero(std::function<void()> onImpact) {
+void SpecialStone::PutProjectileAway() {
+  if (!heroProjectile) return;
+  tween::Kill(heroProjectile, true);
+  engine::SetActive(heroProjectile, false);
+}
+
+Routine SpecialStone::LinkToHero(std::function<void()> onImpact) {
   const auto hero = GetHero();
   if (!heroesPS->Host().IsWithin(hero->Host())) heroesPS->Host().SetParent(hero, Keep::Local);
   const auto impact = [this, onImpact = std::move(onImpact)] {
     if (active && parent->tile && !parent->IsFlagged(BOFlags::Triggered)) onImpact();
   };
-  return projectileFlight = AnimUtil::ProjectileAnimation(heroProjectile, hero, parent, {this, impact});
+  return AnimUtil::ProjectileAnimation(heroProjectile, hero->Host().Position(), Host().Position(), {this, impact});
 }
 
 ParticleSystem& SpecialStone::HeroParticles(float scale) {

@@ -4,11 +4,11 @@
 
 #include "board/objects/object_flags.h"
 #include "engine/scene/component.h"
-#include "engine/tween/tween.h"
 #include "foundation/core/int_position.h"
 
 namespace engine {
 class ParticleSystem;
+class SpriteRenderer;
 }
 
 namespace game {
@@ -55,20 +55,21 @@ class SpecialStone : public engine::Component {
   /// True only the first time since the stone was enabled.
   bool Trigger();
   /// Sends the projectile from the hero to the stone. `onImpact` runs only if the stone is still waiting in a chain.
-  engine::Tween LinkToHero(std::function<void()> onImpact);
+  engine::Routine LinkToHero(std::function<void()> onImpact);
   /// Puts `heroesPS` over the hero's head.
   engine::ParticleSystem& HeroParticles(float scale = 1);
 
   engine::Ref<Stone> parent;
   engine::Ref<engine::ParticleSystem> heroesPS;
-  engine::Ref<engine::Object> heroProjectile;
+  engine::Ref<engine::SpriteRenderer> heroProjectile;
   engine::Ref<engine::ParticleSystem> ImpactEffect;
   engine::Ref<engine::ParticleSystem> flashPS;
 
  private:
+  void PutProjectileAway();
+
   bool active = false;
   engine::RoutineHandle selection;
-  engine::Tween projectileFlight;
 };
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #include "board/objects/splash_stone.h"
 
 #include "battle/actors/hero.h"
-#include "effects/floating_label_manager.h"
+#include "effects/labels/floating_label_manager.h"
 #include "engine/scene/fields.h"
 #include "flow/game_manager.h"
 #include "battle/actors/enemy.h"
@@ -27,12 +27,12 @@ void SplashStone::Apply() {
 }
 
 void SplashStone::DoSplash(Hero& instigator, Enemy&, int damage, StoneColor color) {
-  const int splash = static_cast<int>(instigator.Splash() * damage);
+  const int splash = static_cast<int>(instigator.Splash * damage);
   const Battle& battle = *GameManager::Battle();
   const std::vector<Ref<Enemy>> wave = battle.enemies.at(battle.currentWave);
   for (const auto& enemy : wave) {
     if (!enemy) continue;
-    enemy->TakeDamage(instigator, splash, 0);
+    enemy->TakeDamage(instigator, splash);
     instigator.StartRoutine(RepeatAnimation(enemy, color, wave.size() > 1 ? 1 : 3));
   }
 }

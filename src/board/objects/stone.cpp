@@ -116,19 +116,25 @@ void Stone::LoseJelly() {
   const int layers = FieldValue(Flags(), BOFlags::Jelly);
   if (layers != 1 && layers != 2) return;
   SetFlags(WithField(Flags(), BOFlags::Jelly, layers - 1));
-  if (layers == 2) {
-    PlayFlipBook(srenderer1, "jelly_explosion", ContentManager::GetSprite("stone_special_jelly1"));
-    return;
+  if (layers == 1) SetFlag(Chainable);
+  PlayFlipBook(srenderer1, "jelly_explosion", {this, [this, life = Life()] {
+    if (Life() == life) ShowJellyLeft();
+  }});
+}
+
+/// A stone that lost its last layer falls only now, after the burst.
+void Stone::ShowJellyLeft() {
+  const int layers = FieldValue(Flags(), BOFlags::Jelly);
+  if (layers > 0) {
+    Tile::JellyStone(this, layers);
+  } else {
+    SetFlag(BOFlags::CanFall);
   }
-  SetFlag(Chainable);
-  PlayFlipBook(srenderer1, "jelly_explosion").AppendCallback(this, [this, life = Life()] {
-    if (Life() == life) SetFlag(BOFlags::CanFall);
-  });
 }
 
 void Stone::ActivateLabel() {
   const auto hero = surroundings::HeroOfColor(color);
-  if (special && hero && hero->Definition()->specialGem == type) special->ActivateLabel();
+  if (special && hero && hero->Definition().specialGem == type) special->ActivateLabel();
 }
 
 void Stone::ActivateSpecial(Ref<Tile> currentTile, int selectedIndex) {

@@ -53,6 +53,7 @@ class Stone : public BoardObject {
   void ShowSprite();
   void Uncover();
   void LoseJelly();
+  void ShowJellyLeft();
 
   // stone_removal.cpp
   void BreakClaw();

@@ -8,7 +8,7 @@
 #include "board/surroundings.h"
 #include "board/tile_generator.h"
 #include "board/wall.h"
-#include "effects/anim_util.h"
+#include "effects/anim/anim_util.h"
 #include "engine/text/label.h"
 #include "engine/tween/tweens.h"
 #include "foundation/content/content_manager.h"
@@ -177,6 +177,9 @@ void Stone::End() {
 
 void Stone::ReturnToPool() {
   Retire();
+  // A flip-book would otherwise play on in its next life.
+  tween::Kill(srenderer);
+  tween::Kill(srenderer1);
   TileGenerator::PutIntoPool(Host());
   // Completing them ends any flight that is under way, so that the two removal events stay in balance.
   tween::Kill(this, true);

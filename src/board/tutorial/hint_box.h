@@ -1,6 +1,6 @@
 #pragma once
 
-#include "heroes/tutorial/white_box_overlay.h"
+#include "heroes/tutorials/white_box_overlay.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "flow/debug/debug_menu_popover_content_view.h"
 
 #include "battle/battle.h"
-// SEAM(board) #include "board/board.h"
+#include "board/board.h"
 #include "engine/core/strings.h"
 #include "engine/core/time.h"
 #include "engine/scene/scenes.h"
@@ -101,8 +101,7 @@ void DebugMenuPopoverContentView::DebugGameplay() {
   AddButtonEntry("Complete All Quests", [] {
     for (const auto& quest : GameManager::CurrentLevel()->Quests) quest->ForceComplete();
   });
-  // SEAM(board) AddButtonEntry("Shuffle Board", [board = GameManager::Board()] { board->ShuffleTiles(board->Tiles());
-  // });
+  AddButtonEntry("Shuffle Board", [board = GameManager::Board()] { board->ShuffleTiles(board->Tiles()); });
   AddButtonEntry("Switch Yellow Hero", &cheats::SwitchYellowHero);
   if (GameManager::Player()->TutsPlayed < Config::MaxTutorialStep) {
     AddButtonEntry("Skip tutorial", [] {
