@@ -4,12 +4,11 @@
 #include "board/objects/stone.h"
 #include "board/tutorial/board_tutorial.h"
 #include "effects/screen/tile_particles.h"
+#include "engine/core/time.h"
 #include "flow/game_camera.h"
 #include "flow/game_manager.h"
 #include "flow/game_state.h"
 #include "foundation/content/content_manager.h"
-
-#include "engine/core/time.h"
 
 namespace game {
 

@@ -65,8 +65,9 @@ bool Board::TryPairMatch(StoneColor color, TileSpan tiles, Chain& match, bool cr
   };
   return std::ranges::any_of(tiles, [&](const auto& tile) {
     return tile->HasStoneOfColor(color) && tile->IsSelectableAsFirst() && tile->CanFall() &&
-           SearchFrom(*tile, match, 2) &&
-           AnyNeighbour(*this, *tile, match, [&](Tile& third) { return create ? createThird(third) : bringThird(third); });
+           SearchFrom(*tile, match, 2) && AnyNeighbour(*this, *tile, match, [&](Tile& third) {
+             return create ? createThird(third) : bringThird(third);
+           });
   });
 }
 
@@ -85,7 +86,8 @@ bool Board::TryMovingMatch(StoneColor color, Chain& match) {
     match.Reset();
     match.Push(stones[i]);
     const bool made = AnyNeighbour(*this, *stones[i], match, [&](Tile& second) {
-      return bring(i + 1, second) && AnyNeighbour(*this, second, match, [&](Tile& third) { return bring(i + 2, third); });
+      return bring(i + 1, second) &&
+             AnyNeighbour(*this, second, match, [&](Tile& third) { return bring(i + 2, third); });
     });
     if (made) return true;
   }

@@ -8,6 +8,6 @@ namespace game {
 
 /// Shows the sprites `name`-1 to `name`-4 in turn, and then none.
 void PlayFlipBook(const engine::Ref<engine::SpriteRenderer>& renderer, std::string_view name,
-                           engine::Callback<> ended = {});
+                  engine::Callback<> ended = {});
 
 }  // namespace game

@@ -69,7 +69,9 @@ void Tile::RestoreFlags() {
 
 void Tile::SetAssets(const IslandAssets& assets) { emptySprites = {assets.Square0Sprite, assets.Square1Sprite}; }
 
-void Tile::ShowEmptySprite(int index) { Host().Find("Sprite")->Get<SpriteRenderer>()->SetSprite(emptySprites.at(index)); }
+void Tile::ShowEmptySprite(int index) {
+  Host().Find("Sprite")->Get<SpriteRenderer>()->SetSprite(emptySprites.at(index));
+}
 
 void Tile::SelectedByBomb() {
   if (markerRotation.IsAlive()) return;

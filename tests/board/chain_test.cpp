@@ -1,7 +1,7 @@
-#include "table.h"
 #include "engine/render/camera.h"
 #include "flow/game_manager.h"
 #include "flow/game_state.h"
+#include "table.h"
 
 namespace test {
 namespace {

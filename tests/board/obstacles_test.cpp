@@ -1,5 +1,5 @@
-#include "table.h"
 #include "board/wall.h"
+#include "table.h"
 
 namespace test {
 namespace {

@@ -1,9 +1,9 @@
 #include <set>
 
-#include "table.h"
 #include "foundation/content/content_manager.h"
 #include "foundation/content/island_assets.h"
 #include "foundation/core/mersenne_twister.h"
+#include "table.h"
 
 namespace test {
 namespace {
@@ -76,10 +76,11 @@ void ExpectSound(const Board& board) {
 
 /// Does what heroes, enemies and the player's boosters do between turns.
 void Meddle(Board& board, engine::RandomSource& random) {
-  constexpr std::array Specials{StoneType::VerticalBomb,   StoneType::HorizontalBomb,       StoneType::AroundBomb,
-                                StoneType::Converter,      StoneType::ColorStone,           StoneType::AuraStone,
-                                StoneType::BoosterMegaGem, StoneType::BoosterEarthquakeGem, StoneType::BoosterDoubleRocket,
-                                StoneType::HealthPotionSpecial};
+  constexpr std::array Specials{StoneType::VerticalBomb,        StoneType::HorizontalBomb,
+                                StoneType::AroundBomb,          StoneType::Converter,
+                                StoneType::ColorStone,          StoneType::AuraStone,
+                                StoneType::BoosterMegaGem,      StoneType::BoosterEarthquakeGem,
+                                StoneType::BoosterDoubleRocket, StoneType::HealthPotionSpecial};
   constexpr std::array Blocks{"Spiderweb", "Ogrerock", "Dragonegg", "SpreadingBlock"};
   const auto pick = [&](const auto& list) { return list[random.Range(0, static_cast<int>(list.size()))]; };
   if (random.Value() < 0.7f) board.CreateSpecialStone(pick(Specials), game::StoneColorExt::FromInt(random.Range(1, 5)));

@@ -117,7 +117,8 @@ std::vector<Cells> PossibleChains(const Board& board, engine::RandomSource& rand
   for (const auto& tile : board.Tiles()) {
     if (!tile->IsSelectable() || !tile->IsSelectableAsFirst()) continue;
     Cells longest;
-    for (int i = 0; i < WalksFromACell; ++i) longest = std::ranges::max(longest, RandomWalk(board, *tile, random), {}, &Cells::size);
+    for (int i = 0; i < WalksFromACell; ++i)
+      longest = std::ranges::max(longest, RandomWalk(board, *tile, random), {}, &Cells::size);
     if (std::ssize(longest) >= board.MinimumSelection()) chains.push_back(std::move(longest));
   }
   return chains;

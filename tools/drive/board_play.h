@@ -16,8 +16,8 @@ using Cells = std::vector<game::IntPosition>;
 game::LevelInfo LevelFromText(std::string_view drawing, game::StoneColor colors);
 /// A board at rest with no game around it: its stones shrink away, and `EndTurn` stands in for the battle.
 game::Board& BareBoard(const game::LevelInfo& level, int island = 0);
-/// A letter for each cell and "/" between the rows: a stone's colour, in capitals when it is special, or "*" when it has
-/// several; a block's level, or "#" at level 0; "_" for nothing.
+/// A letter for each cell and "/" between the rows: a stone's colour, in capitals when it is special, or "*" when it
+/// has several; a block's level, or "#" at level 0; "_" for nothing.
 std::string BoardText(const game::Board& board);
 
 // Drawing chains

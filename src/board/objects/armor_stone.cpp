@@ -1,10 +1,10 @@
 #include "board/objects/armor_stone.h"
 
 #include "battle/actors/hero.h"
+#include "board/surroundings.h"
 #include "effects/labels/floating_label_manager.h"
 #include "engine/scene/fields.h"
 #include "flow/game_manager.h"
-#include "board/surroundings.h"
 #include "flow/sound.h"
 #include "foundation/core/utils.h"
 #include "model/hero.h"
@@ -27,7 +27,9 @@ void ArmorStone::ShowLabel(Hero& owner) { GameManager::FloatingLabelManager()->P
 
 int ArmorStone::CalculateArmor() const {
   const auto owner = GetHero();
-  return owner ? Utils::RoundTo(std::pow(LevelScaling, static_cast<float>(owner->Model()->Hero()->Level)) * BaseArmor, 10) : 0;
+  return owner
+             ? Utils::RoundTo(std::pow(LevelScaling, static_cast<float>(owner->Model()->Hero()->Level)) * BaseArmor, 10)
+             : 0;
 }
 
 void ArmorStone::Activate(IntPosition pos, int selectedIndex) {

@@ -83,7 +83,9 @@ void BombStone::ShowBlast(IntPosition pos) {
   surroundings::PlaySound(vertical ? Sound::Game_Bomb_Vertical : Sound::Game_Bomb_Horizontal);
   const int before = vertical ? pos.y : pos.x;
   const int after = (vertical ? board.Height() : board.Width()) - 1 - before;
-  if (hero) board.AnimateLineBomb(StoneColorExt::ToHeroColor(hero->color), pos, direction, std::min(width, after), std::min(width, before));
+  if (hero)
+    board.AnimateLineBomb(StoneColorExt::ToHeroColor(hero->color), pos, direction, std::min(width, after),
+                          std::min(width, before));
 }
 
 void BombStone::ActivateLabel() {

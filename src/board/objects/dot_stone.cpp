@@ -1,11 +1,11 @@
 #include "board/objects/dot_stone.h"
 
+#include "battle/actors/enemy.h"
 #include "battle/actors/hero.h"
+#include "board/surroundings.h"
 #include "effects/labels/floating_label_manager.h"
 #include "engine/scene/fields.h"
 #include "flow/game_manager.h"
-#include "battle/actors/enemy.h"
-#include "board/surroundings.h"
 #include "flow/sound.h"
 #include "foundation/core/log.h"
 

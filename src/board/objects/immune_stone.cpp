@@ -1,10 +1,10 @@
 #include "board/objects/immune_stone.h"
 
 #include "battle/actors/hero.h"
+#include "board/objects/stone.h"
 #include "effects/labels/floating_label_manager.h"
 #include "engine/scene/fields.h"
 #include "flow/game_manager.h"
-#include "board/objects/stone.h"
 
 namespace game {
 

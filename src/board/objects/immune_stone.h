@@ -1,7 +1,7 @@
 #pragma once
 
-#include "board/objects/hero_stone.h"
 #include "battle/actors/hero.h"
+#include "board/objects/hero_stone.h"
 
 namespace game {
 

@@ -1,10 +1,10 @@
 #include "board/objects/leach_stone.h"
 
+#include "battle/actors/enemy.h"
 #include "battle/actors/hero.h"
 #include "effects/labels/floating_label_manager.h"
 #include "engine/scene/fields.h"
 #include "flow/game_manager.h"
-#include "battle/actors/enemy.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "board/objects/special_block.h"
 
-#include "board/objects/block.h"
 #include "board/board.h"
+#include "board/objects/block.h"
 #include "board/surroundings.h"
 #include "effects/labels/floating_label_manager.h"
 #include "engine/scene/fields.h"

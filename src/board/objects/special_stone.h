@@ -9,7 +9,7 @@
 namespace engine {
 class ParticleSystem;
 class SpriteRenderer;
-}
+}  // namespace engine
 
 namespace game {
 

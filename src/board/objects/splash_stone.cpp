@@ -1,11 +1,11 @@
 #include "board/objects/splash_stone.h"
 
+#include "battle/actors/enemy.h"
 #include "battle/actors/hero.h"
+#include "battle/battle.h"
 #include "effects/labels/floating_label_manager.h"
 #include "engine/scene/fields.h"
 #include "flow/game_manager.h"
-#include "battle/actors/enemy.h"
-#include "battle/battle.h"
 
 namespace game {
 

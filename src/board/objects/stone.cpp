@@ -118,8 +118,8 @@ void Stone::LoseJelly() {
   SetFlags(WithField(Flags(), BOFlags::Jelly, layers - 1));
   if (layers == 1) SetFlag(Chainable);
   PlayFlipBook(srenderer1, "jelly_explosion", {this, [this, life = Life()] {
-    if (Life() == life) ShowJellyLeft();
-  }});
+                                                 if (Life() == life) ShowJellyLeft();
+                                               }});
 }
 
 /// A stone that lost its last layer falls only now, after the burst.

@@ -60,8 +60,8 @@ class Stone : public BoardObject {
   void HitSurroundings();
   void FlyToHero(engine::Vec2 destination);
   void FlyCopy(engine::Vec2 destination, float delay, int stillToLeave);
-  void Fly(const engine::Ref<engine::SpriteRenderer>& flyer, engine::Vec2 destination, float delay,
- int stillToLeave, std::function<void()> arrived);
+  void Fly(const engine::Ref<engine::SpriteRenderer>& flyer, engine::Vec2 destination, float delay, int stillToLeave,
+           std::function<void()> arrived);
   void PlayFlash(float seconds);
   void Shrink(engine::Object& part, float delay);
   void ActivateWithoutHero();

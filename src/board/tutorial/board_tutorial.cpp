@@ -52,7 +52,8 @@ void BoardTutorial::BuildHandSequence() {
 
   handSequence = tween::Sequence(this);
   handSequence.Append(tween::Fade(hand, 1, FadeSeconds)).Join(tween::Scale(hand, 1, FadeSeconds)).AppendInterval(0.1f);
-  for (const IntPosition cell : TutorialTiles) handSequence.Append(tween::MoveLocal(hand, pointOf(cell), SecondsPerCell));
+  for (const IntPosition cell : TutorialTiles)
+    handSequence.Append(tween::MoveLocal(hand, pointOf(cell), SecondsPerCell));
   handSequence.AppendInterval(0.1f)
       .Append(tween::Fade(hand, 0, FadeSeconds))
       .Join(tween::Scale(hand, RaisedScale, FadeSeconds))

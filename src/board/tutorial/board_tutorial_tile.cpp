@@ -38,9 +38,9 @@ void BoardTutorialTile::SetSpecialStone(Tween animationThrow, Ref<Tile> tile, st
                                               LocalizedString(descriptionKey), titleColor.HexRgb());
   boxPosition = cell->Host().Position() + HintBoxOffset;
   const int column = cell->coord.x;
-  boxOrientation = column < EdgeColumns                                  ? Orientation::BottomLeft
+  boxOrientation = column < EdgeColumns                                   ? Orientation::BottomLeft
                    : column < GameManager::Board()->Width() - EdgeColumns ? Orientation::BottomCenter
-                                                                         : Orientation::BottomRight;
+                                                                          : Orientation::BottomRight;
 }
 
 void BoardTutorialTile::SetTutorialInfo(std::string_view messageKey, Vec2 position, Orientation orientation,

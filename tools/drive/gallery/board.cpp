@@ -61,9 +61,11 @@ drive::Pose Look(int island) {
 
 void ShowSpecials() {
   Board& board = Show(Open);
-  constexpr std::array Kinds{"AuraStone", "SplashStone", "LeachStone", "ImmuneStone", "StunStone", "ArmorStone", "DotStone"};
-  constexpr std::array Others{"Spiderweb",           "Ogrerock",             "Dragonegg",     "HealthPotionSpecial03",
-                              "BoosterDoubleRocket", "BoosterEarthquakeGem", "BoosterMegaGem"};
+  constexpr std::array Kinds{"AuraStone", "SplashStone", "LeachStone", "ImmuneStone",
+                             "StunStone", "ArmorStone",  "DotStone"};
+  constexpr std::array Others{
+      "Spiderweb",     "Ogrerock", "Dragonegg", "HealthPotionSpecial03", "BoosterDoubleRocket", "BoosterEarthquakeGem",
+      "BoosterMegaGem"};
   board.SetPaused(true);
   for (int x = 0; x < board.Width(); ++x) {
     for (int y = 1; y < board.Height(); ++y) {
