@@ -6,11 +6,18 @@
 #include "flow/game_manager.h"
 #include "foundation/content/content_manager.h"
 #include "meta/main_menu.h"
+#include "model/model.h"
 #include "platform/services/local/local_games_service.h"
 
 namespace {
 
 using game::GameManager;
+
+void SaveToCloud(const game::model::Player& player) {
+  const platform::Path file = platform::LocalGamesService::Instance().DataFile("player");
+  platform::CreateFolder(file.parent_path());
+  platform::WriteBytes(file, *game::model::Model::BytesFromPlayer(player));
+}
 
 void OpenConsole() {
   game::ContentManager::GetItem<game::DebugLog>("DebugLog")->SetIsOpen(true);
@@ -26,6 +33,12 @@ const drive::Pictures pictures{
        drive::StartGame({}, game::SceneNames::Preload);
        driver::Wait(1);
      }},
+    {"loading-start-over",
+     [] {
+       drive::StartGame(&SaveToCloud, game::SceneNames::Preload);
+       driver::Tap("NoButton");
+       driver::Wait(1);
+     }},
     {"debug-console",
      [] {
        drive::StartGame();
@@ -37,11 +50,6 @@ const drive::Pictures pictures{
        drive::StartGame();
        GameManager::MainMenu()->PresentDebugMenuPopup();
        driver::Wait(1);
-     }},
-    {"debug-viewer",
-     [] {
-       game::Boot(game::SceneNames::CharacterViewer);
-       driver::Wait(0.5f);
      }},
 };
 
