@@ -6,6 +6,7 @@
 
 #include <curl/curl.h>
 
+#include "platform/gzip.h"
 #include "platform/uri.h"
 
 namespace platform {
@@ -42,6 +43,10 @@ class Transfer {
     SetMethodAndBody();
     SetHeaders();
     Set(CURLOPT_ACCEPT_ENCODING, "gzip");
+    // Left to itself, curl takes a cut gzip stream or a cut head for a whole one.
+    Set(CURLOPT_HTTP_CONTENT_DECODING, 0L);
+    Set(CURLOPT_HEADERFUNCTION, &Transfer::WatchHead);
+    Set(CURLOPT_HEADERDATA, this);
     Set(CURLOPT_WRITEFUNCTION, &Transfer::Receive);
     Set(CURLOPT_WRITEDATA, this);
     Set(CURLOPT_ERRORBUFFER, errorText);
@@ -110,6 +115,13 @@ class Transfer {
     Set(CURLOPT_HTTPHEADER, headers.get());
   }
 
+  static std::size_t WatchHead(char* bytes, std::size_t, std::size_t count, void* self) {
+    const std::string_view line(bytes, count);
+    if (line.starts_with("HTTP/") || engine::IsBlank(line))
+      static_cast<Transfer*>(self)->headIsWhole = engine::IsBlank(line);
+    return count;
+  }
+
   static std::size_t Receive(char* bytes, std::size_t, std::size_t count, void* self) {
     Transfer& transfer = *static_cast<Transfer*>(self);
     if (transfer.body.size() + count > transfer.options.responseLimit) return CURL_WRITEFUNC_ERROR;
@@ -120,9 +132,18 @@ class Transfer {
   WebRequest::Response Conclude(CURLcode result) {
     if (result == CURLE_WRITE_ERROR) return {.error = "The response is too large"};
     if (result != CURLE_OK) return {.error = *errorText ? errorText : curl_easy_strerror(result)};
+    if (!headIsWhole) return {.error = "The response was cut short"};
     long code = 0;
     curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &code);
-    return {static_cast<int>(code), ResponseHeaders(), std::move(body)};
+    WebRequest::Headers received = ResponseHeaders();
+    const std::string* encoding = received.Find("Content-Encoding");
+    try {
+      if (encoding && engine::Contains(engine::ToLower(*encoding), "gzip") && !body.empty())
+        body = Gunzip(body, options.responseLimit);
+    } catch (const IoError& error) {
+      return {.error = error.what()};
+    }
+    return {static_cast<int>(code), std::move(received), std::move(body)};
   }
 
   WebRequest::Headers ResponseHeaders() const {
@@ -140,6 +161,7 @@ class Transfer {
 
   const WebRequest::Options options;
   Bytes body;
+  bool headIsWhole = false;
   char errorText[CURL_ERROR_SIZE] = "";
   std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers{nullptr, curl_slist_free_all};
   std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi{nullptr, curl_multi_cleanup};

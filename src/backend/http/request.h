@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "backend/http/response.h"
+#include "backend/utility/errors.h"
 #include "backend/utility/logger.h"
 #include "engine/core/enum.h"
 

@@ -1,14 +1,9 @@
 #include "backend/http/util.h"
 
-#define ZLIB_CONST
 #include <algorithm>
-#include <array>
-#include <memory>
 
-#include <zlib.h>
-
-#include "backend/http/http_exceptions.h"
 #include "backend/utility/encoding.h"
+#include "platform/gzip.h"
 
 namespace zarvo::common::http {
 
@@ -27,25 +22,7 @@ std::string Util::ContentAsString(ByteView bytes, const Headers& headers, int ma
   return text;
 }
 
-Bytes Util::UnZip(ByteView bytes, std::size_t limit) {
-  constexpr int GzipWrapper = 16;
-  z_stream stream{.next_in = bytes.data(), .avail_in = static_cast<uInt>(bytes.size())};
-  if (inflateInit2(&stream, MAX_WBITS + GzipWrapper) != Z_OK) throw HTTPException("Could not start decompressing");
-  const std::unique_ptr<z_stream, decltype(&inflateEnd)> ending(&stream, inflateEnd);
-
-  Bytes unpacked;
-  for (int status = Z_OK; status != Z_STREAM_END;) {
-    std::array<std::uint8_t, 1024> block;
-    stream.next_out = block.data();
-    stream.avail_out = block.size();
-    status = inflate(&stream, Z_NO_FLUSH);
-    if (status != Z_OK && status != Z_STREAM_END)
-      throw HTTPException(stream.msg ? stream.msg : "Incomplete gzip stream");
-    if (stream.total_out > limit) throw HTTPException("The response is too large");
-    unpacked.insert(unpacked.end(), block.data(), stream.next_out);
-  }
-  return unpacked;
-}
+Bytes Util::UnZip(ByteView bytes) { return platform::Gunzip(bytes, MaxBodySize); }
 
 int Util::ConvertTimeoutToMilliseconds(float seconds) {
   if (!(seconds > 0)) return 0;

@@ -17,8 +17,8 @@ class Util {
   /// Decodes by the charset of "Content-Type", or as UTF-8 when there is no known one.
   static std::string ContentAsString(ByteView bytes, const Headers& headers, int maxChars = AllChars);
   static std::string ContentAsString(ByteView bytes, const Headers& headers, int maxChars, int& totalCharCount);
-  /// Throws `HTTPException` for a gzip stream that is damaged, cut short, or unpacks to more than `limit`.
-  static Bytes UnZip(ByteView bytes, std::size_t limit = MaxBodySize);
+  /// Throws `platform::IoError` for a gzip stream that is damaged, cut short or too large.
+  static Bytes UnZip(ByteView bytes);
   /// 0 means none, so a positive time-out gives at least 1.
   static int ConvertTimeoutToMilliseconds(float seconds);
   static ResponseCategory GetResponseCategory(int status);

@@ -1,5 +1,7 @@
 #include "platform/services/local/service_log.h"
 
+#include <utility>
+
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
