@@ -67,6 +67,7 @@ class Store : public engine::Tracked {
   // The daily packs. Only one that is priced in gold is also sold card by card.
   /// In gold the price of the next card, in diamonds that of the whole pack.
   int GetCardCost(const CardPack& pack) const;
+  int CardsBought(const CardPack& pack) const;
   bool CanBuyCardPack(const CardPack& pack) const;
   bool CanBuyCard(const CardPack& pack) const;
   bool DidBuyCardPack(const CardPack& pack) const;

@@ -11,8 +11,8 @@
 #include "meta/quests/quest_area_menu.h"
 #include "model/model.h"
 #include "model/player_manager.h"
-// SEAM(storeview) #include "store/views/card_packs_view.h"
-// SEAM(storeview) #include "store/views/store_view.h"
+#include "store/page/card_packs_view.h"
+#include "store/page/store_view.h"
 #include "ui/popups/popup_view.h"
 
 namespace game {
@@ -53,10 +53,10 @@ void ClaimFreePouch() {
 
 void RefreshCardPacks() {
   Rules().ResetCardPacks();
-  // SEAM(storeview) FindInMenu<StoreView>()->ReloadCardPacks();
-  // SEAM(storeview) const auto packs = FindInMenu<CardPacksView>();
-  // SEAM(storeview) packs->ReloadData();
-  // SEAM(storeview) packs->AnimateCardsIntroduction();
+  FindInMenu<StoreView>()->ReloadCardPacks();
+  const auto packs = FindInMenu<CardPacksView>();
+  packs->ReloadData();
+  packs->AnimateCardsIntroduction();
 }
 
 }  // namespace

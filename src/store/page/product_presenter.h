@@ -1,0 +1,81 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/render/sprite.h"
+#include "engine/scene/component.h"
+#include "store/products/product_container.h"
+
+namespace engine {
+class Button;
+class Image;
+class Label;
+}  // namespace engine
+
+namespace game {
+
+class FreePackPresenter;
+class LocalTextMeshUI;
+
+/// Which of the two free packs a cell may be showing.
+enum class ProductCurrencyType { none, diamond, gold };
+
+/// One cell of the store. It only shows; the page chooses the look and hears the taps.
+class ProductPresenter : public engine::Component {
+ public:
+  using OptionalText = ProductContainer::OptionalText;
+
+  void Bind(engine::Fields& fields) override;
+
+  // The three looks; a null product hides the cell
+  void PresentProductContainer(const ProductContainer* product, ProductCurrencyType currency);
+  void PresentProductContainerWithImprovedReward(const ProductContainer* product, const OptionalText& percentText, bool showOriginalReward);
+  void PresentProductContainerWithReducedPrice(const ProductContainer* product, const OptionalText& percentText);
+
+  // Touches on top of a look
+  void SetSpecial(bool special) const;
+  void SetBlackNWhite(bool bw) const;
+  void SetIconScale(float scale) const;
+  /// Nothing hides the timer.
+  void ShowDealTime(const OptionalText& time) const;
+  void EnableMasking(bool enabled) const;
+
+  engine::Button& CellButton() const;
+
+ private:
+  enum class Look { Normal, ImprovedReward, ComparedReward, ReducedPrice };
+
+  /// Fills what the looks share, and says whether there is a product.
+  bool Present(const ProductContainer* product, Look look, const OptionalText& percentText) const;
+  void ApplyScaling() const;
+
+  engine::Ref<engine::Image> Background;
+  engine::Sprite regularBackground;
+  engine::Sprite specialBackground;
+  engine::Ref<LocalTextMeshUI> ProductNameLabelLocal;
+  engine::Ref<engine::Object> CostLayout;
+  engine::Ref<engine::Label> CostLabel;
+
+  // All that follows is optional.
+  engine::Ref<engine::Image> ProductIcon;
+  engine::Ref<engine::Label> ProductNameLabel;
+  engine::Ref<engine::Label> DescriptionTextLabel;
+  engine::Ref<engine::Image> CostIcon;
+  engine::Ref<FreePackPresenter> freePack;
+
+  // Deals. Each label lies in its background, and an old value has its strike bar with it.
+  engine::Ref<engine::Object> BonusProductNameBackground;
+  engine::Ref<engine::Label> BonusProductNameLabel;
+  engine::Ref<engine::Object> OriginalProductNameBackground;
+  engine::Ref<engine::Label> OriginalProductNameLabel;
+  engine::Ref<engine::Object> BonusCostBackground;
+  engine::Ref<engine::Label> BonusCostLabel;
+  engine::Ref<engine::Object> OriginalCostBackground;
+  engine::Ref<engine::Label> OriginalCostLabel;
+  engine::Ref<engine::Object> SpecialOfferTextBackground;
+  engine::Ref<engine::Label> SpecialOfferTextLabel;
+  engine::Ref<engine::Object> TimerBackground;
+  engine::Ref<engine::Label> TimerText;
+};
+
+}  // namespace game

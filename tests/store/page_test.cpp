@@ -1,0 +1,173 @@
+#include "model/model.h"
+#include "services/ads/ads_manager.h"
+#include "store/page/card_packs_view.h"
+#include "store_test.h"
+
+namespace game {
+namespace {
+
+using namespace driver;
+using StorePage = StoreTest;
+
+constexpr int Hour = 3600;
+constexpr auto Reason = model::StoreOfferReason::OfferService;
+
+TEST_F(StorePage, ADoubleTapOnTheConfirmationPaysOnce) {
+  TapIn("GoldPacks", "GoldPack1");
+  Wait(0.5f);
+  const engine::Vec2 button = CenterOf(Until("PurchaseButton"));
+  TapAt(button);
+  TapAt(button);
+  EXPECT_EQ(Balance(), Purse(2000, 940));
+}
+
+TEST_F(StorePage, TooFewDiamondsChangeNothingAndLeadToTheDiamonds) {
+  TapIn("GoldPacks/GoldPack3", "GoldPack3");
+  Tap("PurchaseButton");
+  Until("Not enough diamonds");
+  Tap("ShopGoButton");
+  Wait(1);
+  EXPECT_TRUE(Find("DiamondPack1") && Find("DiamondPack3") && !Find("BoosterPack0"));
+  EXPECT_EQ(Balance(), Purse(1000, 1000));
+}
+
+TEST_F(StorePage, WhatCostsMoneyIsListedButGrantsNothing) {
+  manager.GiveSpecialOffer(Hour, Reason, 1);
+  manager.GiveSpecialOfferEnergyPack(Hour, Reason, 1);
+  for (const auto& [section, price] : {std::pair("FirstSpecialOffer", "$3.99"), {"EnergyPack", "$6.99"}, {"DiamondPacks", "$2.99"}, {"ExtraHeart", "$4.99"}}) {
+    TapIn(section, price);
+    EXPECT_FALSE(popups.IsPopupOpen()) << section;
+  }
+  EXPECT_EQ(Balance(), Purse(1000, 1000));
+  EXPECT_EQ(player.ExtraHearts + player.ExtraMaxEnergy, 0);
+
+  AcceptPayments();
+  TapIn("DiamondPacks", "DiamondPack2");
+  Until("1200 diamonds are now yours.");
+  EXPECT_EQ(Balance(), Purse(1000, 2200));
+}
+
+TEST_F(StorePage, FreePacksRestOnceTheyAreUsedUp) {
+  quenmark::ads::AdsManager::Instance()->Initialize();
+  Wait(1);
+  const auto watch = [](const char* grid, const char* cell) {
+    drive::ScrollStoreTo(grid);
+    TapOver(Until(cell));
+    Wait(0.5f);
+  };
+  for (int i = 0; i < 5; ++i) watch("GoldPacks", "GoldPack0");
+  for (int i = 0; i < 2; ++i) {
+    watch("DiamondPacks", "DiamondPack0");
+    watch("DiamondPacks", "DiamondPack1");
+  }
+  EXPECT_EQ(Balance(), Purse(1500, 1030));
+  GameManager::Model()->LoadPlayer();
+  EXPECT_EQ(GameManager::Player()->usesForFreeGold, 0) << "a stored full count would start the rest over";
+}
+
+TEST_F(StorePage, ARestedFreePackAndPouchComeBack) {
+  player.usesForFreeDiamond = 1;
+  TapIn("FreePouch", "FreePouch");
+  EXPECT_GT(player.Gold, 1000);
+  popups.DismissAllPopups();
+  const Purse afterPouch = Balance();
+  PassHours(3.9);
+  TapIn("FreePouch", "FreePouch");
+  EXPECT_EQ(Balance(), afterPouch);
+  drive::ScrollStoreTo("DiamondPacks");
+  EXPECT_TRUE(Find("DiamondPack0/Back in"));
+
+  PassHours(2.2);
+  EXPECT_TRUE(Find("DiamondPack0/x1"));
+  drive::ScrollStoreTo("FreePouch");
+  EXPECT_TRUE(Find("FreePouch/Open!"));
+}
+
+TEST_F(StorePage, DealsChangeProductsAndAnOpenPopupUntilTheyEnd) {
+  TapIn("GoldPacks", "GoldPack1");
+  const ChestProduct& chest = *products.ChestProducts[0];
+  const int chestPrice = chest.DiamondCost;
+  manager.GiveGoldDeal(Hour, Reason, 1.5f, 0.8f, model::PlayerManager::AllSlots);
+  for (int twice = 0; twice < 2; ++twice) {
+    manager.GiveChestDeal(Hour, Reason, 1.5f, 0.75f, 0);
+    manager.GiveBoosterDeal(Hour, Reason, 1.5f, 0.33f, 0);
+    manager.GiveGemDeal(1, Hour, Reason, 1.5f);
+  }
+  Until("PurchaseButton/48");
+  EXPECT_EQ(products.GoldPacks[1]->EarnedGold, 1500);
+  EXPECT_EQ(chest.DiamondCost, chestPrice * 3 / 4);
+  EXPECT_EQ(chest.BonusGold.from, (chest.Definition->gold.from + 1) / 2);
+  EXPECT_EQ(products.StoreBoosterProducts[0]->Amount, 8);
+  EXPECT_EQ(products.StoreBoosterProducts[0]->DiamondCost, 27);
+  EXPECT_EQ(products.DiamondPacks[1]->EarnedDiamonds, 450);
+
+  PassHours(1);
+  Until("PurchaseButton/60");
+  EXPECT_EQ(chest.DiamondCost, chestPrice);
+  EXPECT_FALSE(chest.IsRewardImproved() || products.GoldPacks[1]->IsRewardImproved());
+  EXPECT_EQ(products.StoreBoosterProducts[0]->Amount, 5);
+  EXPECT_EQ(products.DiamondPacks[1]->EarnedDiamonds, 300);
+}
+
+TEST_F(StorePage, TheFourthGoldPackTakesADealWithoutASlot) {
+  manager.GiveGoldDeal(Hour, Reason, 2, 1, 3);
+  EXPECT_EQ(products.GoldPacks[3]->EarnedGold, 200000);
+  EXPECT_THAT(products.goldDeal, testing::Each(nullptr));
+  page.resetGoldDeal(3);
+  EXPECT_EQ(products.GoldPacks[3]->EarnedGold, 100000);
+}
+
+TEST_F(StorePage, ChestsFollowTheIslandUnlessTheyHoldADeal) {
+  manager.GiveChestDeal(Hour, Reason, 1, 0.5f, 1);
+  page.Host().SetActive(false);
+  player.Island = 2;
+  page.Host().SetActive(true);
+  EXPECT_EQ(products.ChestProducts[0]->Definition->identifier, 6001);
+  EXPECT_TRUE(products.ChestProducts[1]->IsPriceReduced());
+}
+
+TEST_F(StorePage, TheCardShopSellsCardByCardAndMakesUpMissingGold) {
+  DealDailyCards({4, 1, 11});
+  const int cards = CardsOf(4);
+  SetBalance({100, 3});
+  TapIn("DailyPacks", "DailyPack0");
+  Tap("BuyCardButton");
+  Tap("BuyPackButton");
+  EXPECT_EQ(Balance(), Purse(90, 3)) << "an opened pack is not sold whole";
+  for (int i = 0; i < 4; ++i) Tap("BuyCardButton");
+  Tap("BuyNowButton");
+  Until("DailyPack0/Sold out");
+  Step();
+  EXPECT_EQ(Balance(), Purse(0, 0));
+  EXPECT_EQ(CardsOf(4), cards + 5);
+  EXPECT_FALSE(popups.IsPopupOpen());
+}
+
+TEST_F(StorePage, TheDailyGiftComesOnceADayAndEmptyCellsStayHidden) {
+  DealDailyCards({0, 1, CardPack::CurrencyCardID});
+  page.cardPacksView->AnimateCardsIntroduction();
+  Wait(1);
+  EXPECT_FALSE(Find("DailyPack2"));
+  for (int twice = 0; twice < 2; ++twice) TapIn("DailyPacks", "DailyPack0");
+  EXPECT_EQ(Balance(), Purse(1010, 1000));
+  PassHours(24);
+  EXPECT_THAT(player.BoughtCardPacks, testing::Each(0));
+}
+
+TEST_F(StorePage, AnOfferEndsAloneAndTheOtherCanStillBeBought) {
+  AcceptPayments();
+  manager.GiveSpecialOffer(Hour, Reason, 1);
+  manager.GiveSpecialOfferEnergyPack(2 * Hour, Reason, 1);
+  PassHours(1);
+  EXPECT_FALSE(player.Offers.contains(Config::InAppSpecial1));
+
+  player.ExtraMaxEnergy = 12;
+  TapIn("EnergyPack", "EnergyPack/BuySpecialButton");
+  EXPECT_EQ(Balance(), Purse(1000, 1600));
+  EXPECT_EQ(player.ExtraMaxEnergy, 20);
+  EXPECT_NEAR(manager.InfiniteEnergySecondsLeft(), 48 * Hour, 2);
+  EXPECT_TRUE(player.Offers.empty());
+}
+
+}  // namespace
+}  // namespace game
