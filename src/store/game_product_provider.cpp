@@ -92,7 +92,9 @@ Shared<CardPack> CreateCardPack(int index, int cardID, int teamLevel) {
   pack->GoldCostIcon = ContentManager::GetSprite("menu-top-coin-icon");
   if (pack->HoldsCurrency()) return pack;
 
-  const auto priceAt = [&](float perCard) { return perCard * static_cast<float>(pack->Amount) * (Config::CardCostIncrease + 1); };
+  const auto priceAt = [&](float perCard) {
+    return perCard * static_cast<float>(pack->Amount) * (Config::CardCostIncrease + 1);
+  };
   if (index == DiamondPricedDailyPack) {
     pack->Currency = StoreCurrency::Diamonds;
     pack->Cost = engine::FloorToInt(priceAt(Config::CardsDiamondCost) / PriceStep) * PriceStep;
@@ -150,7 +152,8 @@ void GameProductProvider::LoadCardPacks() {
 
   const auto player = manager->Player();
   CardPacks.clear();
-  for (int i = 0; i < DailyPacks; ++i) CardPacks.push_back(CreateCardPack(i, player->DailyCardIDs.at(i), player->Team->Level));
+  for (int i = 0; i < DailyPacks; ++i)
+    CardPacks.push_back(CreateCardPack(i, player->DailyCardIDs.at(i), player->Team->Level));
 
   const auto gift = std::ranges::find_if(CardPacks, [](const auto& pack) { return pack->HoldsCurrency(); });
   if (gift != CardPacks.end()) std::iter_swap(CardPacks.begin(), gift);
@@ -183,7 +186,8 @@ Shared<BoosterProduct> GameProductProvider::GetBoosterUniqueProduct(int boosterI
 
 void GameProductProvider::LoadChestProducts(int island, const engine::Callback<>& onCompletion) {
   if (ChestProducts.empty()) {
-    for (const ProductDefinition& row : ChestPDefinition) ChestProducts.push_back(GetChestProduct(FirstChestIDs.at(row.id) + island));
+    for (const ProductDefinition& row : ChestPDefinition)
+      ChestProducts.push_back(GetChestProduct(FirstChestIDs.at(row.id) + island));
   }
   onCompletion();
 }
@@ -195,7 +199,8 @@ void GameProductProvider::ResetChestProducts(int island, const engine::Callback<
 
 void GameProductProvider::ResetChestProduct(int index, int island, const engine::Callback<>& onCompletion) {
   LoadChestProducts(island);
-  if (index >= 0 && index < std::ssize(ChestProducts)) ResetChestProduct(*ChestProducts[index], FirstChestIDs.at(index) + island);
+  if (index >= 0 && index < std::ssize(ChestProducts))
+    ResetChestProduct(*ChestProducts[index], FirstChestIDs.at(index) + island);
   onCompletion();
 }
 

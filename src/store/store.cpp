@@ -65,7 +65,8 @@ bool Store::BuyHeroLevelUp(const Shared<model::Hero>& hero, engine::Callback<> o
   if (!CanBuyLevelUp(*hero)) return false;
   GameManager::LogAnalyticsEvent("UpgradeEvent");
   GameManager::LogAnalyticsEvent("UpgradeHero");
-  GameManager::LogAnalyticsEvent("CharacterUpgrades", {{"CharacterID", hero->Definition()->fileName}, {"CharacterLevel", std::to_string(hero->Level)}});
+  GameManager::LogAnalyticsEvent("CharacterUpgrades", {{"CharacterID", hero->Definition()->fileName},
+                                                       {"CharacterLevel", std::to_string(hero->Level)}});
   Spend(Gold, hero->RequiredGoldForNextLevel());
   manager->LevelUpHero(hero, fromUpgradePopup, std::move(onCompleted));
   return true;
@@ -96,7 +97,9 @@ bool Store::BuyFuse(const Shared<model::Item>& item, const Shared<model::Item>& 
   return true;
 }
 
-bool Store::CanBuyGoldPack(const GoldPack& pack) const { return !Has(Gold, Config::MaxGold) && Has(Diamonds, pack.DiamondCost); }
+bool Store::CanBuyGoldPack(const GoldPack& pack) const {
+  return !Has(Gold, Config::MaxGold) && Has(Diamonds, pack.DiamondCost);
+}
 
 bool Store::BuyGoldPack(int index, const GoldPack& pack) {
   if (!CanBuyGoldPack(pack)) return false;
@@ -121,7 +124,9 @@ bool Store::BuyChestProduct(int index, const ChestProduct& chest, bool fromOffer
   return true;
 }
 
-bool Store::CanBuyBoosterProduct(const Shared<BoosterProduct>& product) const { return product && Has(Diamonds, product->DiamondCost); }
+bool Store::CanBuyBoosterProduct(const Shared<BoosterProduct>& product) const {
+  return product && Has(Diamonds, product->DiamondCost);
+}
 
 bool Store::BuyBoosterProduct(const Shared<BoosterProduct>& product, int index) {
   if (!CanBuyBoosterProduct(product)) return false;
@@ -196,7 +201,8 @@ bool Store::BuyCard(const CardPack& pack, const engine::Callback<bool>& onComple
 
 void Store::BuyDiamondPackRewarded(const Shared<DiamondPack>& pack, const engine::Callback<bool>& onCompletion) {
   const auto reward = [this, pack] {
-    GameManager::LogAnalyticsEvent("Rewarded_Video_Free_Diamonds_", {{"PackValue", std::to_string(pack->EarnedDiamonds)}});
+    GameManager::LogAnalyticsEvent("Rewarded_Video_Free_Diamonds_",
+                                   {{"PackValue", std::to_string(pack->EarnedDiamonds)}});
     Earn(Diamonds, pack->EarnedDiamonds);
     ++manager->Player()->usesForFreeDiamond;
     ++manager->Player()->Analytics->TotalTimesRvDiamondsGet;
@@ -229,16 +235,21 @@ Shared<DiamondPack> Store::GetDiamondPack(int diamondsNeeded) const {
 }
 
 void Store::BuyDiamondPack(const Shared<DiamondPack>& pack, const engine::Callback<bool>& onCompletion) {
-  const auto answered = [=, this](bool paid) { paid ? GrantDiamondPurchase(pack->Row(), pack, onCompletion) : onCompletion(false); };
+  const auto answered = [=, this](bool paid) {
+    paid ? GrantDiamondPurchase(pack->Row(), pack, onCompletion) : onCompletion(false);
+  };
   Checkout::Purchase(pack->Row(), {this, answered});
 }
 
 void Store::BuySpecial(const ProductDefinition& row, const engine::Callback<bool>& onCompletion) {
-  const auto answered = [this, &row, onCompletion](bool paid) { paid ? GrantSpecialPurchase(row, onCompletion) : onCompletion(false); };
+  const auto answered = [this, &row, onCompletion](bool paid) {
+    paid ? GrantSpecialPurchase(row, onCompletion) : onCompletion(false);
+  };
   Checkout::Purchase(row, {this, answered});
 }
 
-void Store::GrantDiamondPurchase(const ProductDefinition& row, const Shared<DiamondPack>& pack, const engine::Callback<bool>& onCompletion) {
+void Store::GrantDiamondPurchase(const ProductDefinition& row, const Shared<DiamondPack>& pack,
+                                 const engine::Callback<bool>& onCompletion) {
   Earn(Diamonds, pack ? pack->EarnedDiamonds : row.amount + row.bonus);
   ++manager->Player()->Analytics->TotalCountGemPurchases;
   CompleteMoneyPurchase({row, pack}, onCompletion);

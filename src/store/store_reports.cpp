@@ -31,7 +31,8 @@ void PackBought(Resource pack, int diamonds, Resource content, int quantity, Pla
 int HighestLevelWon() { return std::max(model::PlayerManager::LastLevelID(GameManager::Player().get()), 0); }
 
 void SoftCurrencyPurchase(engine::Json level, std::string product) {
-  GameManager::LogAnalyticsEvent("SoftCurrencyPurchases", {{"MaxTowerLevelCompleted", std::move(level)}, {"Product", std::move(product)}});
+  GameManager::LogAnalyticsEvent("SoftCurrencyPurchases",
+                                 {{"MaxTowerLevelCompleted", std::move(level)}, {"Product", std::move(product)}});
 }
 
 std::string GetIDStringFromChest(const model::ChestOpenResult& result) {
@@ -72,23 +73,32 @@ void BoosterPackBought(int index, const BoosterProduct& product) {
 void EnergyBought(const char* product, int diamonds) {
   GameManager::LogAnalyticsEvent("EnergyPurchase");
   SoftCurrencyPurchase(std::to_string(HighestLevelWon()), product);
-  if (const auto service = GameManager::OfferService()) service->PurchaseWithGem(diamonds, Resource::Energy, 1, Place::Shop);
+  if (const auto service = GameManager::OfferService())
+    service->PurchaseWithGem(diamonds, Resource::Energy, 1, Place::Shop);
 }
 
 void DailyGiftClaimed(const CardPack& pack) {
   SoftCurrencyPurchase(HighestLevelWon(), engine::Format("DailyFree{0} {1}", CurrencyName(pack), pack.Amount));
-  if (const auto service = GameManager::OfferService()) service->ClaimDailyCurrency(pack.Currency, pack.Amount, Place::Shop);
+  if (const auto service = GameManager::OfferService())
+    service->ClaimDailyCurrency(pack.Currency, pack.Amount, Place::Shop);
 }
 
 void DailyCardsBought(const CardPack& pack, int cards, int price) {
-  GameManager::LogAnalyticsEvent("UI_screen_daily_card_bought", {{"Card_id", std::to_string(pack.CardID)}, {"Price", std::to_string(price)}, {"Price_type", CurrencyName(pack)}, {"Amount", std::to_string(cards)}});
+  GameManager::LogAnalyticsEvent("UI_screen_daily_card_bought", {{"Card_id", std::to_string(pack.CardID)},
+                                                                 {"Price", std::to_string(price)},
+                                                                 {"Price_type", CurrencyName(pack)},
+                                                                 {"Amount", std::to_string(cards)}});
   GameManager::LogAnalyticsEvent("DailyCardBought");
-  SoftCurrencyPurchase(HighestLevelWon(), engine::Format("DailyCard {0};{1};{2};{3}", pack.CardID, cards, CurrencyName(pack), price));
-  if (const auto service = GameManager::OfferService()) service->PurchaseDailyCard(pack.Currency, price, cards, Place::Shop);
+  SoftCurrencyPurchase(HighestLevelWon(),
+                       engine::Format("DailyCard {0};{1};{2};{3}", pack.CardID, cards, CurrencyName(pack), price));
+  if (const auto service = GameManager::OfferService())
+    service->PurchaseDailyCard(pack.Currency, price, cards, Place::Shop);
 }
 
 void PouchOpened(const model::ChestOpenResult& result) {
-  GameManager::LogAnalyticsEvent("UI_Screen_Pouch", {{"Reward_type_id", GetIDStringFromChest(result)}, {"N_items_rewarded", GetAmountStringFromChest(result)}, {"Dead_time", -1}});
+  GameManager::LogAnalyticsEvent("UI_Screen_Pouch", {{"Reward_type_id", GetIDStringFromChest(result)},
+                                                     {"N_items_rewarded", GetAmountStringFromChest(result)},
+                                                     {"Dead_time", -1}});
   if (const auto service = GameManager::OfferService()) service->ClaimFreePouch(result, Place::Shop);
 }
 

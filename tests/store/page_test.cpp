@@ -34,7 +34,10 @@ TEST_F(StorePage, TooFewDiamondsChangeNothingAndLeadToTheDiamonds) {
 TEST_F(StorePage, WhatCostsMoneyIsListedButGrantsNothing) {
   manager.GiveSpecialOffer(Hour, Reason, 1);
   manager.GiveSpecialOfferEnergyPack(Hour, Reason, 1);
-  for (const auto& [section, price] : {std::pair("FirstSpecialOffer", "$3.99"), {"EnergyPack", "$6.99"}, {"DiamondPacks", "$2.99"}, {"ExtraHeart", "$4.99"}}) {
+  for (const auto& [section, price] : {std::pair("FirstSpecialOffer", "$3.99"),
+                                       {"EnergyPack", "$6.99"},
+                                       {"DiamondPacks", "$2.99"},
+                                       {"ExtraHeart", "$4.99"}}) {
     TapIn(section, price);
     EXPECT_FALSE(popups.IsPopupOpen()) << section;
   }

@@ -33,10 +33,22 @@ TEST_F(StoreRules, APurchaseTakesItsExactPriceAndOneCoinLessChangesNothing) {
       {"second card", {20, 0}, [&] { return store.BuyCard(*products.CardPacks[0]); }, cardsOf(4), 1},
       {"cards for gold", {150, 0}, [&] { return store.BuyCardPack(*products.CardPacks[1]); }, cardsOf(1), 10},
       {"cards for diamonds", {0, 45}, [&] { return store.BuyCardPack(*products.CardPacks[2]); }, cardsOf(11), 10},
-      {"boosters", {0, 80}, [&] { return store.BuyBoosterProduct(products.StoreBoosterProducts[0], 0); }, [&] { return manager.PlayerBoosterCount(1); }, 5},
-      {"one booster", {0, 30}, [&] { return store.BuyBoosterProduct(products.GetBoosterUniqueProduct(3), Store::OutsideStore); }, [&] { return manager.PlayerBoosterCount(3); }, 1},
+      {"boosters",
+       {0, 80},
+       [&] { return store.BuyBoosterProduct(products.StoreBoosterProducts[0], 0); },
+       [&] { return manager.PlayerBoosterCount(1); },
+       5},
+      {"one booster",
+       {0, 30},
+       [&] { return store.BuyBoosterProduct(products.GetBoosterUniqueProduct(3), Store::OutsideStore); },
+       [&] { return manager.PlayerBoosterCount(3); },
+       1},
       {"refill", {0, 40}, [&] { return store.BuyEnergyRefill(); }, [&] { return player.CurrentEnergy(); }, 3},
-      {"infinite energy", {0, 125}, [&] { return store.BuyInfiniteEnergy(); }, [&] { return (manager.InfiniteEnergySecondsLeft() + 1) / 3600; }, 10},
+      {"infinite energy",
+       {0, 125},
+       [&] { return store.BuyInfiniteEnergy(); },
+       [&] { return (manager.InfiniteEnergySecondsLeft() + 1) / 3600; },
+       10},
   };
   for (const auto& [name, price, buy, measure, gain] : purchases) {
     SCOPED_TRACE(name);
@@ -70,9 +82,12 @@ TEST_F(StoreRules, PricesFollowRarityContentsAndTheTeamsLevel) {
 
   Definitions chests;
   DefinitionList<ChestDefinition> list;
-  for (const int id : {6000, 7000, 8000}) list.push_back(std::make_shared<ChestDefinition>(ChestDefinition{.identifier = id, .gold = {1000, 2000}, .commonCards = {100, 200}}));
+  for (const int id : {6000, 7000, 8000})
+    list.push_back(std::make_shared<ChestDefinition>(
+        ChestDefinition{.identifier = id, .gold = {1000, 2000}, .commonCards = {100, 200}}));
   chests.database.UpdateChests(list);
-  for (const auto& [id, price] : {std::pair(6000, 570), {7000, 540}, {8000, 510}}) EXPECT_EQ(GameProductProvider(chests).GetChestProduct(id)->DiamondCost, price);
+  for (const auto& [id, price] : {std::pair(6000, 570), {7000, 540}, {8000, 510}})
+    EXPECT_EQ(GameProductProvider(chests).GetChestProduct(id)->DiamondCost, price);
 
   player.Team->Level = 10;
   DealDailyCards({4, 1, 11});

@@ -118,7 +118,10 @@ void CardPackPresenter::PlayPurchaseAnimation() const {
 
 void CardPackPresenter::AnimateCardIntroduction(float delay) const {
   Host().SetLocalScale(0);
-  tween::Sequence(this).AppendInterval(delay).Append(tween::ScaleX(this, 1, WidenSeconds).SetEase(Ease::OutBack)).Join(tween::ScaleY(this, 1, RiseSeconds));
+  tween::Sequence(this)
+      .AppendInterval(delay)
+      .Append(tween::ScaleX(this, 1, WidenSeconds).SetEase(Ease::OutBack))
+      .Join(tween::ScaleY(this, 1, RiseSeconds));
 }
 
 }  // namespace game

@@ -45,7 +45,8 @@ void CardPacksView::Awake() {
 void CardPacksView::OnEnable() {
   const auto manager = GameManager::PlayerManager();
   ListenWhileEnabled(manager->OnHeroCollectedCardsChanged, &CardPacksView::UpdateHeroProgess);
-  ListenWhileEnabled(manager->OnHeroLevelChanged, [this](model::Player&, const auto& hero) { UpdateHeroProgess(hero); });
+  ListenWhileEnabled(manager->OnHeroLevelChanged,
+                     [this](model::Player&, const auto& hero) { UpdateHeroProgess(hero); });
   for (const auto& cell : cells) cell->UpdateProgressBar();
 }
 
@@ -80,7 +81,8 @@ void CardPacksView::ReloadData() const {
 
 void CardPacksView::AnimateCardsIntroduction() const {
   for (int i = 0; i < PooledCards; ++i) {
-    if (cells[i]->Host().IsActive()) cells[i]->AnimateCardIntroduction(FirstCardDelay + NextCardDelay * static_cast<float>(i));
+    if (cells[i]->Host().IsActive())
+      cells[i]->AnimateCardIntroduction(FirstCardDelay + NextCardDelay * static_cast<float>(i));
   }
 }
 

@@ -44,7 +44,10 @@ void FreePouchPresenter::SetState(Status value) {
   openAnimation.Kill();
   Host().SetLocalScale(1);
   if (!ready) return;
-  openAnimation = tween::Sequence(this).Append(tween::PunchScale(this, Pulse, PulseSeconds)).AppendInterval(PulsePause).SetLoops(Endless);
+  openAnimation = tween::Sequence(this)
+                      .Append(tween::PunchScale(this, Pulse, PulseSeconds))
+                      .AppendInterval(PulsePause)
+                      .SetLoops(Endless);
 }
 
 void FreePouchPresenter::RefreshTimer() {

@@ -98,14 +98,17 @@ void ProductPresenter::PresentProductContainer(const ProductContainer* product, 
   Show(CostLayout, !freePack->IsFreePack());
 }
 
-void ProductPresenter::PresentProductContainerWithImprovedReward(const ProductContainer* product, const OptionalText& percentText, bool showOriginalReward) {
+void ProductPresenter::PresentProductContainerWithImprovedReward(const ProductContainer* product,
+                                                                 const OptionalText& percentText,
+                                                                 bool showOriginalReward) {
   if (!Present(product, showOriginalReward ? Look::ComparedReward : Look::ImprovedReward, percentText)) return;
   PresentStringInTextComponent(BonusProductNameLabel, Headline(product->ProductName()));
   PresentStringInTextComponent(OriginalProductNameLabel, Headline(product->OriginalRewardText()));
   if (freePack && freePack->IsFreePack()) Show(CostLayout, false);
 }
 
-void ProductPresenter::PresentProductContainerWithReducedPrice(const ProductContainer* product, const OptionalText& percentText) {
+void ProductPresenter::PresentProductContainerWithReducedPrice(const ProductContainer* product,
+                                                               const OptionalText& percentText) {
   if (!Present(product, Look::ReducedPrice, percentText)) return;
   PresentStringInTextComponent(BonusCostLabel, Headline(product->CostText()));
   PresentStringInTextComponent(OriginalCostLabel, Headline(product->OriginalCostText()));
@@ -119,7 +122,9 @@ void ProductPresenter::ApplyScaling() const {
 
 void ProductPresenter::SetIconScale(float scale) const { ProductIcon->Host().SetLocalScale(scale); }
 
-void ProductPresenter::SetSpecial(bool special) const { Background->SetSprite(special ? specialBackground : regularBackground); }
+void ProductPresenter::SetSpecial(bool special) const {
+  Background->SetSprite(special ? specialBackground : regularBackground);
+}
 
 void ProductPresenter::SetBlackNWhite(bool bw) const { ProductIcon->OwnMaterial()->hsbc = bw ? GreyHsbc : ColorHsbc; }
 
@@ -128,6 +133,8 @@ void ProductPresenter::ShowDealTime(const OptionalText& time) const {
   if (!time) Show(TimerBackground, false);
 }
 
-void ProductPresenter::EnableMasking(bool enabled) const { Host().Find("Layer1")->Get<RectMask>()->SetEnabled(enabled); }
+void ProductPresenter::EnableMasking(bool enabled) const {
+  Host().Find("Layer1")->Get<RectMask>()->SetEnabled(enabled);
+}
 
 }  // namespace game

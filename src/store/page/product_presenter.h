@@ -29,7 +29,8 @@ class ProductPresenter : public engine::Component {
 
   // The three looks; a null product hides the cell
   void PresentProductContainer(const ProductContainer* product, ProductCurrencyType currency);
-  void PresentProductContainerWithImprovedReward(const ProductContainer* product, const OptionalText& percentText, bool showOriginalReward);
+  void PresentProductContainerWithImprovedReward(const ProductContainer* product, const OptionalText& percentText,
+                                                 bool showOriginalReward);
   void PresentProductContainerWithReducedPrice(const ProductContainer* product, const OptionalText& percentText);
 
   // Touches on top of a look

@@ -13,8 +13,10 @@ namespace game {
 class SpecialData {
  public:
   SpecialData() = default;
-  SpecialData(std::string iapID, model::Shared<model::StoreOffer> offer) : iapID(std::move(iapID)), offer(std::move(offer)) {}
-  SpecialData(std::string iapID, settings::StoreSpecial special) : iapID(std::move(iapID)), special(std::move(special)) {}
+  SpecialData(std::string iapID, model::Shared<model::StoreOffer> offer)
+      : iapID(std::move(iapID)), offer(std::move(offer)) {}
+  SpecialData(std::string iapID, settings::StoreSpecial special)
+      : iapID(std::move(iapID)), special(std::move(special)) {}
 
   /// Its key among the player's offers.
   const std::string& IapID() const { return iapID; }

@@ -25,7 +25,8 @@ std::string Describe(const settings::StoreSpecial& terms, int originalGemCount) 
   std::string text = chest ? Format("+ {0}", LocalizedString(chest->name)) : "";
   if (terms.rewardGems != 0) {
     text += "\n+ ";
-    if (!terms.reducedBy.empty()) text += Format("<size=85%><color=#FFFFFF><s>{0}</s></color></size> ", originalGemCount);
+    if (!terms.reducedBy.empty())
+      text += Format("<size=85%><color=#FFFFFF><s>{0}</s></color></size> ", originalGemCount);
     text += LocalizedFormat("gems_amount_add", terms.rewardGems);
   }
   if (terms.rewardGold != 0) text += "\n+ " + LocalizedFormat("gold_amount_add", terms.rewardGold);
@@ -55,7 +56,8 @@ void SpecialView::Hide() const {
   if (!isRoguePack) Host().SetActive(false);
 }
 
-void SpecialView::Present(const SpecialData& special, int originalGemCount, const std::string& price, Callback<> onBuy) {
+void SpecialView::Present(const SpecialData& special, int originalGemCount, const std::string& price,
+                          Callback<> onBuy) {
   if (isRoguePack) return;
   Host().SetActive(true);
   const settings::StoreSpecial terms = special.Terms();
@@ -84,7 +86,8 @@ void SpecialView::ShowPromotion(const settings::StoreSpecial& terms, int origina
 
 void SpecialView::ShowTime(const SpecialData& special) const {
   if (isRoguePack) return;
-  Write(specialOfferTiming, special.IsLocal() ? Utils::FormatCountdownTime(special.SecondsActive()) : LocalizedString("limited"));
+  Write(specialOfferTiming,
+        special.IsLocal() ? Utils::FormatCountdownTime(special.SecondsActive()) : LocalizedString("limited"));
 }
 
 }  // namespace game

@@ -44,7 +44,8 @@ constexpr float BoosterIconScale = 0.35f;
 
 void PresentPriced(ProductPresenter& cell, const DiamondPricedProduct& product, ProductCurrencyType currency) {
   if (product.IsRewardImproved()) {
-    cell.PresentProductContainerWithImprovedReward(&product, product.SpecialOfferPercentText, currency != ProductCurrencyType::none);
+    cell.PresentProductContainerWithImprovedReward(&product, product.SpecialOfferPercentText,
+                                                   currency != ProductCurrencyType::none);
   } else if (product.IsPriceReduced()) {
     cell.PresentProductContainerWithReducedPrice(&product, product.SpecialOfferPercentText);
   } else {
@@ -223,11 +224,13 @@ void StoreView::ScrollToTransform(const Object& title) const {
   ScrollView& scroll = *Host().Get<NestedScrollRect>();
   const float travel = scroll.Content().Height() - scroll.Viewport().Height();
   const float depth = -TitleOffset - title.Rect().AnchoredPosition().y;
-  MobileScrollRectExtensions::SetContentAnchoredYPercentage(scroll, 1 - InverseLerp(0, std::max(travel, 0.f), depth), true);
+  MobileScrollRectExtensions::SetContentAnchoredYPercentage(scroll, 1 - InverseLerp(0, std::max(travel, 0.f), depth),
+                                                            true);
 }
 
 GridView& StoreView::Grid(DealKind kind) const {
-  return *std::array{GoldGridView, ChestsGridView, BoostersGridView, DiamondsGridView}.at(static_cast<std::size_t>(kind));
+  return *std::array{GoldGridView, ChestsGridView, BoostersGridView, DiamondsGridView}.at(
+      static_cast<std::size_t>(kind));
 }
 
 StoreView::DealKind StoreView::KindOf(const GridView& gridView) const {
@@ -240,7 +243,8 @@ StoreView::DealKind StoreView::KindOf(const GridView& gridView) const {
 int StoreView::NumberOfElementsInGridView(GridView& gridView) {
   const GameProductProvider& products = *productProvider;
   DiamondsEmpty->SetActive(products.DiamondPacks.empty());
-  const std::array counts{products.GoldPacks.size(), products.ChestProducts.size(), products.StoreBoosterProducts.size(), products.DiamondPacks.size()};
+  const std::array counts{products.GoldPacks.size(), products.ChestProducts.size(),
+                          products.StoreBoosterProducts.size(), products.DiamondPacks.size()};
   return static_cast<int>(counts.at(static_cast<std::size_t>(KindOf(gridView))));
 }
 

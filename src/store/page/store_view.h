@@ -56,7 +56,9 @@ class StoreView : public engine::Component, public GridViewDataSource, public mo
 
   // Purchase popups (store_view_purchases.cpp)
   /// The popup stays open until `onConfirmation` dismisses it.
-  static Popup PresentConfirmationPopupForProduct(const ProductContainer& product, bool canBeBought, engine::Callback<PopupView&> onConfirmation, Action onDismiss = {}, bool buyWithMoney = false);
+  static Popup PresentConfirmationPopupForProduct(const ProductContainer& product, bool canBeBought,
+                                                  engine::Callback<PopupView&> onConfirmation, Action onDismiss = {},
+                                                  bool buyWithMoney = false);
   static void UpdateConfirmationPopupForProduct(const PopupView& popupView, const ProductContainer& product);
   static void PresentToFewDiamondsPopup(Action onConfirmation, Action onCancel = {});
   /// Sells the missing gold for diamonds. `onDismiss` runs however the popup closes, and before the other two.

@@ -73,7 +73,8 @@ void StoreView::PresentCardShopPopup(CardPackPresenter& presenter) {
   popup->SetOnDismiss({&popups, &PopupManager::HideCurrency});
 
   const auto pack = presenter.Pack();
-  popup->AddContent(CardStoreTemplate)->Present(*popup, pack, {presenter, [this, &presenter, pack] { BuySingleCard(presenter, *pack); }},
+  popup->AddContent(CardStoreTemplate)
+      ->Present(*popup, pack, {presenter, [this, &presenter, pack] { BuySingleCard(presenter, *pack); }},
                 {presenter, [this, &presenter, pack] { BuyWholePack(presenter, *pack); }});
   popups.ShowCurrency();
   popup->PresentFrom(popups);

@@ -11,7 +11,8 @@ namespace {
 
 /// Null when the catalogue is not loaded, or has no such product.
 template <class T>
-T* Pick(const model::Shared<GameProductProvider>& provider, GameProductProvider::List<T> GameProductProvider::* list, int index) {
+T* Pick(const model::Shared<GameProductProvider>& provider, GameProductProvider::List<T> GameProductProvider::* list,
+        int index) {
   if (!provider) return nullptr;
   const auto& products = (*provider).*list;
   return index >= 0 && index < std::ssize(products) ? products[index].get() : nullptr;
@@ -20,7 +21,9 @@ T* Pick(const model::Shared<GameProductProvider>& provider, GameProductProvider:
 /// In single precision: 60 at 0.8 is 48, and would be 49 in double.
 int ScaledUp(int value, float factor) { return engine::CeilToInt(static_cast<float>(value) * factor); }
 
-IntRange BonusOn(IntRange range, float rewardFactor) { return {ScaledUp(range.from, rewardFactor - 1), ScaledUp(range.to, rewardFactor - 1)}; }
+IntRange BonusOn(IntRange range, float rewardFactor) {
+  return {ScaledUp(range.from, rewardFactor - 1), ScaledUp(range.to, rewardFactor - 1)};
+}
 
 bool IsSlot(int index) { return index >= 0 && index < StoreView::SlotsPerKind; }
 
@@ -29,7 +32,8 @@ bool IsSlot(int index) { return index >= 0 && index < StoreView::SlotsPerKind; }
 StoreView::DealSlots* StoreView::Deals(DealKind kind) const {
   if (!productProvider) return nullptr;
   GameProductProvider& products = *productProvider;
-  return std::array{&products.goldDeal, &products.chestDeal, &products.boosterDeal, &products.diamondDeal}.at(static_cast<std::size_t>(kind));
+  return std::array{&products.goldDeal, &products.chestDeal, &products.boosterDeal, &products.diamondDeal}.at(
+      static_cast<std::size_t>(kind));
 }
 
 std::shared_ptr<StoreDeal> StoreView::GetDeal(DealKind kind, int index) const {

@@ -109,10 +109,13 @@ void StoreView::GrantCurrencies(const settings::StoreSpecial& terms) const {
 
 void StoreView::GrantSpecialOffer(const settings::StoreSpecial& terms) {
   const auto manager = GameManager::PlayerManager();
-  const auto openChest = [manager, chest = GameManager::ChestWithID(terms.rewardChestID)] { manager->OpenChest(chest); };
+  const auto openChest = [manager, chest = GameManager::ChestWithID(terms.rewardChestID)] {
+    manager->OpenChest(chest);
+  };
 
   // Only the first offer comes with the hero.
-  const auto hero = GameManager::Tutorial()->HeroSpecialOffer() ? nullptr : GameManager::HeroWithID(Config::SpecialOfferHeroID);
+  const auto hero =
+      GameManager::Tutorial()->HeroSpecialOffer() ? nullptr : GameManager::HeroWithID(Config::SpecialOfferHeroID);
   GameManager::Tutorial()->SetHeroSpecialOfferIntroduced();
   if (hero) GameManager::PopupManager()->PresentCardDiscoveredPopup(manager->AddHeroCard(hero, 1), {this, openChest});
   GrantCurrencies(terms);
@@ -120,8 +123,10 @@ void StoreView::GrantSpecialOffer(const settings::StoreSpecial& terms) {
 }
 
 void StoreView::GrantEnergyPack(const settings::StoreSpecial& terms) {
-  GameManager::PopupManager()->PresentPurchaseSuccessfulPopup("special_offer_extra_energy_title",
-      {LocalizedString("special_offer_extra_energy_d1"), engine::Format("+{0}", terms.rewardGems), engine::Format("+{0}", LocalizedString("special_offer_extra_energy_d2"))},
+  GameManager::PopupManager()->PresentPurchaseSuccessfulPopup(
+      "special_offer_extra_energy_title",
+      {LocalizedString("special_offer_extra_energy_d1"), engine::Format("+{0}", terms.rewardGems),
+       engine::Format("+{0}", LocalizedString("special_offer_extra_energy_d2"))},
       {ExtraMaxEnergyIconInPack, GemsChestIcon, InfiniteEnergyIcon});
   GrantCurrencies(terms);
   GameManager::PlayerManager()->StartInfiniteEnergy(Config::SecondsEnergyInfiniteSpecialPack);
@@ -133,7 +138,8 @@ void StoreView::BuyExtraMaxEnergy() {
     if (!bought) return;
     PlayInterfaceSound(SoundNames::UI_ButtonDown);
     AddExtraEnergy();
-    GameManager::PopupManager()->PresentPurchaseSuccessfulPopup("energy_shop_extra_energy", {LocalizedString("special_offer_extra_energy_d1")}, {ExtraMaxEnergyIconInPack});
+    GameManager::PopupManager()->PresentPurchaseSuccessfulPopup(
+        "energy_shop_extra_energy", {LocalizedString("special_offer_extra_energy_d1")}, {ExtraMaxEnergyIconInPack});
     RenewOffersAtEnergyCap();
   };
   store->BuySpecial(GameProductProvider::extraMaxEnergyProductDefinition, {this, completed});

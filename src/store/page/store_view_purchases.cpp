@@ -55,7 +55,8 @@ void StoreView::SelectDiamondPack(int index) {
     SetDiamondGridViewActive(true);
     HideCurrency();
     if (!bought) return;
-    GameManager::PopupManager()->PresentMessagePopup(LocalizedString("purchase_success"), LocalizedFormat("purchase_success_description", pack->EarnedDiamonds));
+    GameManager::PopupManager()->PresentMessagePopup(
+        LocalizedString("purchase_success"), LocalizedFormat("purchase_success_description", pack->EarnedDiamonds));
     PlayInterfaceSound(SoundNames::UI_GemsPurchased);
   };
   SetDiamondGridViewActive(false);
@@ -74,11 +75,12 @@ void StoreView::SelectGoldPack(int index) {
     confirmation.Dismiss();
     FinishPurchase(store->BuyGoldPack(index, *pack), SoundNames::UI_GemsPurchased);
   };
-  const Popup popup = PresentConfirmationPopupForProduct(*pack, store->CanBuyGoldPack(*pack), {this, confirmed}, {this, &StoreView::onPopupDismissed});
+  const Popup popup = PresentConfirmationPopupForProduct(*pack, store->CanBuyGoldPack(*pack), {this, confirmed},
+                                                         {this, &StoreView::onPopupDismissed});
   refreshOpenPopup = {popup, [this, popup, pack] {
-    UpdateConfirmationPopupForProduct(*popup, *pack);
-    popup->Host().GetInChildren<AmountPopupButton>()->SetCanBeBought(store->CanBuyGoldPack(*pack));
-  }};
+                        UpdateConfirmationPopupForProduct(*popup, *pack);
+                        popup->Host().GetInChildren<AmountPopupButton>()->SetCanBeBought(store->CanBuyGoldPack(*pack));
+                      }};
 }
 
 void StoreView::SelectChest(int index) {
@@ -89,7 +91,8 @@ void StoreView::SelectChest(int index) {
   };
   const Popup popup = GameManager::PopupManager()->PresentChestDefinitionPopup(*chest, {this, buy});
   popup->SetOnDismiss({this, &StoreView::onPopupDismissed});
-  refreshOpenPopup = {popup, [popup, chest] { GameManager::PopupManager()->UpdateChestDefinitionPopup(popup, *chest); }};
+  refreshOpenPopup = {popup,
+                      [popup, chest] { GameManager::PopupManager()->UpdateChestDefinitionPopup(popup, *chest); }};
 }
 
 void StoreView::SelectBoosterPack(int index) {
@@ -98,8 +101,10 @@ void StoreView::SelectBoosterPack(int index) {
     HideCurrency();
     if (validated) FinishPurchase(store->BuyBoosterProduct(pack, index), SoundNames::UI_ChestPurchased);
   };
-  const Popup popup = GameManager::PopupManager()->PresentBoosterPackPurchasePopup(*pack, pack->DiamondCost, store->CanBuyBoosterProduct(pack), {this, answered});
-  refreshOpenPopup = {popup, [popup, pack] { GameManager::PopupManager()->UpdateBoosterPackPurchasePopup(popup, *pack); }};
+  const Popup popup = GameManager::PopupManager()->PresentBoosterPackPurchasePopup(
+      *pack, pack->DiamondCost, store->CanBuyBoosterProduct(pack), {this, answered});
+  refreshOpenPopup = {popup,
+                      [popup, pack] { GameManager::PopupManager()->UpdateBoosterPackPurchasePopup(popup, *pack); }};
 }
 
 void StoreView::SelectExtraHeart() {
@@ -118,18 +123,23 @@ void StoreView::FinishPurchase(bool bought, const char* sound) {
   PresentToFewDiamondsPopup({this, &StoreView::ScrollToDiamondStore});
 }
 
-void StoreView::DirectBuyChest(int index) const { store->BuyChestProduct(index, *productProvider->ChestProducts.at(index), true); }
+void StoreView::DirectBuyChest(int index) const {
+  store->BuyChestProduct(index, *productProvider->ChestProducts.at(index), true);
+}
 
-StoreView::Popup StoreView::PresentConfirmationPopupForProduct(const ProductContainer& product, bool canBeBought, Callback<PopupView&> onConfirmation, Action onDismiss, bool buyWithMoney) {
+StoreView::Popup StoreView::PresentConfirmationPopupForProduct(const ProductContainer& product, bool canBeBought,
+                                                               Callback<PopupView&> onConfirmation, Action onDismiss,
+                                                               bool buyWithMoney) {
   PopupManager& popups = *GameManager::PopupManager();
   const Popup popup = popups.CreateTextPopup(LocalizedString("confirm_purchase"), "");
   popup->DismissTappingOutside = true;
   popup->SetOnDismiss({popups, [onDismiss] {
-    HideCurrency();
-    onDismiss();
-  }});
+                         HideCurrency();
+                         onDismiss();
+                       }});
 
-  const auto button = popup->AddButton(popups.reduceableAmountPopupButtonTemplate, {popup, [popup, onConfirmation] { onConfirmation(*popup); }});
+  const auto button = popup->AddButton(popups.reduceableAmountPopupButtonTemplate,
+                                       {popup, [popup, onConfirmation] { onConfirmation(*popup); }});
   button->Host().SetName("PurchaseButton");
   button->titleLabel->SetText(LocalizedString("purchase"));
   SetActive(button->amountIconImage, !buyWithMoney);
@@ -143,7 +153,8 @@ StoreView::Popup StoreView::PresentConfirmationPopupForProduct(const ProductCont
 }
 
 void StoreView::UpdateConfirmationPopupForProduct(const PopupView& popupView, const ProductContainer& product) {
-  popupView.ContentView->Get<TitleDescriptionPopupContentView>()->descriptionLabel->SetText(ConfirmationQuestion(product));
+  popupView.ContentView->Get<TitleDescriptionPopupContentView>()->descriptionLabel->SetText(
+      ConfirmationQuestion(product));
 
   const auto button = popupView.Host().GetInChildren<ReduceableAmountPopupButton>();
   button->SetIsPriceReduced(product.CostText() != product.OriginalCostText());
@@ -154,7 +165,8 @@ void StoreView::UpdateConfirmationPopupForProduct(const PopupView& popupView, co
 }
 
 void StoreView::PresentToFewDiamondsPopup(Action onConfirmation, Action onCancel) {
-  GameManager::PopupManager()->PresentToFewResourcesPopup(std::move(onConfirmation), LocalizedString("gems_w"), LocalizedString("gems_w_d"), std::move(onCancel));
+  GameManager::PopupManager()->PresentToFewResourcesPopup(std::move(onConfirmation), LocalizedString("gems_w"),
+                                                          LocalizedString("gems_w_d"), std::move(onCancel));
 }
 
 void StoreView::PresentToFewGoldPopup(int goldMissing, Action onConfirmation, Action onNoDiamonds, Action onDismiss) {

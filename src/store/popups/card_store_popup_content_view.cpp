@@ -25,7 +25,8 @@ void CardStorePopupContentView::Bind(engine::Fields& fields) {
   fields("stockLabel", stockLabel);
 }
 
-void CardStorePopupContentView::Present(PopupView& popupView, model::Shared<CardPack> cardPack, Action purchaseSingle, Action purchasePackage) {
+void CardStorePopupContentView::Present(PopupView& popupView, model::Shared<CardPack> cardPack, Action purchaseSingle,
+                                        Action purchasePackage) {
   popup = popupView;
   pack = std::move(cardPack);
   AddChoice(single, "BuyCardButton", 1, std::move(purchaseSingle));
@@ -35,7 +36,8 @@ void CardStorePopupContentView::Present(PopupView& popupView, model::Shared<Card
 
 void CardStorePopupContentView::AddChoice(Choice& choice, const char* name, int cards, Action purchase) {
   choice.purchase = std::move(purchase);
-  choice.button = popup->AddButton(GameManager::PopupManager()->amountPopupButtonTemplate, {this, [this, &choice] { Choose(choice); }});
+  choice.button = popup->AddButton(GameManager::PopupManager()->amountPopupButtonTemplate,
+                                   {this, [this, &choice] { Choose(choice); }});
   choice.button->Host().SetName(name);
   choice.button->titleLabel->SetText(LocalizedFormat("buy_x", cards));
   choice.button->amountIconImage->SetSprite(pack->CostImage());
@@ -69,7 +71,8 @@ void CardStorePopupContentView::Choose(const Choice& choice) {
 
   const auto button = choice.button->button;
   button->SetInteractable(false);
-  StoreView::Find()->PresentToFewGoldPopup(goldMissing, {this, buy}, {this, [this] { popup->Dismiss(); }}, {this, [button] { button->SetInteractable(true); }});
+  StoreView::Find()->PresentToFewGoldPopup(goldMissing, {this, buy}, {this, [this] { popup->Dismiss(); }},
+                                           {this, [button] { button->SetInteractable(true); }});
 }
 
 }  // namespace game

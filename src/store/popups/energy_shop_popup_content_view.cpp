@@ -56,7 +56,8 @@ void EnergyShopPopupContentView::Present(Callback<> dismiss) {
 
   refillEnergyOption->buttonLabel->SetText(std::to_string(Config::EnergyRefillGemCost));
   infiniteEnergyOption->buttonLabel->SetText(std::to_string(Config::EnergyInfiniteGemCost));
-  infiniteEnergyOption->description->SetText(LocalizedFormat("energy_infinite_d", Config::SecondsEnergyInfinite / SecondsPerHour));
+  infiniteEnergyOption->description->SetText(
+      LocalizedFormat("energy_infinite_d", Config::SecondsEnergyInfinite / SecondsPerHour));
   ListOptions();
   UpdateEnergyTimer();
   UpdateSpinWheelTimer();
@@ -69,7 +70,8 @@ void EnergyShopPopupContentView::ListOptions() const {
     if (!shown) ++hidden;
   };
   const auto extra = GameManager::Store()->Provider()->ExtraMaxEnergyProduct;
-  const bool sellsExtra = StoreView::Find() && extra && extra->HasPrice() && GameManager::Player()->ExtraMaxEnergy < Config::MaxExtraEnergy;
+  const bool sellsExtra =
+      StoreView::Find() && extra && extra->HasPrice() && GameManager::Player()->ExtraMaxEnergy < Config::MaxExtraEnergy;
   list(spinWheelOption, GameManager::Tutorial()->ShowSpinWheel());
   list(refillEnergyOption, GameManager::PlayerManager()->GetTimeTillNextEnergy() > 0);
   list(extraEnergyOption, sellsExtra);
@@ -98,7 +100,8 @@ void EnergyShopPopupContentView::UpdateEnergyTimer() const {
   }
   const int wait = manager->GetTimeTillNextEnergy();
   if (!pauseButtonUpdate) refillEnergyOption->button->SetInteractable(wait > 0);
-  energyAmountLabel->SetText(Format(Utils::X_Div_Y, manager->Player()->CurrentEnergy(), manager->Player()->MaxEnergyNew()));
+  energyAmountLabel->SetText(
+      Format(Utils::X_Div_Y, manager->Player()->CurrentEnergy(), manager->Player()->MaxEnergyNew()));
   timerEnergy->SetText(wait > 0 ? LocalizedFormat("more_in", Utils::FormatShortCountdownTime(wait)) : "");
 }
 
@@ -106,12 +109,14 @@ void EnergyShopPopupContentView::UpdateSpinWheelTimer() const {
   const auto wheel = GameManager::Player()->SpinWheel;
   const bool ready = wheel->CanBeOpened();
   spinWheelOption->button->SetInteractable(ready);
-  spinWheelOption->buttonLabel->SetText(ready ? LocalizedString("go") : Utils::FormatShortCountdownTime(wheel->SecondsTillOpening()));
+  spinWheelOption->buttonLabel->SetText(ready ? LocalizedString("go")
+                                              : Utils::FormatShortCountdownTime(wheel->SecondsTillOpening()));
 }
 
 void EnergyShopPopupContentView::SetButtonsActive(bool active) {
   pauseButtonUpdate = !active;
-  for (const auto& option : {refillEnergyOption, infiniteEnergyOption, extraEnergyOption}) option->button->SetInteractable(active);
+  for (const auto& option : {refillEnergyOption, infiniteEnergyOption, extraEnergyOption})
+    option->button->SetInteractable(active);
 }
 
 void EnergyShopPopupContentView::OnRefillEnergyTap() {
@@ -132,15 +137,16 @@ void EnergyShopPopupContentView::Confirm(const ProductContainer& product, bool c
     StoreView::PresentToFewDiamondsPopup({StoreView::Find().Get(), &StoreView::GoToDiamondStore});
   };
   SetButtonsActive(false);
-  StoreView::PresentConfirmationPopupForProduct(product, canBeBought, {this, confirmed}, {this, [this] { SetButtonsActive(true); }});
+  StoreView::PresentConfirmationPopupForProduct(product, canBeBought, {this, confirmed},
+                                                {this, [this] { SetButtonsActive(true); }});
 }
 
 void EnergyShopPopupContentView::OnSpinWheelTap() const {
   dismissShop();
   const auto menu = GameManager::MainMenu();
   GameManager::PopupManager()->PresentSpinWheel({menu, [menu] {
-    // SEAM(map) menu->mapMenu->spinWheelPresenter->UpdateChestUI(false);
-  }});
+                                                   // SEAM(map) menu->mapMenu->spinWheelPresenter->UpdateChestUI(false);
+                                                 }});
 }
 
 void EnergyShopPopupContentView::OnExtraEnergyTap() {

@@ -10,6 +10,8 @@ ENGINE_COMPONENT(IAPPopupContentView);
 
 void IAPPopupContentView::Bind(engine::Fields& fields) { fields("diamondCount", diamondCount); }
 
-void IAPPopupContentView::Present(const DiamondPack& diamondPack) const { diamondCount->SetText(diamondPack.ProductName()); }
+void IAPPopupContentView::Present(const DiamondPack& diamondPack) const {
+  diamondCount->SetText(diamondPack.ProductName());
+}
 
 }  // namespace game

@@ -9,6 +9,12 @@ using model::Player;
 
 ENGINE_COMPONENT(OfferAfterTutorialPopup);
 
-OfferAfterTutorialPopup::OfferAfterTutorialPopup() : OfferPopup({.row = GameProductProvider::offerAfterTutorialProductDefinition, .discountPercentage = 80, .hours = 48, .deadline = &Player::timeForStarterPack, .running = &Player::starterPackTimeGoing, .timesShown = &Player::timesShowedStarterPackPopup}) {}
+OfferAfterTutorialPopup::OfferAfterTutorialPopup()
+    : OfferPopup({.row = GameProductProvider::offerAfterTutorialProductDefinition,
+                  .discountPercentage = 80,
+                  .hours = 48,
+                  .deadline = &Player::timeForStarterPack,
+                  .running = &Player::starterPackTimeGoing,
+                  .timesShown = &Player::timesShowedStarterPackPopup}) {}
 
 }  // namespace game

@@ -14,7 +14,13 @@ using model::Player;
 
 ENGINE_COMPONENT(OfferFirstHunterPopup);
 
-OfferFirstHunterPopup::OfferFirstHunterPopup() : OfferPopup({.row = GameProductProvider::offerFirstHunterProductDefinition, .discountPercentage = 25, .hours = 24, .deadline = &Player::timeForFirstHunterPack, .running = &Player::firstHunterPackTimeGoing, .timesShown = &Player::timesShowedFirstHunterPackPopup}) {}
+OfferFirstHunterPopup::OfferFirstHunterPopup()
+    : OfferPopup({.row = GameProductProvider::offerFirstHunterProductDefinition,
+                  .discountPercentage = 25,
+                  .hours = 24,
+                  .deadline = &Player::timeForFirstHunterPack,
+                  .running = &Player::firstHunterPackTimeGoing,
+                  .timesShown = &Player::timesShowedFirstHunterPackPopup}) {}
 
 void OfferFirstHunterPopup::Bind(engine::Fields& fields) {
   OfferPopup::Bind(fields);

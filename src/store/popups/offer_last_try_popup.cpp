@@ -2,9 +2,9 @@
 
 #include "flow/game_manager.h"
 #include "flow/sound_names.h"
-#include "ui/interface_sound.h"
 #include "model/player.h"
 #include "store/game_product_provider.h"
+#include "ui/interface_sound.h"
 
 namespace game {
 
@@ -12,7 +12,12 @@ using model::Player;
 
 ENGINE_COMPONENT(OfferLastTryPopup);
 
-OfferLastTryPopup::OfferLastTryPopup() : OfferPopup({.row = GameProductProvider::offerLastTryProductDefinition, .discountPercentage = 50, .hours = 24, .deadline = &Player::timeForLastTryPopup, .timesShown = &Player::timesShowedLastTryPopup}) {}
+OfferLastTryPopup::OfferLastTryPopup()
+    : OfferPopup({.row = GameProductProvider::offerLastTryProductDefinition,
+                  .discountPercentage = 50,
+                  .hours = 24,
+                  .deadline = &Player::timeForLastTryPopup,
+                  .timesShown = &Player::timesShowedLastTryPopup}) {}
 
 bool OfferLastTryPopup::CanStart() const { return !GameManager::Player()->lastTryTimeEnded; }
 

@@ -9,6 +9,11 @@ using model::Player;
 
 ENGINE_COMPONENT(OfferOpenAppPopup);
 
-OfferOpenAppPopup::OfferOpenAppPopup() : OfferPopup({.row = GameProductProvider::offerOpenAppProductDefinition, .discountPercentage = 55, .hours = 24, .deadline = &Player::timeForOpenAppPopup, .running = &Player::openAppTimeGoing}) {}
+OfferOpenAppPopup::OfferOpenAppPopup()
+    : OfferPopup({.row = GameProductProvider::offerOpenAppProductDefinition,
+                  .discountPercentage = 55,
+                  .hours = 24,
+                  .deadline = &Player::timeForOpenAppPopup,
+                  .running = &Player::openAppTimeGoing}) {}
 
 }  // namespace game

@@ -56,7 +56,8 @@ void OfferPopup::Update() {
   }
 
   if (const TimeSpan left = deadline - now; left > TimeSpan()) {
-    timerText->SetText(LocalizedFormat("hour_min_sec_l", FloorToInt(left.TotalHours()), left.Minutes(), left.Seconds()));
+    timerText->SetText(
+        LocalizedFormat("hour_min_sec_l", FloorToInt(left.TotalHours()), left.Minutes(), left.Seconds()));
     return;
   }
   End();
