@@ -8,7 +8,6 @@
 #include "driver/driver.h"
 #include "engine/data/data.h"
 #include "engine/render/camera.h"
-#include "foundation/config/config.h"
 #include "foundation/content/board_drawing.h"
 #include "foundation/content/content_manager.h"
 #include "foundation/content/island_assets.h"
@@ -64,10 +63,10 @@ LevelInfo LevelFromText(std::string_view drawing, StoneColor colors) {
   return level;
 }
 
-Board& BareBoard(const LevelInfo& level, int island) {
+Board& BareBoard(const LevelInfo& level, const std::string& look) {
   Stone::LoadStoneMaterials();
   Board& board = engine::Object::Create("Board").Add<Board>();
-  board.SetAssets(ContentManager::GetTemplate<IslandAssets>(Config::AssetStringForIsland(island)));
+  board.SetAssets(ContentManager::GetTemplate<IslandAssets>("IslandAssets" + look));
   board.CreateLevel(level);
   AwaitInput(board);
   return board;

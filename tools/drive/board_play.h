@@ -15,7 +15,7 @@ using Cells = std::vector<game::IntPosition>;
 // Boards as text: drawn as in docs/content.md, the top row first
 game::LevelInfo LevelFromText(std::string_view drawing, game::StoneColor colors);
 /// A board at rest with no game around it: its stones shrink away, and `EndTurn` stands in for the battle.
-game::Board& BareBoard(const game::LevelInfo& level, int island = 0);
+game::Board& BareBoard(const game::LevelInfo& level, const std::string& look = "Default");
 /// A letter for each cell and "/" between the rows: a stone's colour, in capitals when it is special, or "*" when it
 /// has several; a block's level, or "#" at level 0; "_" for nothing.
 std::string BoardText(const game::Board& board);

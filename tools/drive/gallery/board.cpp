@@ -29,8 +29,8 @@ constexpr std::string_view Open = R"(r b y p b r y
                                      b r p b p g y
                                      y g r y b r g)";
 
-Board& Show(std::string_view drawing, int island = 0) {
-  Board& board = drive::BareBoard(drive::LevelFromText(drawing, HeroColors), island);
+Board& Show(std::string_view drawing, const std::string& look = "Default") {
+  Board& board = drive::BareBoard(drive::LevelFromText(drawing, HeroColors), look);
   engine::Object& ground = engine::Object::Create("Ground");
   ground.SetPosition({0, -5.4f});
   ground.Add<engine::SpriteRenderer>().SetSprite(board.GetTile(0, 0)->stone->Assets()->BGBottom);
@@ -52,9 +52,9 @@ drive::Pose AtWork(StoneType type, float seconds = 0) {
   };
 }
 
-drive::Pose Look(int island) {
+drive::Pose Look(const std::string& look) {
   return [=] {
-    drive::HoldChain(Show(Obstacles, island), {{1, 2}, {1, 3}, {2, 4}, {3, 5}, {4, 4}, {5, 3}, {5, 2}});
+    drive::HoldChain(Show(Obstacles, look), {{1, 2}, {1, 3}, {2, 4}, {3, 5}, {4, 4}, {5, 3}, {5, 2}});
     driver::Wait(1);
   };
 }
@@ -89,11 +89,11 @@ void ShowBreaking() {
 }
 
 const drive::Pictures pictures{
-    {"board-look-default", Look(0)},
-    {"board-look-island-2", Look(2)},
-    {"board-look-island-3", Look(3)},
-    {"board-look-island-4", Look(4)},
-    {"board-look-island-5", Look(5)},
+    {"board-look-default", Look("Default")},
+    {"board-look-desert", Look("Desert")},
+    {"board-look-lava", Look("Lava")},
+    {"board-look-ice", Look("Ice")},
+    {"board-look-forest", Look("Forrest")},
     {"board-specials", ShowSpecials},
     {"board-breaking", ShowBreaking},
     {"board-vertical-bomb", AtWork(StoneType::VerticalBomb)},
