@@ -31,7 +31,8 @@ constexpr Placement ThinPlacement{0.85f, 0.11f};
 constexpr float OverlayWidth = 1800;
 constexpr float OverlayRowHeight = 151.2f;
 
-constexpr Color PaddingShade{0.5f, 0.46f, 0.62f};
+/// Behind the island's ground, so that it shows only where that ends.
+constexpr int PaddingOrder = -1000;
 
 }  // namespace
 
@@ -113,10 +114,9 @@ void Board::CreatePaddingTiles() {
 void Board::MakeTile(IntPosition cell, int idx, bool withBlock) {
   Tile& tile = NewTile("Tile_Padding", CellCenter(cell), withBlock ? idx : idx + 1);
   if (withBlock) TileGenerator::NewBlock(tile, StoneType::NonDestroyableBlock);
-  // Padding is scenery, behind the frame. Above the grid it would cover the heroes' feet.
   for (const auto& renderer : tile.Host().GetAllInChildren<SpriteRenderer>()) {
-    renderer->SetSorting(SortingLayer::Tiles, -1);
-    renderer->SetColor(PaddingShade);
+    renderer->SetSorting(SortingLayer::Background, PaddingOrder);
+    // There is no ground above the grid.
     renderer->SetEnabled(cell.y < height);
   }
 }
