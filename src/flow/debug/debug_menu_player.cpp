@@ -53,8 +53,9 @@ void ClaimFreePouch() {
 
 void RefreshCardPacks() {
   Rules().ResetCardPacks();
-  FindInMenu<StoreView>()->ReloadCardPacks();
+  if (const auto page = FindInMenu<StoreView>()) page->ReloadCardPacks();
   const auto packs = FindInMenu<CardPacksView>();
+  if (!packs) return;
   packs->ReloadData();
   packs->AnimateCardsIntroduction();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/enum.h"
 #include "engine/scene/component.h"
+#include "engine/scene/fields.h"
 #include "foundation/text/local_text.h"
 
 namespace game {
@@ -11,6 +12,7 @@ class WhiteBoxOverlay : public engine::Component {
  public:
   enum class Orientation { BottomLeft = 0, BottomCenter, BottomRight, TopLeft = 10, TopCenter, TopRight };
 
+  void Bind(engine::Fields& fields) override { fields("textLabel", textLabel); }
   void SetPointerPosition(Orientation /*orientation*/) {}
   void AnimateIn() {}
   void AnimateOut() {}
