@@ -2,7 +2,6 @@
 
 namespace game {
 
-// SEAM
-ENGINE_COMPONENT(BoosterManager);
+ENGINE_COMPONENT(BoosterManager);  // SEAM
 
 }  // namespace game

@@ -14,17 +14,17 @@ using namespace engine;
 using StringExtensions::LocalizedString;
 
 FloatingLabelManager::HeroFacts::HeroFacts(const Hero& hero)
-    : color(hero.color), stoneKey(hero.Model()->Hero()->Definition()->name + "_s") {}
+    : color(hero.color), stoneKey(hero.Model->Hero()->Definition()->name + "_s") {}
 
 void FloatingLabelManager::PlayCrit(const Hero& hero, bool crit, bool vuln) {
   std::string text;
   if (crit) {
-    const auto damage = static_cast<float>(hero.CurrentAttackPower() * hero.Charge());
+    const auto damage = static_cast<float>(hero.CurrentAttackPower * hero.Charge);
     text =
         Format("{0} +{1}", LocalizedString("critical"), static_cast<int>((GameManager::Cfg().CritFactor - 1) * damage));
   }
   if (vuln) {
-    const int extra = hero.AttackPower() * hero.Charge() * (Config::VulnerabilityDamageMultiplier - 1);
+    const int extra = hero.AttackPower * hero.Charge * (Config::VulnerabilityDamageMultiplier - 1);
     text += Format("{0}{1} +{2}", crit ? "\n" : "", LocalizedString("monster_vulnerability"), extra);
   }
   if (text.empty()) return;

@@ -30,6 +30,7 @@ class Background : public engine::Component {
 
   /// In wave order.
   std::vector<BackgroundIsland> islands;
+  engine::Ref<engine::Object> bgBottom;
 
  private:
   void Awake() override;
@@ -38,7 +39,6 @@ class Background : public engine::Component {
   void ArrangeIslands();
   engine::Routine StopMovementParticles();
 
-  engine::Ref<engine::Object> bgBottom;
   engine::Ref<engine::SpriteRenderer> bgTop;
   std::vector<engine::Template<>> props;
   engine::Ref<engine::ParticleSystem> movementParticles;

@@ -1,8 +1,166 @@
 #include "heroes/tutorials/white_box_overlay.h"
 
+#include <algorithm>
+
+#include "engine/render/camera.h"
+#include "engine/scene/fields.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_element.h"
+#include "flow/game_manager.h"
+#include "foundation/core/pool_system.h"
+#include "foundation/core/utils_input.h"
+#include "foundation/text/local_text.h"
+
 namespace game {
 
-// SEAM
+using namespace engine;
+
+namespace {
+
+using Orientation = WhiteBoxOverlay::Orientation;
+
+/// From a side of the box to a pointer in that column.
+constexpr float PointerInset = 50;
+
+bool IsTop(Orientation orientation) { return orientation >= Orientation::TopLeft; }
+
+/// -1 on the left, 0 in the middle and 1 on the right.
+float SideOf(Orientation orientation) { return static_cast<float>(static_cast<int>(orientation) % 10 - 1); }
+
+}  // namespace
+
 ENGINE_COMPONENT(WhiteBoxOverlay);
+
+void WhiteBoxOverlay::Bind(Fields& fields) {
+  fields("textLabel", textLabel);
+  fields("background", background);
+  fields("pointer", pointer);
+  fields("textLayout", textLayout);
+  fields("maxWidth", maxWidth);
+  fields("visible", visible);
+  fields("canAnimateOut", canAnimateOut);
+  fields("pooled", pooled);
+  fields("DestroyObjectAfterAnimOut", DestroyObjectAfterAnimOut);
+}
+
+void WhiteBoxOverlay::Awake() {
+  restingPivot = Rect().Pivot();
+  SetMaxWidth(maxWidth);
+  if (!visible) Host().SetActive(false);
+}
+
+void WhiteBoxOverlay::OnDisable() {
+  if (!pooled) return;
+  canBeDismissed = false;
+  SetMaxWidth(maxWidth);
+  Rect().SetPivot(restingPivot);
+  Rect().SetAnchoredPosition({});
+  PlacePointer(Orientation::TopRight);
+}
+
+void WhiteBoxOverlay::OnGui() {
+  if (Utils::GetTouchUp()) AnimateOut();
+}
+
+Tween WhiteBoxOverlay::AnimateIn() {
+  const bool followsAnother = lastWhiteBox && lastWhiteBox.Get() != this;
+  if (followsAnother) ClearWhiteBox();
+  lastWhiteBox = this;
+  tween::Kill(this);
+  Host().SetActive(true);
+  RebuildLayout(Host());
+  Host().SetLocalScale(0);
+  background->SetAlpha(0);
+  pointer->SetAlpha(0);
+
+  tween::Sequence(this).AppendInterval(0.2f).AppendCallback([this] { canBeDismissed = true; });
+  return tween::Sequence(this)
+      .AppendInterval(followsAnother ? 0.1f : 0)
+      .Append(tween::Scale(this, 1.1f, 0.15f))
+      .Join(tween::Fade(background, 1, 0.15f))
+      .Join(tween::Fade(pointer, 1, 0.15f))
+      .Append(tween::Scale(this, 1, 0.05f));
+}
+
+void WhiteBoxOverlay::AnimateOut() {
+  if (!canBeDismissed || !canAnimateOut) return;
+  canBeDismissed = false;
+  tween::Kill(this);
+  tween::Sequence(this)
+      .Append(tween::Scale(this, 1.1f, 0.05f))
+      .Append(tween::Scale(this, 0, 0.125f).SetEase(Ease::InQuad))
+      .AppendCallback([this] { Hide(); });
+}
+
+void WhiteBoxOverlay::ClearWhiteBox() {
+  if (!lastWhiteBox || !lastWhiteBox->IsActiveAndEnabled()) return;
+  lastWhiteBox->canBeDismissed = true;
+  lastWhiteBox->AnimateOut();
+}
+
+void WhiteBoxOverlay::Hide() {
+  if (!IsActiveAndEnabled()) return;
+  onAnimateOut();
+  tween::Kill(this);
+  if (pooled) {
+    GameManager::WhiteBoxPool()->Recycle(this);
+  } else if (DestroyObjectAfterAnimOut) {
+    Host().Destroy();
+  } else {
+    Host().SetActive(false);
+  }
+}
+
+void WhiteBoxOverlay::SetMaxWidth(float width) { textLayout->SetPreferredWidth(width); }
+
+void WhiteBoxOverlay::PlacePointer(Orientation orientation) {
+  const Vec2 anchor((SideOf(orientation) + 1) / 2, IsTop(orientation) ? 1 : 0);
+  pointer->Rect().SetAnchors(anchor, anchor);
+  pointer->Rect().SetAnchoredPosition({-PointerInset * SideOf(orientation), 0});
+  pointer->Host().SetLocalScale({1, IsTop(orientation) ? 1 : -1});
+}
+
+void WhiteBoxOverlay::SetPosition(Orientation orientation, Vec2 point) {
+  constexpr float Gap = 0.75f;
+  constexpr float PivotShift = 0.27f;
+  PlacePointer(orientation);
+  Rect().SetPivot({0.5f + PivotShift * SideOf(orientation), IsTop(orientation) ? 1 : 0});
+  Host().SetPosition(point + Vec2(0, IsTop(orientation) ? -Gap : Gap));
+  KeepOnScreen();
+}
+
+void WhiteBoxOverlay::SetPointerPosition(Orientation orientation) {
+  constexpr Vec2 Shift{60, 110};
+  Rect().SetAnchoredPosition(Rect().AnchoredPosition() + Shift * Vec2(1 - SideOf(orientation), IsTop(orientation) ? 0 : 1));
+  PlacePointer(orientation);
+  KeepOnScreen();
+}
+
+void WhiteBoxOverlay::KeepOnScreen() {
+  constexpr float Margin = 0.1f;
+  constexpr float CornerWidth = 28;
+  Host().SetLocalScale(1);
+  RebuildLayout(Host());
+  const Box box = Rect().WorldBox();
+  const Box view = CameraView().WorldBox();
+  const float shift = std::max(view.min.x + Margin - box.min.x, 0.f) - std::max(box.max.x - view.max.x + Margin, 0.f);
+  const Vec2 spot = pointer->Host().Position();
+  Host().SetPosition(Host().Position() + Vec2(shift, 0));
+
+  const Box sides = Rect().LocalBox();
+  const float x = std::min(std::max(Host().ToLocal(spot).x, sides.min.x + CornerWidth), sides.max.x - CornerWidth);
+  pointer->Host().SetLocalPosition({x, pointer->Host().LocalPosition().y});
+}
+
+void WhiteBoxOverlay::MovePointer(Orientation orientation) {
+  constexpr float Height = 425;
+  constexpr float CornersWidth = 70;
+  if (!IsTop(orientation)) return;
+  RebuildLayout(Host());
+  const float offset = SideOf(orientation) * (Rect().Width() - CornersWidth) / 2;
+  pointer->Rect().SetAnchoredPosition({offset, 1});
+  Rect().SetAnchoredPosition({-offset, Height});
+}
 
 }  // namespace game

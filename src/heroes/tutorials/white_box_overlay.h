@@ -1,29 +1,70 @@
 #pragma once
 
-#include "engine/core/enum.h"
-#include "engine/scene/component.h"
-#include "engine/scene/fields.h"
-#include "foundation/text/local_text.h"
+#include "engine/scene/object.h"
+#include "engine/tween/tween.h"
+
+namespace engine {
+class Image;
+class LayoutElement;
+}  // namespace engine
 
 namespace game {
 
-// SEAM
+class LocalTextMeshUI;
+
+/// The small speech box that explains a button or a cell. A new box sends the last one out, and so does any tap.
 class WhiteBoxOverlay : public engine::Component {
  public:
+  /// Where the pointer sits on the box: the tens are the row, and the ones the column.
   enum class Orientation { BottomLeft = 0, BottomCenter, BottomRight, TopLeft = 10, TopCenter, TopRight };
 
-  void Bind(engine::Fields& fields) override { fields("textLabel", textLabel); }
-  void SetPointerPosition(Orientation /*orientation*/) {}
-  void AnimateIn() {}
-  void AnimateOut() {}
-  void SetPosition(Orientation, float /*x*/, float /*y*/) {}
-  void Hide() {}
-
-  engine::Ref<ILocalText> textLabel;
-  bool DestroyObjectAfterAnimOut = false;
-  bool pooled = true;
+  engine::Ref<LocalTextMeshUI> textLabel;
+  engine::Callback<> onAnimateOut;
+  /// With false, neither a tap nor a newer box removes it.
   bool canAnimateOut = true;
+  // What becomes of it when it is hidden; with neither it is only deactivated
+  bool pooled = false;
+  bool DestroyObjectAfterAnimOut = false;
+
+  void Bind(engine::Fields& fields) override;
+
+  // Showing
+  engine::Tween AnimateIn();
+  /// Not within a moment of its appearing.
+  void AnimateOut();
+  void Hide();
+  /// Sends the current box out.
+  static void ClearWhiteBox();
+
+  // Placing
+  /// Points at a place in the world.
+  void SetPosition(Orientation orientation, engine::Vec2 point);
+  /// For a box that its caller has put on the spot: shifts it aside and turns the pointer there.
+  void SetPointerPosition(Orientation orientation);
+  /// Hangs it under the main menu's top bar; for the top orientations only.
+  void MovePointer(Orientation orientation);
+  /// Of the text, until the box is hidden.
+  void SetMaxWidth(float width);
+
+ private:
+  void Awake() override;
+  void OnDisable() override;
+  void OnGui() override;
+  void PlacePointer(Orientation orientation);
+  /// Slides the box in from a side of the screen, and leaves the pointer on its spot.
+  void KeepOnScreen();
+
+  static inline engine::Ref<WhiteBoxOverlay> lastWhiteBox;
+
+  engine::Ref<engine::Image> background;
+  engine::Ref<engine::Image> pointer;
+  engine::Ref<engine::LayoutElement> textLayout;
+  bool visible = true;
+  float maxWidth = 200;
+  bool canBeDismissed = false;
+  engine::Vec2 restingPivot;
 };
+
 ENGINE_ENUM(WhiteBoxOverlay::Orientation, BottomLeft, BottomCenter, BottomRight, TopLeft, TopCenter, TopRight)
 
 }  // namespace game

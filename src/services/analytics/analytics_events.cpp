@@ -51,7 +51,7 @@ void Diamonds(ResourceFlow flow, int amount, const std::string& type) {
   Metrics().Resource(flow, "Diamond", static_cast<float>(amount), type, "Diamond");
 }
 
-int LevelOf(const Hero& hero) { return hero.Model()->Hero()->Level; }
+int LevelOf(const Hero& hero) { return hero.Model->Hero()->Level; }
 
 void ReportTeam(std::string_view happening, int levelID, AnalyticsEvents::Heroes heroes) {
   int total = 0;

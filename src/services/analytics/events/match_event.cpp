@@ -21,8 +21,8 @@ int GetIfExists(const auto& map, int key) { return map.contains(key) ? map.at(ke
 
 int HealthLeft(int monsterId) {
   const engine::Ref<Battle> battle = GameManager::Battle();
-  const engine::Ref<Enemy> enemy = battle ? battle->GetEnemyByID(monsterId, AnyWave) : nullptr;
-  return enemy ? enemy->currentHealth : 0;
+  const engine::Ref<Enemy> enemy = battle ? battle->GetEnemyByID(monsterId) : nullptr;
+  return enemy ? enemy->CurrentHealth() : 0;
 }
 
 }  // namespace
@@ -42,9 +42,9 @@ void MatchEvent::AddHeroes(std::span<const model::Shared<model::HeroEquip>> hero
     const int id = slot->HeroIdentifier;
     Append(HeroID, id);
     Append(HeroLvl, slot->Hero()->Level);
-    Append(HeroDmgDn, GetIfExists(CombatLog::heroDamageDone, id));
-    Append(HeroDmgTk, GetIfExists(CombatLog::heroDamageTaken, id));
-    Append(HeroDeaths, GetIfExists(CombatLog::heroDeathCount, id));
+    Append(HeroDmgDn, GetIfExists(CombatLog::Stats().heroDamageDone, id));
+    Append(HeroDmgTk, GetIfExists(CombatLog::Stats().heroDamageTaken, id));
+    Append(HeroDeaths, GetIfExists(CombatLog::Stats().heroDeathCount, id));
     const auto item = slot->EquippedItem();
     Append(HeroItemID, item ? engine::ToText(slot->EquippedItemIdentifier) : "null");
     Append(HeroItemLvl, item ? engine::ToText(item->Level) : "null");

@@ -1,0 +1,37 @@
+#include "battle/actors/progress_stone.h"
+
+#include "engine/scene/fields.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+
+namespace game {
+
+ENGINE_COMPONENT(ProgressStone);
+
+void ProgressStone::Bind(engine::Fields& fields) {
+  fields("canvasGroup", canvasGroup);
+  fields("background", background);
+  fields("foregroundSelection", foregroundSelection);
+  fields("foregroundDone", foregroundDone);
+  fields("tintColor", tintColor);
+  fields("backgroundTintColor", backgroundTintColor);
+}
+
+void ProgressStone::Awake() {
+  foregroundSelection->SetColor(tintColor);
+  background->SetColor(backgroundTintColor);
+}
+
+void ProgressStone::SetSprite(const engine::Sprite& sprite) {
+  for (const auto& image : {background, foregroundSelection, foregroundDone}) image->SetSprite(sprite);
+}
+
+void ProgressStone::SetProgressDone(float share) { foregroundDone->SetFillAmount(share); }
+
+void ProgressStone::SetProgressSelection(float share) { foregroundSelection->SetFillAmount(share); }
+
+void ProgressStone::SetActive(bool active) { canvasGroup->SetAlpha(active ? 1 : 0); }
+
+bool ProgressStone::isActive() const { return canvasGroup->Alpha() == 1; }
+
+}  // namespace game

@@ -1,0 +1,230 @@
+#include <algorithm>
+
+#include "battle/actors/actor_effects.h"
+#include "battle/actors/enemy.h"
+#include "battle/battle.h"
+#include "battle/boosters/booster_manager.h"
+#include "battle/combat_log.h"
+#include "battle/hud/top_bar.h"
+#include "board/board.h"
+#include "board/tutorial/board_tutorial.h"
+#include "effects/rewards/floating_gold.h"
+#include "effects/rewards/loot_spawner.h"
+#include "engine/text/label.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/image.h"
+#include "flow/game_manager.h"
+#include "flow/sound.h"
+#include "foundation/config/config.h"
+#include "foundation/content/definition_records.h"
+#include "foundation/core/log.h"
+#include "foundation/core/utils.h"
+#include "model/level.h"
+#include "model/player.h"
+#include "model/player_manager.h"
+#include "model/quest.h"
+#include "services/analytics/analytics_events.h"
+#include "ui/popups/popup_manager.h"
+#include "ui/popups/popup_view.h"
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+
+constexpr int NoLevel = -1;
+
+}  // namespace
+
+void Battle::EnemyDefeated(Enemy& enemy) {
+  constexpr float PairDelay = 0.07f;
+  GameManager::PlayerManager()->RegisterEnemyKill(levelInfo->GetIsland());
+  lootSpawner->Host().SetPosition(enemy.Host().Position() + Vec2(0, 0.78f));
+  const int reward = model::PlayerManager::AddEnemyDefeatReward(*levelInfo, currentWave);
+  const int pieces = std::clamp(reward, 5, 12);
+  const int before = std::exchange(goldCount, goldCount + reward);
+
+  for (int piece = 0; piece < pieces; ++piece) {
+    const int shown = RoundToInt(before + reward * (piece + 1.0) / pieces);
+    const int pair = piece / 2;
+    lootSpawner->Spawn().SetDelay(static_cast<float>(pair) * PairDelay).AppendCallback(this, [this, shown] { CoinArrived(shown); });
+  }
+}
+
+void Battle::CoinArrived(int shown) {
+  ShowGold(shown);
+  GameManager::Sound()->Play(Sound::UI_Flying_Gold);
+  topBar->gold->Host().SetLocalScale(1.15f);
+  tween::Scale(topBar->gold, 1, 0.05f);
+  goldFade = tween::Sequence(this).AppendInterval(3).Append(tween::Fade(topBar->gold, 0, 1)).Join(tween::Fade(topBar->goldCount, 0, 1));
+}
+
+void Battle::ShowGold(int amount) {
+  goldFade.Kill();
+  topBar->goldCount->SetText(Format("+{0}", amount));
+  topBar->goldCount->SetColor(Color::White());
+  topBar->gold->SetColor(Color::White());
+}
+
+void Battle::AddFloatingGold(int amount, Vec2 position, float yScale) {
+  goldCount += amount;
+  ShowGold(goldCount);
+  GameManager::Sound()->Play(Sound::Game_Coin_Earned);
+  if (floatingGoldPool.empty()) return;
+  const Ref<FloatingGold> label = floatingGoldPool.front();
+  floatingGoldPool.pop_front();
+  label->Animate(amount, position, yScale, {this, [this, label] { floatingGoldPool.push_back(label); }});
+}
+
+void Battle::PlayEndMusic(std::string_view intro, std::string_view loop) {
+  constexpr float IntroTail = 2.23f;
+  const auto clip = GameManager::Sound()->Play(intro);
+  const float delay = clip ? static_cast<float>(clip->Length()) - IntroTail : 0;
+  bgroutine = Utils::DispatchAfter0(*this, [loop] { GameManager::Sound()->Play(loop, false); }, delay);
+}
+
+void Battle::End(bool won) {
+  gameEnded = true;
+  if (const Ref<PopupView> offer = std::exchange(revivePopup, nullptr)) offer->Dismiss();
+  Log::d(won ? " ==== GAME WON ==== " : " ==== GAME LOST ==== ");
+  won ? CombatLog::WonGame() : CombatLog::LostGame();
+  OnLevelCompleted.Raise(won);
+  PlayEndMusic(won ? Sound::BG_Win_Intro : Sound::BG_Lose_Intro, won ? Sound::BG_Win : Sound::BG_Lose);
+  GameManager::PlayerManager()->BattlePlayed(won, maxLives - currentLives);
+  LogBattleEvent(won);
+  board->SetPaused(true);
+}
+
+void Battle::GameWon() {
+  if (gameEnded) return;
+  if (board->Tutorial()) board->Tutorial()->Destroy();
+  GameManager::pausedMinimize = true;
+  End(true);
+
+  const auto manager = GameManager::PlayerManager();
+  const int id = levelInfo->levelID;
+  Payload win{.level = GameManager::CurrentLevel(), .baseGold = goldCount};
+  if (levelInfo->IsBossLevel()) win.monster = manager->AwardDragonKill(*levelInfo);
+  if (!win.level->ClaimedReward) {
+    win.chest = GetRewardChest();
+  } else if (!levelInfo->IsTutorial()) {
+    win.chest = GameManager::ChestWithID(Config::FirstPouchChestID + levelInfo->GetIsland() - 1);
+  }
+
+  const bool first = !manager->IsLevelCompleted(id);
+  if (first) GrantFirstWin(win);
+  manager->Player()->LastNewLevelWonInSession = manager->Player()->LastRewardedLevelInSession = first ? id : NoLevel;
+  PayGold();
+  win.gold = goldCount;
+
+  const bool inTutorial = manager->IsInTutorial();
+  if (inTutorial || !win.level->Won) TrackTowerCompleted();
+  if (inTutorial) return EndTutorialStep(win);
+  win.level->LevelCompleted(true, true);
+  win.keys = ClaimQuests(*win.level);
+  manager->AddKeys(win.keys);
+  TrackAchievements();
+  if (!first) win.monster = nullptr;
+  Utils::DispatchAfter0(*this, [this, win] { PresentWin(win); }, 0.25f);
+}
+
+model::Shared<const ChestDefinition> Battle::GetRewardChest() const {
+  return levelInfo->chestRewardID < 0 ? nullptr : GameManager::ChestWithID(levelInfo->chestRewardID);
+}
+
+model::Shared<const ItemDefinition> Battle::GetRewardItem() const { return GameManager::ItemWithID(levelInfo->itemRewardID); }
+
+model::Shared<const HeroDefinition> Battle::GetRewardHero() const { return GameManager::HeroWithID(levelInfo->heroRewardID); }
+
+void Battle::GrantFirstWin(Payload& win) {
+  const auto manager = GameManager::PlayerManager();
+  if (const auto item = GetRewardItem()) win.item = manager->AddItemCard(item, 1);
+  if (const auto hero = GetRewardHero()) win.hero = manager->AddHeroCard(hero, 1);
+  if (manager->IsInTutorial()) return;
+
+  BoosterManager& boosters = *GameManager::BoosterManager();
+  win.multiplier = boosters.WSBonusGoldMultiplier();
+  goldCount = Actor::MulRounded(win.baseGold, win.multiplier);
+  boosters.ConsumeActiveBoosters();
+  if (boosters.IsWSIncrementEnabledForGameLevel(levelInfo->levelID)) boosters.IncreaseWinStreakLevel();
+}
+
+void Battle::PayGold() {
+  GameManager::PlayerManager()->AddGold(goldCount);
+  AnalyticsEvents::AddGold(goldCount, "Battle");
+}
+
+int Battle::ClaimQuests(model::Level& level) {
+  int keys = 0;
+  for (const auto& quest : level.Quests) {
+    if (quest->Completed() && !std::exchange(quest->RewardClaimed, true)) ++keys;
+  }
+  return keys;
+}
+
+void Battle::PresentWin(Payload win) {
+  // Each card is shown once and taken off the record, and its popup leads back here.
+  PopupManager& popups = *GameManager::PopupManager();
+  if (const auto monster = std::exchange(win.monster, nullptr)) {
+    popups.PresentCardDiscoveredPopup(monster, levelInfo, {this, [this, win] {
+                                                              ++GameManager::Player()->numberOfUnlockedHunters;
+                                                              GameManager::PlayerManager()->Save();
+                                                              PresentWin(win);
+                                                            }});
+  } else if (const auto item = std::exchange(win.item, nullptr)) {
+    popups.PresentCardDiscoveredPopup(item, levelInfo, {this, [this, win] { PresentWin(win); }});
+  } else if (const auto hero = std::exchange(win.hero, nullptr)) {
+    popups.PresentCardDiscoveredPopup(hero, {this, [this, win] { PresentWin(win); }});
+  } else {
+    popups.PresentWinPopup(win.level, win.chest, win.keys, win.baseGold, win.multiplier, win.gold,
+                           {this, [this, win](bool unlockChest) { LeaveWonLevel(win, unlockChest); }});
+  }
+}
+
+void Battle::LeaveWonLevel(const Payload& win, bool unlockChest) {
+  const Callback<> leave{this, [this] { Leave(true, true); }};
+  if (win.chest && (unlockChest || OpensAtOnce(*win.chest))) {
+    GameManager::PlayerManager()->OpenChest(win.chest, leave, false, win.multiplier, true);
+  } else {
+    leave();
+  }
+  TrackMatchEvent();
+  GameManager::pausedMinimize = false;
+}
+
+bool Battle::OpensAtOnce(const ChestDefinition& chest) { return chest.secondsToUnlock == -1; }
+
+void Battle::Leave(bool success, bool animated) {
+  bgroutine.Stop();
+  GameManager::StopLevel(success, animated);
+}
+
+void Battle::GameLost() {
+  if (gameEnded) return;
+  End(false);
+  const auto level = GameManager::CurrentLevel();
+  const int id = levelInfo->levelID;
+  const auto chest = GameManager::PlayerManager()->IsLevelCompleted(id) ? nullptr : GetRewardChest();
+  TrackMatchEvent();
+  PayGold();
+  StopWinStreak();
+  level->ResetQuests(true);
+  level->LevelCompleted(false, false);
+
+  const Callback<> toMap{this, [this] { Leave(false, true); }};
+  const Callback<> retry{this, [this, id] {
+                           Leave(false, false);
+                           GameManager::StartLevel(id, false);
+                         }};
+  const auto present = [=, gold = goldCount] { GameManager::PopupManager()->PresentLossPopup(level, chest, gold, toMap, retry); };
+  Utils::DispatchAfter0(*this, present, 0.75f);
+}
+
+void Battle::StopWinStreak() {
+  if (GameManager::PlayerManager()->IsLevelCompleted(levelInfo->levelID)) return;
+  GameManager::BoosterManager()->ConsumeActiveBoosters();
+  GameManager::BoosterManager()->ResetWinStreak();
+}
+
+}  // namespace game
