@@ -51,7 +51,9 @@ bool Battle::HasHeroActive(StoneColor color) const {
   return !CurrentEnemies().empty() && hero && !hero->IsDead() && hero->CanAttack() && hero->IsDD();
 }
 
-Vec2 Battle::StoneDestination(StoneColor color) const { return GetHeroByColor(color)->Host().Position() - Vec2(0, 0.75f); }
+Vec2 Battle::StoneDestination(StoneColor color) const {
+  return GetHeroByColor(color)->Host().Position() - Vec2(0, 0.75f);
+}
 
 void Battle::RefreshAllHeroAttacks(Actor& target) {
   for (const auto& hero : heroes) hero->RefreshAttackDisplayed(target);
@@ -82,11 +84,17 @@ void Battle::UpdateStoneMaterial() {
   }
 }
 
-void Battle::PlayComboLabelAnimation(const std::string& textKey) { GameManager::FloatingLabelManager()->PlayComboAnimation(textKey); }
+void Battle::PlayComboLabelAnimation(const std::string& textKey) {
+  GameManager::FloatingLabelManager()->PlayComboAnimation(textKey);
+}
 
-void Battle::PlayShuffleLabelAnimation(const std::string& textKey) { GameManager::FloatingLabelManager()->PlayShuffleAnimation(textKey); }
+void Battle::PlayShuffleLabelAnimation(const std::string& textKey) {
+  GameManager::FloatingLabelManager()->PlayShuffleAnimation(textKey);
+}
 
-void Battle::PlayBlockLabelAnimation(const std::string& textKey) { GameManager::FloatingLabelManager()->PlayBlockAnimation(textKey); }
+void Battle::PlayBlockLabelAnimation(const std::string& textKey) {
+  GameManager::FloatingLabelManager()->PlayBlockAnimation(textKey);
+}
 
 void Battle::PlayBonusWave() { GameManager::FloatingLabelManager()->PlayBonusWave(); }
 

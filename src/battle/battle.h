@@ -122,6 +122,7 @@ class Battle : public engine::Component {
   /// Lifts the dimming of a revive, and lets play go on wherever it had stopped.
   void ResumeAfterHeart();
   void HealAllHeroesByPercentage(float percentage);
+  bool IsOfferingRevive() const { return static_cast<bool>(revivePopup); }
 
   // Labels and controls
   void PlayComboLabelAnimation(const std::string& textKey);

@@ -16,7 +16,9 @@ using namespace engine;
 
 namespace {
 
-void PlayColored(std::string_view sound, StoneColor color) { GameManager::Sound()->Play(Utils::GetColoredSound(sound, color)); }
+void PlayColored(std::string_view sound, StoneColor color) {
+  GameManager::Sound()->Play(Utils::GetColoredSound(sound, color));
+}
 
 std::string_view ReleaseSound(int count) {
   return count < 4 ? Sound::Connection_Small : count < 7 ? Sound::Connection_Medium : Sound::Connection_Large;
@@ -35,7 +37,8 @@ void Battle::TileSelected(Tile& tile) {
   if (tile.IsSpecial()) {
     GameManager::Sound()->Play(Sound::Select_Special);
   } else if (selectionActive) {
-    GameManager::Sound()->PlaySequence(Utils::GetColoredSound(Sound::Game_StoneSelected, selectedColor), selectedCount - 1);
+    GameManager::Sound()->PlaySequence(Utils::GetColoredSound(Sound::Game_StoneSelected, selectedColor),
+                                       selectedCount - 1);
   } else {
     PlayColored(Sound::Game_StoneTapped, tile.GetColor());
   }
@@ -65,7 +68,8 @@ void Battle::SelectionStopped(int num, int nstatic) {
   HideChainMarkers();
   OnComboEnded.Raise(count);
   PlayComboConnectionAnimation(0);
-  if (const Ref<Enemy> enemy = GetCurrentEnemy(); enemy && enemy->IsImmuneTo(AllStoneColors)) enemy->SetImmunityPulse(false);
+  if (const Ref<Enemy> enemy = GetCurrentEnemy(); enemy && enemy->IsImmuneTo(AllStoneColors))
+    enemy->SetImmunityPulse(false);
   if (num == 1) GameManager::Sound()->Play(Sound::Game_UnselectOne);
 
   if (num < board->MinimumSelection()) {

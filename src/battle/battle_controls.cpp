@@ -63,7 +63,8 @@ void Battle::ShowChainMarkers() {
 }
 
 void Battle::HideChainMarkers() {
-  for (const auto& marker : {shieldSprite, brokenShieldSprite, heroDeadSprite, heroDeadWarningSprite}) SetActive(marker, false);
+  for (const auto& marker : {shieldSprite, brokenShieldSprite, heroDeadSprite, heroDeadWarningSprite})
+    SetActive(marker, false);
 }
 
 bool Battle::WouldFall(const Hero& hero) const {
@@ -97,7 +98,8 @@ void Battle::SetHeroStatsVisibility(bool visible) {
 void Battle::AskToQuit() {
   if (board->Paused()) return;
   board->SetPaused(true, true);
-  GameManager::PopupManager()->PresentQuitGameplayPopup({this, [this](bool quit) { quit ? Quit() : board->SetPaused(false, true); }});
+  GameManager::PopupManager()->PresentQuitGameplayPopup(
+      {this, [this](bool quit) { quit ? Quit() : board->SetPaused(false, true); }});
 }
 
 void Battle::Quit() {
@@ -125,7 +127,8 @@ void Battle::ShowQuests() {
 
 void Battle::UpdateQuestButton() {
   const auto& quests = GameManager::CurrentLevel()->Quests;
-  const auto open = std::ranges::count_if(quests, [](const auto& quest) { return !quest->Completed() && !quest->Failed(); });
+  const auto open =
+      std::ranges::count_if(quests, [](const auto& quest) { return !quest->Completed() && !quest->Failed(); });
   const bool anyFailed = std::ranges::any_of(quests, &model::Quest::Failed);
   topBar->uncompletedQuestCount->SetText(ToText(open));
   SetActive(topBar->uncompletedQuestCount, open > 0);

@@ -93,7 +93,8 @@ void Battle::AskRevive() {
   board->SetPaused(true);
   const auto watched = std::make_shared<bool>(false);
   const Callback<bool> onWatched{this, [watched](bool flag) { *watched = flag; }};
-  const Callback<bool> onAnswer{this, [this, watched, price](bool accepted) { AnswerRevive(accepted, *watched, price); }};
+  const Callback<bool> onAnswer{this,
+                                [this, watched, price](bool accepted) { AnswerRevive(accepted, *watched, price); }};
   PopupManager& popups = *GameManager::PopupManager();
   revivePopup = GameManager::BoosterManager()->IsWSBonusActiveForCurrentGameLevel()
                     ? popups.PresentLossWinStreakPopup(price, canBuyRevive, onAnswer, onWatched, true)

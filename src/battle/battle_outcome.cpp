@@ -48,7 +48,9 @@ void Battle::EnemyDefeated(Enemy& enemy) {
   for (int piece = 0; piece < pieces; ++piece) {
     const int shown = RoundToInt(before + reward * (piece + 1.0) / pieces);
     const int pair = piece / 2;
-    lootSpawner->Spawn().SetDelay(static_cast<float>(pair) * PairDelay).AppendCallback(this, [this, shown] { CoinArrived(shown); });
+    lootSpawner->Spawn().SetDelay(static_cast<float>(pair) * PairDelay).AppendCallback(this, [this, shown] {
+      CoinArrived(shown);
+    });
   }
 }
 
@@ -57,7 +59,10 @@ void Battle::CoinArrived(int shown) {
   GameManager::Sound()->Play(Sound::UI_Flying_Gold);
   topBar->gold->Host().SetLocalScale(1.15f);
   tween::Scale(topBar->gold, 1, 0.05f);
-  goldFade = tween::Sequence(this).AppendInterval(3).Append(tween::Fade(topBar->gold, 0, 1)).Join(tween::Fade(topBar->goldCount, 0, 1));
+  goldFade = tween::Sequence(this)
+                 .AppendInterval(3)
+                 .Append(tween::Fade(topBar->gold, 0, 1))
+                 .Join(tween::Fade(topBar->goldCount, 0, 1));
 }
 
 void Battle::ShowGold(int amount) {
@@ -133,9 +138,13 @@ model::Shared<const ChestDefinition> Battle::GetRewardChest() const {
   return levelInfo->chestRewardID < 0 ? nullptr : GameManager::ChestWithID(levelInfo->chestRewardID);
 }
 
-model::Shared<const ItemDefinition> Battle::GetRewardItem() const { return GameManager::ItemWithID(levelInfo->itemRewardID); }
+model::Shared<const ItemDefinition> Battle::GetRewardItem() const {
+  return GameManager::ItemWithID(levelInfo->itemRewardID);
+}
 
-model::Shared<const HeroDefinition> Battle::GetRewardHero() const { return GameManager::HeroWithID(levelInfo->heroRewardID); }
+model::Shared<const HeroDefinition> Battle::GetRewardHero() const {
+  return GameManager::HeroWithID(levelInfo->heroRewardID);
+}
 
 void Battle::GrantFirstWin(Payload& win) {
   const auto manager = GameManager::PlayerManager();
@@ -167,13 +176,13 @@ void Battle::PresentWin(Payload win) {
   // Each card is shown once and taken off the record, and its popup leads back here.
   PopupManager& popups = *GameManager::PopupManager();
   if (const auto monster = std::exchange(win.monster, nullptr)) {
-    popups.PresentCardDiscoveredPopup(monster, levelInfo, {this, [this, win] {
+    popups.PresentCardDiscoveredPopup(monster, *levelInfo, {this, [this, win] {
                                                               ++GameManager::Player()->numberOfUnlockedHunters;
                                                               GameManager::PlayerManager()->Save();
                                                               PresentWin(win);
                                                             }});
   } else if (const auto item = std::exchange(win.item, nullptr)) {
-    popups.PresentCardDiscoveredPopup(item, levelInfo, {this, [this, win] { PresentWin(win); }});
+    popups.PresentCardDiscoveredPopup(item, *levelInfo, {this, [this, win] { PresentWin(win); }});
   } else if (const auto hero = std::exchange(win.hero, nullptr)) {
     popups.PresentCardDiscoveredPopup(hero, {this, [this, win] { PresentWin(win); }});
   } else {
@@ -217,7 +226,9 @@ void Battle::GameLost() {
                            Leave(false, false);
                            GameManager::StartLevel(id, false);
                          }};
-  const auto present = [=, gold = goldCount] { GameManager::PopupManager()->PresentLossPopup(level, chest, gold, toMap, retry); };
+  const auto present = [=, gold = goldCount] {
+    GameManager::PopupManager()->PresentLossPopup(level, chest, gold, toMap, retry);
+  };
   Utils::DispatchAfter0(*this, present, 0.75f);
 }
 

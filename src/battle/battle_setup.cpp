@@ -11,10 +11,10 @@
 #include "battle/hud/top_bar.h"
 #include "battle/quests/quest_notifier.h"
 #include "board/board.h"
-#include "effects/screen/background.h"
-#include "effects/screen/background_island.h"
 #include "effects/rewards/floating_gold.h"
 #include "effects/rewards/loot_spawner.h"
+#include "effects/screen/background.h"
+#include "effects/screen/background_island.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/text/label.h"
@@ -177,7 +177,8 @@ Ref<Hero> Battle::SetupHero(const model::Shared<model::HeroEquip>& member, int p
 void Battle::SetupWaves() {
   enemies.resize(levelInfo->num_waves);
   for (int wave = 0; wave < levelInfo->num_waves; ++wave) {
-    for (int slot = 0; slot < levelInfo->waves.at(wave).num_enemies; ++slot) enemies[wave].push_back(SetupEnemy(wave, slot));
+    for (int slot = 0; slot < levelInfo->waves.at(wave).num_enemies; ++slot)
+      enemies[wave].push_back(SetupEnemy(wave, slot));
   }
   currentWave = 0;
   BalanceEnemyHealth();
@@ -230,7 +231,8 @@ void Battle::BalanceEnemyHealth() {
 }
 
 void Battle::ShowWaveNumber() {
-  if (topBar) topBar->waveLabel->SetText(StringExtensions::LocalizedFormat("wave_count", currentWave + 1, levelInfo->num_waves));
+  if (topBar)
+    topBar->waveLabel->SetText(StringExtensions::LocalizedFormat("wave_count", currentWave + 1, levelInfo->num_waves));
 }
 
 }  // namespace game

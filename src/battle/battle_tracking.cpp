@@ -15,9 +15,9 @@
 #include "model/player_manager.h"
 #include "model/quest.h"
 #include "model/team.h"
-#include "services/social/achievement.h"
 #include "services/analytics/analytics_events.h"
 #include "services/analytics/events/store_events.h"
+#include "services/social/achievement.h"
 #include "services/social/social_manager.h"
 
 namespace game {
@@ -60,8 +60,9 @@ std::string Battle::GetQuestTrackingString(bool trackCompleted) const {
 
 std::string Battle::GetBoosterCountTrackingString() const {
   BoosterManager& boosters = *GameManager::BoosterManager();
-  return CommaList(ActiveBoosters(),
-                   [&](int id) { return boosters.PlayerBoosterCount(id) + boosters.PlayerFreeBoosterForCurrentGameLevel(id); });
+  return CommaList(ActiveBoosters(), [&](int id) {
+    return boosters.PlayerBoosterCount(id) + boosters.PlayerFreeBoosterForCurrentGameLevel(id);
+  });
 }
 
 std::string Battle::GetBoosterUsedTrackingString() const {
@@ -104,7 +105,9 @@ void Battle::TrackGameIssueForFlurry(bool won) {
                                   {"UserLevel", GameManager::Team()->Level}});
 }
 
-void Battle::TrackTowerCompleted() { GameManager::LogAnalyticsEvent("TowerCompleted", {{"TowerIndex", ToText(levelInfo->levelID)}}); }
+void Battle::TrackTowerCompleted() {
+  GameManager::LogAnalyticsEvent("TowerCompleted", {{"TowerIndex", ToText(levelInfo->levelID)}});
+}
 
 void Battle::TrackMatchEvent() {
   Log::d("Track Match Event");
@@ -113,7 +116,8 @@ void Battle::TrackMatchEvent() {
 
 void Battle::TrackRevive(int price) {
   events::GemPurchaseEvent::Track("Revive", price);
-  GameManager::LogAnalyticsEvent("Revive_Purchase", {{"LevelID", ToText(levelInfo->levelID)}, {"Price", ToText(price)}});
+  GameManager::LogAnalyticsEvent("Revive_Purchase",
+                                 {{"LevelID", ToText(levelInfo->levelID)}, {"Price", ToText(price)}});
 }
 
 void Battle::TrackAchievements() {
@@ -123,7 +127,8 @@ void Battle::TrackAchievements() {
   for (const auto& [level, achievement] : Milestones) {
     if (level == levelInfo->levelID) social.UpdateAchievement(achievement, Achievement::Complete);
   }
-  social.UpdateAchievement(Achievement::MASTER_OF_ALL, Achievement::MasterOfAllProgress(GameManager::PlayerManager()->LevelsCompleted()));
+  social.UpdateAchievement(Achievement::MASTER_OF_ALL,
+                           Achievement::MasterOfAllProgress(GameManager::PlayerManager()->LevelsCompleted()));
 }
 
 }  // namespace game

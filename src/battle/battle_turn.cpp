@@ -143,7 +143,9 @@ void Battle::NextTurn() {
   GameManager::Sound()->Play(Sound::Game_TurnBegan);
 }
 
-bool Battle::CheckWin() const { return currentWave != -1 && !GetCurrentEnemy() && currentWave + 1 >= levelInfo->num_waves; }
+bool Battle::CheckWin() const {
+  return currentWave != -1 && !GetCurrentEnemy() && currentWave + 1 >= levelInfo->num_waves;
+}
 
 bool Battle::CheckLoss() const { return currentWave != -1 && std::ranges::all_of(heroes, &Hero::IsDead); }
 

@@ -65,7 +65,8 @@ void Battle::PresentTutorialWin(const Payload& payload) {
       leave();
     }
   };
-  GameManager::PopupManager()->PresentWinPopup(payload.level, payload.chest, 0, payload.gold, 1, payload.gold, {this, openChest});
+  GameManager::PopupManager()->PresentWinPopup(payload.level, payload.chest, 0, payload.gold, 1, payload.gold,
+                                               {this, openChest});
 }
 
 Routine Battle::DialogIntroduction() {
@@ -121,7 +122,8 @@ void Battle::IntroduceHeroSwitcher() {
     hint->DestroyObjectAfterAnimOut = true;
     hint->pooled = false;
     hint->textLabel->SetKey("change_hunters_desc");
-    hint->SetPosition(WhiteBoxOverlay::Orientation::BottomCenter, topBar->heroSwitchPanel->ChangeButtonPosition() + Vec2(0, 0.75f));
+    hint->SetPosition(WhiteBoxOverlay::Orientation::BottomCenter,
+                      topBar->heroSwitchPanel->ChangeButtonPosition() + Vec2(0, 0.75f));
     hint->AnimateIn();
   };
   Utils::DispatchAfter0(*this, introduce, 0.5f);

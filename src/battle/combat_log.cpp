@@ -21,7 +21,8 @@ std::filesystem::path FilePath() { return platform::DataFolder() / CombatLog::Fi
 void LogWithDate(std::string_view format, const auto&... arguments) {
   if (!stream.is_open()) CombatLog::Init();
   if (!stream.is_open()) return;
-  stream << engine::Format("{0:yyyy-MM-ddTHH:mm:ssK}: {1}\n", engine::Clock::LocalNow(), engine::Format(format, arguments...));
+  stream << engine::Format("{0:yyyy-MM-ddTHH:mm:ssK}: {1}\n", engine::Clock::LocalNow(),
+                           engine::Format(format, arguments...));
 }
 
 }  // namespace

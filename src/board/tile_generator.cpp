@@ -70,7 +70,7 @@ Stone& TileGenerator::NewStone(Tile& tile, StoneType type, StoneColor color, Sto
 
 std::string TileGenerator::AssetName(StoneType type, StoneColor color, const Hero* hero) {
   const std::string name = StoneTypeExt::ToAssetString(type, color);
-  return hero ? name + std::to_string(hero->Model()->Hero()->GetStoneLevel()) : name;
+  return hero ? name + std::to_string(hero->Model->Hero()->GetStoneLevel()) : name;
 }
 
 Stone& TileGenerator::NewStoneAt(Tile& tile, Vec2 pos, StoneType type, StoneColor color, StoneColor limit,

@@ -94,7 +94,7 @@ void GameManager::BuildLevel(const LevelInfo& levelInfo) {
   state->board->CreateLevel(levelInfo);
 
   state->battle = Object::Create("Battle", state->root).Add<game::Battle>();
-  state->battle->CreateBattle(levelInfo, state->board);
+  state->battle->CreateBattle(GetLevel(levelInfo.levelID), state->board);
 }
 
 void GameManager::StopLevel(bool /*success*/, bool animated) {

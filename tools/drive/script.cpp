@@ -4,6 +4,7 @@
 #include <map>
 #include <sstream>
 
+#include "drive/autoplay.h"
 #include "driver/driver.h"
 #include "engine/core/clock.h"
 #include "engine/core/format.h"
@@ -60,6 +61,7 @@ const std::map<std::string, void (*)(Argument)> Steps = {
     {"type", driver::Type},
     {"tree", [](Argument) { std::fputs(driver::Tree().c_str(), stdout); }},
     {"shot", [](Argument file) { driver::Shot(file); }},
+    {"autoplay", [](Argument) { std::puts(Bot().Fight() ? "won" : "lost"); }},
     {"clock", [](Argument seconds) { engine::Clock::Advance(engine::TimeSpan::FromSeconds(Number(seconds))); }},
     {"pause", [](Argument) { engine::Application::SetPaused(true); }},
     {"resume", [](Argument) { engine::Application::SetPaused(false); }},

@@ -70,7 +70,8 @@ void Enemy::BuildFigure() {
     attackSoundName = SoundOf(skeletonAnimation.Name(), "attack");
     appearSoundName = SoundOf(skeletonAnimation.Name(), "appear");
     deathSoundName = SoundOf(skeletonAnimation.Name(), "death");
-    if (skeletonAnim->HasAnimation("idle_add")) CallAfter(CosmeticRandom().Range(10.f, 15.f), {this, &Enemy::IdleAddAnimation});
+    if (skeletonAnim->HasAnimation("idle_add"))
+      CallAfter(CosmeticRandom().Range(10.f, 15.f), {this, &Enemy::IdleAddAnimation});
   } else {
     hBase->enemyRenderer->SetSprite(enemyIdle);
     figure = hBase->enemyRenderer;
@@ -102,7 +103,8 @@ void Enemy::Initialize(const WaveEnemy& entry, AnyObject parent, Vec2 position, 
 int Enemy::ScaledAttackPower() const {
   const int power = Scaled(definition->attackPower + Model.attackPowerOverride, GameManager::Player()->DamageModifier);
   const auto level = GameManager::CurrentLevel();
-  return level && level->ID >= Config::EnemyAttackPowerFactorMinLevel ? Scaled(power, Config::EnemyAttackPowerFactor) : power;
+  return level && level->ID >= Config::EnemyAttackPowerFactorMinLevel ? Scaled(power, Config::EnemyAttackPowerFactor)
+                                                                      : power;
 }
 
 void Enemy::UpdateHealth(float healthScaler) {

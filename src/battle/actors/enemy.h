@@ -31,6 +31,9 @@ class Enemy : public Actor {
  public:
   static constexpr float ProjectileFlyTime = 0.2f;
 
+  /// From the template. Its name also names the sounds.
+  engine::SkeletonData skeletonAnimation;
+
   // From the definition and the wave
   WaveEnemy Model;
   int Health = 0;
@@ -146,7 +149,6 @@ class Enemy : public Actor {
   static engine::Routine LFlash(engine::Ref<ScreenFlash> flash);
   static engine::Routine LightningScreenFlash(engine::Ref<ScreenFlash> flash);
 
-  engine::SkeletonData skeletonAnimation;
   /// For an enemy without a skeleton.
   engine::Sprite enemyIdle;
   engine::Material enemyMaterial;

@@ -7,8 +7,8 @@
 #include "effects/anim/anim_util.h"
 #include "effects/rewards/crit_label.h"
 #include "effects/screen/fx_utils.h"
-#include "effects/text/glyph_label_animation.h"
 #include "effects/screen/screen_flash.h"
+#include "effects/text/glyph_label_animation.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/particle_system.h"
 #include "engine/anim/skeleton.h"
@@ -57,7 +57,8 @@ void Enemy::PlayOnce(std::string_view animation, float mix) {
 }
 
 void Enemy::IdleAddAnimation() {
-  if (!skeletonAnim || IsDead() || skeletonAnim->AnimationName() == "attack" || !skeletonAnim->HasAnimation("idle_add")) return;
+  if (!skeletonAnim || IsDead() || skeletonAnim->AnimationName() == "attack" || !skeletonAnim->HasAnimation("idle_add"))
+    return;
   PlayOnce("idle_add", 0.5f);
   CallAfter(CosmeticRandom().Range(15.f, 25.f), {this, &Enemy::IdleAddAnimation});
 }
@@ -68,7 +69,10 @@ void Enemy::ShowHit(const Actor& instigator, HitFlags flags) {
   body.SetLocalScale(body.LocalScale() - Recoil);
   body.SetLocalPosition(body.LocalPosition() + Recoil);
   recSeq.Kill();
-  recSeq = tween::Sequence(this).AppendInterval(0.075f).Append(tween::Scale(body, 1, 0.1f)).Join(tween::MoveLocal(body, {}, 0.1f));
+  recSeq = tween::Sequence(this)
+               .AppendInterval(0.075f)
+               .Append(tween::Scale(body, 1, 0.1f))
+               .Join(tween::MoveLocal(body, {}, 0.1f));
 
   if (flags == HitFlags::Normal) {
     for (const auto& burst : {hBase->particle0, hBase->particle1}) {
@@ -85,7 +89,8 @@ void Enemy::ShowHit(const Actor& instigator, HitFlags flags) {
   if (Stunned) return;
   PlayOnce("hit", 0);
   fadeSeq.Kill();
-  fadeSeq = tween::Value(this, Color{1, 0, 0}, currentTintColor, 1.5f, [this](Color tint) { figure->OwnMaterial()->tint = tint; });
+  fadeSeq = tween::Value(this, Color{1, 0, 0}, currentTintColor, 1.5f,
+                         [this](Color tint) { figure->OwnMaterial()->tint = tint; });
 }
 
 void Enemy::ShowDeath() {
@@ -120,7 +125,8 @@ Tween Enemy::ShowEnemyIntroduction() {
   Appear();
   FXUtils::CameraShake(0.05f);
   ShowEnemyHealthBar(false);
-  const Tween introduction = tween::Sequence(this).Append(hBase->nameLabel->Host().Get<GlyphLabelAnimation>()->Animate(0.75f));
+  const Tween introduction =
+      tween::Sequence(this).Append(hBase->nameLabel->Host().Get<GlyphLabelAnimation>()->Animate(0.75f));
   return NeverAttacks() ? introduction.AppendCallback([this] { ShowHelp(); }) : introduction;
 }
 
@@ -160,16 +166,18 @@ void Enemy::ShowEnemyHealthBar(bool show) {
 void Enemy::ShowBadge(StoneColor colors, const Sprite& frame) {
   if (colors == StoneColor::Null) return;
   const Ref<Image> badge = hBase->shield;
-  const Sprite stone = ContentManager::GetTemplate<BoardObject>(Format("Stone{0:D2}", StoneColorExt::ToInt(colors)))->sprite;
+  const Sprite stone =
+      ContentManager::GetTemplate<BoardObject>(Format("Stone{0:D2}", StoneColorExt::ToInt(colors)))->sprite;
   showImmunitySequence.Complete();
-  showImmunitySequence = tween::Sequence(this)
-                             .AppendInterval(0.5f)
-                             .AppendCallback([this, badge, stone, frame] {
-                               hBase->shieldStone->SetSprite(stone);
-                               badge->SetSprite(frame);
-                               SetActive(badge, true);
-                             })
-                             .Append(AnimUtil::ShowImmunityAnimation(badge, badge->Host().Parent()->ToLocal(Host().Position())));
+  showImmunitySequence =
+      tween::Sequence(this)
+          .AppendInterval(0.5f)
+          .AppendCallback([this, badge, stone, frame] {
+            hBase->shieldStone->SetSprite(stone);
+            badge->SetSprite(frame);
+            SetActive(badge, true);
+          })
+          .Append(AnimUtil::ShowImmunityAnimation(badge, badge->Host().Parent()->ToLocal(Host().Position())));
 }
 
 void Enemy::SetImmunityPulse(bool active) {
@@ -182,7 +190,8 @@ Ref<CritLabel> Enemy::PlayCritLabelAnimation(int dmg, std::string_view text) {
   if (!hBase->canvasObj->IsActiveInHierarchy()) return nullptr;
   const auto label = ContentManager::GetItem<CritLabel>("CriticalStrikeText");
   label->text->SetText(Format(text, dmg));
-  label->PlayAnimationAt(hBase->canvasObj, {CosmeticRandom().Range(-200.f, 200.f), CosmeticRandom().Range(-200.f, -100.f)});
+  label->PlayAnimationAt(hBase->canvasObj,
+                         {CosmeticRandom().Range(-200.f, 200.f), CosmeticRandom().Range(-200.f, -100.f)});
   return label;
 }
 

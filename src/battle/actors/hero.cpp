@@ -92,7 +92,8 @@ void Hero::Initialize(model::Shared<model::HeroEquip> slot, AnyObject parent, Ve
   TakeStats();
 
   hBase->textDMG->SetColor(heroColor);
-  const auto special = ContentManager::GetTemplate<BoardObject>(StoneTypeExt::ToAssetString(Definition().specialGem, color));
+  const auto special =
+      ContentManager::GetTemplate<BoardObject>(StoneTypeExt::ToAssetString(Definition().specialGem, color));
   if (special) {
     hBase->progressStone->SetSprite(special->sprite);
     hBase->progressStoneStatBox->SetSprite(special->sprite);

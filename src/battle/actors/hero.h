@@ -39,6 +39,7 @@ class Hero : public Actor {
 
   // From the template; the lists go by avatar stage
   StoneColor color = StoneColor::Null;
+  std::vector<engine::SkeletonData> skeletonAnimations;
   std::vector<engine::Sprite> avatar;
   std::vector<engine::Sprite> avatarLocked;
   engine::Sprite specialDiamondGlow;
@@ -205,7 +206,8 @@ class Hero : public Actor {
   void UpdateAttackSelected();
   void PreviewShots(Enemy& target, int change);
   Ammo TakeAmmo();
-  void ShootProjectile(const engine::Ref<engine::SpriteRenderer>& shot, const engine::Ref<Actor>& target, bool doEffects);
+  void ShootProjectile(const engine::Ref<engine::SpriteRenderer>& shot, const engine::Ref<Actor>& target,
+                       bool doEffects);
   void ShootAnimCompleted(Actor& target, bool doEffects);
   void DoDamage(Actor& target, int dmg, bool doEffects);
   void ResetState();
@@ -242,7 +244,6 @@ class Hero : public Actor {
   void DrawBars();
   void ShowBackground(bool visible);
 
-  std::vector<engine::SkeletonData> skeletonAnimations;
   /// For a stage without a skeleton.
   std::vector<engine::Sprite> heroIdle;
   engine::Sprite platform;

@@ -88,7 +88,8 @@ void Hero::PreviewShots(Enemy& target, int change) {
   const int damage = target.ProjectedDamage(*this, CurrentAttackPower);
   change > 0 ? target.AddProjectedDamage(damage) : target.RemoveProjectedDamage(damage);
   const int bonus = HasAny(target.Vulnerability, color) ? Config::VulnerabilityDamageMultiplier : 0;
-  SetDamageText(static_cast<float>(std::min(selected, SelectionCap()) * damage), DamageAura + static_cast<float>(bonus));
+  SetDamageText(static_cast<float>(std::min(selected, SelectionCap()) * damage),
+                DamageAura + static_cast<float>(bonus));
 }
 
 void Hero::ResetChargeStage1() {

@@ -80,7 +80,9 @@ void Hero::StandDown() {
   Animate("idle", 1);
 }
 
-void Hero::ShowDamageNumber(bool show) { SwitchTriggers(*hBase->animator, show, "ShowDamageNumber", "HideDamageNumber"); }
+void Hero::ShowDamageNumber(bool show) {
+  SwitchTriggers(*hBase->animator, show, "ShowDamageNumber", "HideDamageNumber");
+}
 
 void Hero::ShowHealNumber(bool show) { SwitchTriggers(*hBase->animator, show, "ShowHealNumber", "HideHealNumber"); }
 

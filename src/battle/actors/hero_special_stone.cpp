@@ -48,7 +48,8 @@ void Hero::CheckSpecialStoneSpawn() {
 Ref<BoardObject> Hero::PlaceSpecialStone() {
   const Ref<Board> board = GameManager::Board();
   const StoneType kind = Definition().specialGem;
-  if (!StoneTypeExt::IsBlock(kind)) return board->CreateSpecialStone(kind, color, kind == StoneType::ColorStone ? nullptr : this);
+  if (!StoneTypeExt::IsBlock(kind))
+    return board->CreateSpecialStone(kind, color, kind == StoneType::ColorStone ? nullptr : this);
 
   const Ref<Tile> tile = board->GetFreeRandomTile();
   if (!tile || !tile->stone) return nullptr;

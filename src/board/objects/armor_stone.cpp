@@ -27,9 +27,8 @@ void ArmorStone::ShowLabel(Hero& owner) { GameManager::FloatingLabelManager()->P
 
 int ArmorStone::CalculateArmor() const {
   const auto owner = GetHero();
-  return owner
-             ? Utils::RoundTo(std::pow(LevelScaling, static_cast<float>(owner->Model()->Hero()->Level)) * BaseArmor, 10)
-             : 0;
+  return owner ? Utils::RoundTo(std::pow(LevelScaling, static_cast<float>(owner->Model->Hero()->Level)) * BaseArmor, 10)
+               : 0;
 }
 
 void ArmorStone::Activate(IntPosition pos, int selectedIndex) {

@@ -29,7 +29,7 @@ void DotStone::Apply() {
   const auto owner = GetHero();
   if (!owner) return;
   for (const auto& enemy : LivingEnemies()) {
-    enemy->AddDot(owner->CurrentAttackPower() * Multiplier, Turns);
+    enemy->AddDot(owner->CurrentAttackPower * Multiplier, Turns);
     if (ApplyTo == Radius::Target) break;
   }
   surroundings::PlaySound(Sound::Game_StunStone);

@@ -97,7 +97,7 @@ void BoardTutorial::ShowHintBox() {
   const Vec2 anchor = board->GetTile(AnchorTile)->Host().Position();
   hintBox = NewLastingHintBox();
   hintBox->textLabel->SetKey(TranslationKey);
-  hintBox->SetPosition(WhiteBoxOrientation, anchor.x, anchor.y + (above ? HintBoxDistance : -HintBoxDistance));
+  hintBox->SetPosition(WhiteBoxOrientation, {anchor.x, anchor.y + (above ? HintBoxDistance : -HintBoxDistance)});
   hintBox->AnimateIn();
 }
 

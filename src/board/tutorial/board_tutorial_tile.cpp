@@ -66,7 +66,7 @@ Routine BoardTutorialTile::Show() {
   hintBox = NewLastingHintBox();
   hintBox->textLabel->SetKey("");
   hintBox->textLabel->TextComponent()->SetText(message);
-  hintBox->SetPosition(boxOrientation, boxPosition.x, boxPosition.y);
+  hintBox->SetPosition(boxOrientation, boxPosition);
   hintBox->AnimateIn();
   hintBox->Host().SetAsFirstSibling();
   SetDrawOrder(DrawOrder::Lifted);

@@ -11,7 +11,9 @@ void AttributePresenter::Bind(engine::Fields& fields) {
 
 void AttributePresenter::PresentAttribute(Attribute attr, const model::HeroEquip& container) {
   const bool attack = attr == Attribute::Attack;
-  (attack ? attackContainer : healingContainer)->GetInChildren<engine::Label>()->SetText(std::to_string(attack ? container.AttackPowerBase() : container.HealingPowerBase()));
+  (attack ? attackContainer : healingContainer)
+      ->GetInChildren<engine::Label>()
+      ->SetText(std::to_string(attack ? container.AttackPowerBase() : container.HealingPowerBase()));
 }
 
 }  // namespace game

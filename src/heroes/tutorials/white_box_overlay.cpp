@@ -132,7 +132,8 @@ void WhiteBoxOverlay::SetPosition(Orientation orientation, Vec2 point) {
 
 void WhiteBoxOverlay::SetPointerPosition(Orientation orientation) {
   constexpr Vec2 Shift{60, 110};
-  Rect().SetAnchoredPosition(Rect().AnchoredPosition() + Shift * Vec2(1 - SideOf(orientation), IsTop(orientation) ? 0 : 1));
+  Rect().SetAnchoredPosition(Rect().AnchoredPosition() +
+                             Shift * Vec2(1 - SideOf(orientation), IsTop(orientation) ? 0 : 1));
   PlacePointer(orientation);
   KeepOnScreen();
 }

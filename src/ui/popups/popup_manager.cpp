@@ -1,5 +1,6 @@
 #include "ui/popups/popup_manager.h"
 
+#include "battle/quests/quest_notifier.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/label.h"
@@ -29,6 +30,7 @@ ENGINE_COMPONENT(PopupManager);
 void PopupManager::Bind(Fields& fields) {
   fields.Optional("popupManagerBackground", popupManagerBackground);
   fields("whiteBoxContainer", whiteBoxContainer);
+  fields("questNotifier", questNotifier);
   fields("currencyContainer", currencyContainer);
   fields.Optional("goldAmountLabel", goldAmountLabel);
   fields.Optional("diamondAmountLabel", diamondAmountLabel);

@@ -197,7 +197,7 @@ class PopupManager : public engine::Component {
   // The fixed part of the host
   engine::Ref<engine::Object> whiteBoxContainer;
   engine::Ref<engine::Object> currencyContainer;
-  engine::Ref<QuestNotifier> questNotifier;  // SEAM: bind it, and add it to the template PopupHost
+  engine::Ref<QuestNotifier> questNotifier;
 
   /// A chest is about to open its popup.
   bool willOpenPopup = false;

@@ -13,8 +13,6 @@
 namespace game::events {
 namespace {
 
-constexpr int AnyWave = -1;
-
 void Append(std::string& list, const engine::FormatArg& entry) { list += entry.Text() + ','; }
 
 int GetIfExists(const auto& map, int key) { return map.contains(key) ? map.at(key) : 0; }

@@ -1,0 +1,92 @@
+#include "battle/battle.h"
+
+#include "battle/actors/enemy.h"
+#include "battle/actors/hero.h"
+#include "drive/autoplay.h"
+#include "drive/board_play.h"
+#include "drive/gallery.h"
+#include "drive/ready_game.h"
+#include "driver/driver.h"
+#include "flow/game_manager.h"
+#include "model/player_manager.h"
+
+namespace {
+
+using namespace game;
+
+void StartWithFullTeam(int level) {
+  drive::StartGame();
+  for (const int id : {7, 13}) GameManager::PlayerManager()->AddHeroCard(GameManager::HeroWithID(id), 1);
+  drive::StartLevel(level);
+  drive::Bot::AwaitTurn();
+  driver::Wait(3);
+}
+
+void HoldLongestChain() {
+  const Board& board = *GameManager::Board();
+  drive::HoldChain(board, std::ranges::max(drive::PossibleChains(board, engine::Random()), {}, &drive::Cells::size));
+  driver::Wait(0.4f);
+}
+
+void SkipToLastWave() {
+  Battle& battle = *GameManager::Battle();
+  while (battle.currentWave + 1 < std::ssize(battle.enemies)) {
+    battle.ForceKillWave();
+    driver::Wait(12);
+    drive::Bot::AwaitTurn();
+  }
+}
+
+const drive::Pictures pictures{
+    {"battle-start", [] { StartWithFullTeam(2); }},
+    {"battle-chain",
+     [] {
+       StartWithFullTeam(6);
+       SkipToLastWave();
+       HoldLongestChain();
+     }},
+    {"battle-shots",
+     [] {
+       StartWithFullTeam(5);
+       drive::Bot().Move();
+       const engine::Ref<Enemy> enemy = GameManager::Battle()->GetCurrentEnemy();
+       if (!driver::StepUntil([&] { return enemy->CurrentHealth() < enemy->Health; }))
+         throw driver::Stuck("no shot landed");
+       driver::Step(5);
+     }},
+    {"battle-boss",
+     [] {
+       StartWithFullTeam(8);
+       SkipToLastWave();
+     }},
+    {"battle-effects",
+     [] {
+       StartWithFullTeam(7);
+       Battle& battle = *GameManager::Battle();
+       Enemy& enemy = *battle.GetCurrentEnemy();
+       battle.heroes[0]->MaxArmor = 200;
+       battle.heroes[0]->AddArmor(120);
+       battle.heroes[0]->AddImmunity(2, 1, Hero::ImmunityType::Shield);
+       battle.heroes[1]->Stun(1);
+       battle.heroes[2]->AddDamageAura(1, 1.5f);
+       battle.heroes[4]->TakeDamage(enemy, battle.heroes[4]->Health);
+       enemy.AddDot(90, 3);
+       driver::Wait(0.9f);
+     }},
+    {"battle-stats",
+     [] {
+       StartWithFullTeam(4);
+       drive::Bot().Move();
+       drive::Bot::AwaitTurn();
+       driver::Tap("Hero 1");
+       driver::Wait(1);
+     }},
+    {"battle-tutorial",
+     [] {
+       drive::StartGame([](model::Player& player) { player.TutsPlayed = 3; });
+       drive::StartLevel(10002);
+       driver::Wait(3);
+     }},
+};
+
+}  // namespace
