@@ -24,6 +24,7 @@ StoreView& OpenStore(const Preparation& prepare) {
     level->Won = true;
     player.Progress[level->ID] = level;
     player.TutorialProgress->SetDailyCardPacksIntroduced();
+    player.TutorialProgress->Progress &= ~model::TutorialProgress::ProgressFlags::HeroSpecialOffer;
     if (prepare) prepare(player);
   });
   // SEAM(mainmenu): only the call on the menu stays

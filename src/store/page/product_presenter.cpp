@@ -102,9 +102,10 @@ void ProductPresenter::PresentProductContainerWithImprovedReward(const ProductCo
                                                                  const OptionalText& percentText,
                                                                  bool showOriginalReward) {
   if (!Present(product, showOriginalReward ? Look::ComparedReward : Look::ImprovedReward, percentText)) return;
+  if (freePack && freePack->IsFreePack()) Show(CostLayout, false);
+  if (!showOriginalReward) return;
   PresentStringInTextComponent(BonusProductNameLabel, Headline(product->ProductName()));
   PresentStringInTextComponent(OriginalProductNameLabel, Headline(product->OriginalRewardText()));
-  if (freePack && freePack->IsFreePack()) Show(CostLayout, false);
 }
 
 void ProductPresenter::PresentProductContainerWithReducedPrice(const ProductContainer* product,

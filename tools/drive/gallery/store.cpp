@@ -62,7 +62,10 @@ drive::Pose Page(const char* section, std::function<void()> change = {}, const c
 /// A popup over the map, once the store has loaded.
 drive::Pose OverMap(std::function<void(PopupManager&)> present) {
   return [=] {
-    drive::StartGame([](Player& player) { player.idOfHunterToShowOffer = 1; });
+    drive::StartGame([](Player& player) {
+player.idOfHunterToShowOffer = 1;
+player.lastTryTimeEnded = false;
+});
     present(*GameManager::PopupManager());
     driver::Wait(2);
   };
@@ -70,7 +73,6 @@ drive::Pose OverMap(std::function<void(PopupManager&)> present) {
 
 void PresentFullEnergyShop(PopupManager& popups) {
   GameManager::PlayerManager()->SubtractEnergy(6);
-  GameManager::Tutorial()->SetSpinWheelIntroduced();
   popups.PresentEnergyShopPopup();
 }
 

@@ -1,0 +1,115 @@
+#include "store/popups/offer_popup.h"
+#include "store_test.h"
+
+namespace game {
+namespace {
+
+using namespace driver;
+
+class StorePopups : public StoreTest {
+ protected:
+  /// Without the wait for a free map.
+  void ShowOffer(const char* content) const {
+    const auto popup = popups.autosizedPopupTemplate.Instantiate();
+    popup->AddContent(engine::Template<OfferPopup>(content))->Present(popup);
+    popup->PresentFrom(popups);
+    Step(2);
+  }
+
+  void CloseTopPopup() const {
+    Step();
+    popups.Host().GetAllInChildren<PopupView>().back()->Dismiss();
+    Step();
+  }
+};
+
+TEST_F(StorePopups, AnOfferRunsFromItsFirstShowingAndClosesWhenTimeIsUp) {
+  ShowOffer("OfferAfterTutorial");
+  EXPECT_TRUE(player.starterPackTimeGoing);
+  Until("47h 59m 58s");
+  Tap("BuyOfferButton");
+  EXPECT_FALSE(manager.HasHero(14)) << "nothing was paid";
+  CloseTopPopup();
+  EXPECT_EQ(player.timesShowedStarterPackPopup, 1);
+
+  PassHours(47);
+  ShowOffer("OfferAfterTutorial");
+  EXPECT_TRUE(popups.IsPopupOpen());
+  PassHours(1);
+  EXPECT_FALSE(popups.IsPopupOpen() || player.starterPackTimeGoing);
+
+  player.lastTryTimeEnded = true;
+  ShowOffer("OfferLastTry");
+  EXPECT_FALSE(popups.IsPopupOpen());
+}
+
+TEST_F(StorePopups, TheHeroPackGrantsItsCardsAndGold) {
+  AcceptPayments();
+  player.idOfHunterToShowOffer = 1;
+  const int cards = CardsOf(1);
+  ShowOffer("OfferFirstHunter");
+  Tap("BuyOfferButton");
+  EXPECT_EQ(CardsOf(1), cards + 62);
+  EXPECT_EQ(Balance(), Purse(1500, 1000));
+  EXPECT_FALSE(player.firstHunterPackTimeGoing);
+}
+
+TEST_F(StorePopups, TheStarterPackGivesItsHeroFirstAndTheRestAfterwards) {
+  store.GrantSpecialPurchase(GameProductProvider::offerAfterTutorialProductDefinition);
+  EXPECT_TRUE(manager.HasHero(14));
+  EXPECT_EQ(Balance(), Purse(1000, 1000));
+  CloseTopPopup();
+  EXPECT_EQ(player.Diamonds, 1500);
+  EXPECT_GT(player.Gold, 1000);
+  EXPECT_TRUE(player.starterPackPurchased);
+}
+
+TEST_F(StorePopups, OnlyTheFirstSpecialOfferHoldsTheHero) {
+  AcceptPayments();
+  manager.GiveSpecialOffer(3600, model::StoreOfferReason::TeamExperience, 1.5f);
+  TapIn("FirstSpecialOffer", "BuySpecialButton");
+  EXPECT_EQ(Balance(), Purse(1000, 1750));
+  EXPECT_EQ(CardsOf(14), 1);
+  CloseTopPopup();
+  const int gold = player.Gold;
+  EXPECT_GT(gold, 1000);
+  CloseTopPopup();
+
+  manager.GiveSpecialOffer(3600, model::StoreOfferReason::TeamExperience, 1);
+  TapIn("SpecialOffer", "BuySpecialButton");
+  EXPECT_GT(player.Gold, gold) << "the chest opens at once";
+}
+
+TEST_F(StorePopups, ChestsAndBoostersAreBoughtThroughTheirPopups) {
+  const int chestPrice = products.ChestProducts[0]->DiamondCost;
+  TapIn("BoosterPacks", "BoosterPack0");
+  Tap("CanvasPopup/80");
+  Step();
+  EXPECT_EQ(manager.PlayerBoosterCount(1), 5);
+  TapIn("StoreChests", "StoreChest0");
+  Tap("CanvasPopup/" + std::to_string(chestPrice));
+  EXPECT_EQ(player.Diamonds, 1000 - 80 - chestPrice);
+  EXPECT_GT(player.Gold, 1000);
+}
+
+TEST_F(StorePopups, TheEnergyShopRefillsOrPointsToTheDiamonds) {
+  manager.SubtractEnergy(4);
+  SetBalance({0, 164});
+  popups.PresentEnergyShopPopup();
+  Tap("RefillEnergyButton");
+  Tap("PurchaseButton");
+  EXPECT_EQ(player.CurrentEnergy(), player.MaxEnergyNew());
+  Step();
+  EXPECT_FALSE(popups.IsPopupOpen());
+
+  popups.PresentEnergyShopPopup();
+  Tap("InfiniteEnergyButton");
+  EXPECT_FALSE(Find("RefillEnergyButton"));
+  Tap("PurchaseButton");
+  Until("Not enough diamonds");
+  EXPECT_EQ(player.Diamonds, 124);
+  EXPECT_FALSE(manager.HasInfiniteEnergy());
+}
+
+}  // namespace
+}  // namespace game
