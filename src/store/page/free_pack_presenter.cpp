@@ -47,6 +47,8 @@ void FreePackPresenter::Bind(Fields& fields) {
   fields("panelGlowObject", panelGlowObject);
   fields("productBackgroundImage", productBackgroundImage);
   fields("barTextBackgroundImage", barTextBackgroundImage);
+  fields("productIcon", productIcon);
+  fields("restingIconColor", restingIconColor);
   fields("greenBackground", greenBackground);
   fields("grayBackground", grayBackground);
 }
@@ -82,6 +84,7 @@ void FreePackPresenter::ShowLook(bool ready) {
   for (const auto& part : {badgeAmountFather, freeTextFather, panelGlowObject}) part->SetActive(ready);
   timerFather->SetActive(!ready);
   barTextBackgroundImage->SetColor(ready ? ReadyBarColor : RestingBarColor);
+  productIcon->SetColor(ready ? Color::White() : restingIconColor);
   productBackgroundImage->SetSprite(ready ? greenBackground : grayBackground);
 
   // Not the button's interactable switch, which the page throws around every purchase of diamonds.

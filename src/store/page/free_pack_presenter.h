@@ -28,6 +28,8 @@ class FreePackPresenter : public engine::Component {
   engine::Ref<engine::Object> panelGlowObject;
   engine::Ref<engine::Image> productBackgroundImage;
   engine::Ref<engine::Image> barTextBackgroundImage;
+  engine::Ref<engine::Image> productIcon;
+  engine::Color restingIconColor;
   engine::Sprite greenBackground;
   engine::Sprite grayBackground;
 
