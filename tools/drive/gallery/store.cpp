@@ -63,9 +63,9 @@ drive::Pose Page(const char* section, std::function<void()> change = {}, const c
 drive::Pose OverMap(std::function<void(PopupManager&)> present) {
   return [=] {
     drive::StartGame([](Player& player) {
-player.idOfHunterToShowOffer = 1;
-player.lastTryTimeEnded = false;
-});
+      player.idOfHunterToShowOffer = 1;
+      player.lastTryTimeEnded = false;
+    });
     present(*GameManager::PopupManager());
     driver::Wait(2);
   };
