@@ -1,0 +1,138 @@
+#include "battle/actors/enemy.h"
+#include "battle/actors/hero.h"
+#include "battle/battle.h"
+#include "board/tutorial/board_tutorial.h"
+#include "board/tutorial/board_tutorial_tile.h"
+#include "foundation/content/content_manager.h"
+#include "game_support/game_support.h"
+#include "table.h"
+
+namespace test {
+namespace {
+
+using namespace game;
+
+/// Against an enemy that neither falls nor strikes.
+Board& Fight() {
+  StartGame();
+  StartLevel(AddLevel(R"(
+id: 2
+colors: [Blue, Red, Yellow]
+board: |
+  b y b y b
+  y b y b y
+  b y b y b
+  y b y b y
+  r rx3 r y b
+waves: [[{monster: 1, health: 1000000, turns: 90}]]
+)"));
+  drive::AwaitInput(*GameManager::Board());
+  return *GameManager::Board();
+}
+
+TEST(Flight, SendsACopyForEachStepOfAMultiplier) {
+  Board& board = Fight();
+  const engine::Tracked listener;
+  std::pair<int, int> events;
+  board.OnStoneToBeDestroyed.Listen(listener, [&] { ++events.first; });
+  board.OnObjectDestroyed.Listen(listener, [&] { ++events.second; });
+  drive::DragChain(board, BottomRow);
+  drive::AwaitInput(board);
+  EXPECT_EQ(events, std::pair(5, 5));
+}
+
+TEST(HeroStones, ActWhenTheirHeroFiresThem) {
+  using Check = std::function<bool(const Hero&, const Enemy&)>;
+  const std::pair<StoneType, Check> cases[] = {
+      {StoneType::ArmorStone, [](auto& hero, auto&) { return hero.Armor > 0; }},
+      {StoneType::AuraStone, [](auto& hero, auto&) { return hero.DamageAuraTurns > 0 && hero.HealAuraTurns > 0; }},
+      {StoneType::ImmuneStone, [](auto& hero, auto&) { return hero.ImmuneType == Hero::ImmunityType::Shield; }},
+      {StoneType::LeachStone, [](auto& hero, auto&) { return hero.LeachTurns > 0; }},
+      {StoneType::SplashStone, [](auto& hero, auto&) { return hero.SplashTurns > 0; }},
+      {StoneType::StunStone, [](auto&, auto& enemy) { return enemy.Stunned; }},
+      {StoneType::DotStone, [](auto&, auto& enemy) { return enemy.DotTurns > 0; }},
+  };
+  Board& board = Fight();
+  const Hero& hero = *GameManager::Battle()->GetHeroByColor(StoneColor::Red);
+  const Enemy& enemy = *GameManager::Battle()->GetCurrentEnemy();
+  for (const auto& [type, hasActed] : cases) {
+    for (const IntPosition cell : BottomRow) {
+      Tile& tile = *board.GetTile(cell);
+      tile.stone->Remove(RMFlags::Immediately, -1);
+      const bool special = cell.x == 1;
+      TileGenerator::NewStone(tile, special ? type : StoneType::Normal, StoneColor::Red, StoneColor::Red, BOFlags::None,
+                              special ? &hero : nullptr);
+    }
+    drive::DragChain(board, BottomRow);
+    EXPECT_FALSE(hasActed(hero, enemy));
+    EXPECT_TRUE(StepUntil([&] { return hasActed(hero, enemy); }, 10)) << engine::ToText(type);
+    drive::AwaitInput(board);
+    Wait(3);
+  }
+}
+
+TEST(Flight, StaysInBalanceThroughRandomTurnsWithSpecials) {
+  Board& board = Fight();
+  const engine::Tracked listener;
+  int pending = 0;
+  board.OnStoneToBeDestroyed.Listen(listener, [&] { ++pending; });
+  board.OnObjectDestroyed.Listen(listener, [&](const BoardObject& object) {
+    if (!object.IsFlagged(BOFlags::Block)) --pending;
+  });
+  constexpr std::array Specials{StoneType::AroundBomb,           StoneType::Converter,
+                                StoneType::BoosterMegaGem,       StoneType::BoosterDoubleRocket,
+                                StoneType::BoosterEarthquakeGem, StoneType::ColorStone};
+  engine::RandomSource random(1);
+  for (int turn = 0; turn < 80; ++turn) {
+    board.CreateSpecialStone(Specials[turn % Specials.size()], StoneColor::Red);
+    std::vector<Cells> chains;
+    ASSERT_TRUE(StepUntil([&] { return !(chains = drive::PossibleChains(board, random)).empty(); }));
+    Wait(0.6f);
+    drive::DragChain(board, chains[random.Range(0, static_cast<int>(chains.size()))]);
+    drive::AwaitInput(board);
+    Wait(2);
+    ASSERT_EQ(pending, 0);
+    for (const auto& tile : board.Tiles()) ASSERT_FALSE(tile->IsSelected()) << turn;
+  }
+}
+
+TEST(Lessons, AllowOnlyTheirWholePathAndThenFreeTheBoard) {
+  StartLevel(10001);
+  Board& board = *GameManager::Board();
+  // The knight speaks first.
+  Wait(5);
+  driver::TapAt({10, 10});
+  ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(board.Tutorial()); }));
+  const Cells path = board.Tutorial()->TutorialTiles;
+  const std::string before = drive::BoardText(board);
+  Wait(2);
+
+  drive::DragChain(board, {{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}});
+  drive::DragChain(board, {path.begin(), path.end() - 1});
+  EXPECT_FALSE(board.Paused());
+  EXPECT_EQ(drive::BoardText(board), before);
+
+  drive::DragChain(board, path);
+  EXPECT_TRUE(board.Paused());
+  EXPECT_FALSE(board.Tutorial());
+  EXPECT_EQ(board.MinimumSelection(), Board::MINIMUM_SELECTION);
+  EXPECT_TRUE(board.GetTile(0, 1)->IsSelectable());
+}
+
+TEST(Explanations, HoldTheBoardUntilATouchThatComesLateEnough) {
+  Board& board = Fight();
+  bool ended = false;
+  const auto explanation = ContentManager::GetItem<BoardTutorialTile>("BoardTutorialTile");
+  explanation->SetSpecialStone({}, board.GetTile(0, 0), "Spiderweb", "Spiderweb_d");
+  explanation->Present({board, [&] { ended = true; }});
+  driver::TapAt({10, 10});
+  Wait(1);
+  EXPECT_FALSE(board.BoardInputEnabled());
+  driver::TapAt({10, 10});
+  Step(2);
+  EXPECT_TRUE(board.BoardInputEnabled());
+  EXPECT_TRUE(ended);
+}
+
+}  // namespace
+}  // namespace test
