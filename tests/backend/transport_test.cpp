@@ -196,6 +196,8 @@ TEST(Sockets, HonoursRetryAfterChecksDigestsAndStaysSecure) {
 TEST(Sockets, SharesThePoolBetweenThreads) {
   Loopback server;
   server.Answer([](const httplib::Request& request, httplib::Response& response) { response.body = request.path; });
+  // The server builds its tables on first use, in a way that ThreadSanitizer cannot follow.
+  Fetched(Make<SocketsRequest>(server.Address()));
   for (int round = 0; round < 10; ++round) {
     std::vector<RequestPtr> requests;
     for (int i = 0; i < 4; ++i) {

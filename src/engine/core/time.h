@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 
 namespace engine {
@@ -29,7 +30,8 @@ class Time {
   static inline float unscaledDelta = 0;
   static inline float scale = 1;
   static inline double now = 0;
-  static inline double real = 0;
+  /// The simulated calendar clock reads it from any thread.
+  static inline std::atomic<double> real = 0;
   static inline std::int64_t frame = 0;
 };
 
