@@ -1,0 +1,182 @@
+#include <fstream>
+
+#include "arena.h"
+#include "battle/combat_log.h"
+#include "platform/folders.h"
+
+namespace test {
+namespace {
+
+using namespace game;
+
+constexpr char Dummy[] = "waves: [[{monster: 1, health: 1000}]]";
+constexpr char Brute[] = "waves: [[{monster: 1, health: 1000, attack: 25, turns: -2}]]";
+
+using Fight = Arena;
+
+TEST_F(Fight, AShortChainIsVoidAndOnlyTheFirstPlayedOneCostsEnergy) {
+  Start("r r r r r", Dummy);
+  const int energy = ThePlayer().CurrentEnergy();
+  drive::HoldChain(*GameManager::Board(), {{0, 0}, {1, 0}});
+  EXPECT_EQ(TheEnemy().ProjectedHealth(), 980);
+  driver::Release();
+  drive::Bot::AwaitTurn();
+  EXPECT_EQ(TheEnemy().ProjectedHealth(), 1000);
+  EXPECT_EQ(ThePlayer().CurrentEnergy(), energy);
+
+  Play();
+  EXPECT_EQ(TheEnemy().CurrentHealth(), 950);
+  const int charged = ThePlayer().CurrentEnergy();
+  EXPECT_LT(charged, energy);
+  PlayThree(StoneColor::Blue);
+  EXPECT_EQ(ThePlayer().CurrentEnergy(), charged);
+  EXPECT_EQ(CombatLog::Stats().heroDamageDone, (std::map<int, int>{{Red, 50}, {Blue, 30}}));
+  EXPECT_EQ(CombatLog::Stats().movesTaken, 2);
+}
+
+TEST_F(Fight, CriticalAuraAndVulnerabilityMultiplyInTurnEachCutToAWholeNumber) {
+  HeroRules(Red).levels[0] = {.level = 1, .health = 100, .crit = 1, .attackPower = 14};
+  Start("r r r b b", "waves: [[{monster: 1, health: 1000, vulnerability: Red}]]");
+  TheHero(Red).AddDamageAura(1, 1.5f);
+  Play(3);
+  // 14, critical 21, aura 31, vulnerable 93.
+  EXPECT_EQ(TheEnemy().CurrentHealth(), 1000 - 3 * 93);
+  EXPECT_EQ(TheHero(Red).LastDamageAmount, 3 * 14);
+  EXPECT_FALSE(TheHero(Red).IsDamageAuraed());
+}
+
+TEST_F(Fight, ImmunityAndStunStopShotsAndADeadHeroShootsATenth) {
+  MonsterRules().immunity = StoneColor::Red;
+  Start("r r r r r", Dummy);
+  Play();
+  TheHero(Blue).Stun(1);
+  PlayThree(StoneColor::Blue);
+  EXPECT_EQ(TheEnemy().CurrentHealth(), 1000);
+  TheHero(Blue).CurrentHealth = 0;
+  PlayThree(StoneColor::Blue);
+  EXPECT_EQ(TheEnemy().CurrentHealth(), 997);
+}
+
+TEST_F(Fight, AChainOfClawedStonesStillMakesExactlyOneTurn) {
+  Start("rc rc rc b b", Dummy);
+  Play(3);
+  EXPECT_EQ(TheEnemy().CurrentHealth(), 1000);
+  EXPECT_EQ(TheEnemy().CurrentTurn(), 2);
+}
+
+TEST_F(Fight, TheEnemyStrikesTheLastColourEveryThirdTurnAndRestsWhileStunned) {
+  Start("r r r r r", "waves: [[{monster: 1, health: 1000, attack: 12}]]");
+  std::vector<int> health;
+  for (int turn = 1; turn <= 8; ++turn) {
+    if (turn == 4) TheEnemy().Stun(2);
+    PlayThree(StoneColor::Yellow);
+    health.push_back(TheHero(Yellow).CurrentHealth);
+  }
+  EXPECT_THAT(health, testing::ElementsAre(100, 100, 88, 88, 88, 88, 88, 76));
+  EXPECT_EQ(TheHero(Red).CurrentHealth, 100);
+}
+
+TEST_F(Fight, ImmunityThenArmourSoftenAHit) {
+  Start("r r r r r", Brute);
+  Hero& hero = TheHero(Red);
+  hero.AddImmunity(1, 0.5f, Hero::ImmunityType::Shield);
+  hero.MaxArmor = 10;
+  hero.AddArmor(50);
+  int reported = 0;
+  TheBattle().OnHeroAttacked.Listen(hero, [&](Hero&, int loss) { reported = loss; });
+  Play();
+  EXPECT_EQ(reported, 2);
+  PlayThree(StoneColor::Red);
+  EXPECT_EQ(hero.CurrentHealth, 100 - 2 - 25);
+}
+
+TEST_F(Fight, AHealerHealsEveryLivingHeroForEachStone) {
+  HeroRules(Blue).levels[0] = {.level = 1, .health = 100, .healingPower = 6};
+  Start("b b b b b", Dummy);
+  TheHero(Red).CurrentHealth = 20;
+  TheHero(Blue).CurrentHealth = 90;
+  TheHero(Yellow).CurrentHealth = 0;
+  TheHero(Blue).AddHealAura(1, 1.5f);
+  Play();
+  EXPECT_EQ(TheHero(Red).CurrentHealth, 65);
+  EXPECT_EQ(TheHero(Blue).CurrentHealth, 100);
+  EXPECT_EQ(TheHero(Yellow).CurrentHealth, 0);
+  EXPECT_EQ(CombatLog::Stats().overhealingDone, 35);
+  EXPECT_EQ(TheEnemy().CurrentHealth(), 1000);
+}
+
+TEST_F(Fight, PoisonTicksAwayToTheLastPointAndCanWinTheLevel) {
+  Start("g g g g g", "waves: [[{monster: 1, health: 100}]]");
+  TheEnemy().AddDot(100, 3);
+  for (const int left : {67, 34, 0}) {
+    PlayThree(StoneColor::Green);
+    EXPECT_EQ(TheEnemy().CurrentHealth(), left);
+  }
+  EXPECT_TRUE(TheBattle().HasEnded());
+}
+
+TEST_F(Fight, SplashAndLeachCountShotsRatherThanTurns) {
+  Start("r r r r r", "waves: [[{monster: 1, health: 1000}, {monster: 1, health: 1000}]]");
+  TheHero(Red).CurrentHealth = 50;
+  TheHero(Red).AddSplash(3, 0.5f);
+  TheHero(Red).AddLeach(2, 0.5f);
+  Play();
+  EXPECT_EQ(TheEnemy(0).CurrentHealth(), 1000 - 50 - 15);
+  EXPECT_EQ(TheEnemy(1).CurrentHealth(), 1000 - 15);
+  EXPECT_EQ(TheHero(Red).CurrentHealth, 60);
+}
+
+TEST_F(Fight, ShotsLeftOverGoToTheNextWaveWhichDoesNotStrikeAtOnce) {
+  Start("r r r r r", "waves: [[{monster: 1, health: 30}], [{monster: 1, health: 100, attack: 9, turns: -2}]]");
+  Play();
+  EXPECT_EQ(TheBattle().currentWave, 1);
+  EXPECT_EQ(TheEnemy().CurrentHealth(), 80);
+  EXPECT_EQ(TheHero(Red).CurrentHealth, 100);
+}
+
+TEST_F(Fight, AnUnforeseenKillByTheLastShotOnANewWaveEndsTheLevel) {
+  Start("r r r r r", "waves: [[{monster: 1, health: 40}], [{monster: 1, health: 30, vulnerability: Red}]]");
+  Play();
+  EXPECT_TRUE(TheBattle().HasEnded());
+}
+
+TEST_F(Fight, AFullMeterThrowsTheSpecialStoneAndMakesTheEnemyHoldItsThrow) {
+  HeroRules(Red).specialCount = 5;
+  MonsterRules().blocks = {{.creation = 1, .asset = "Spiderweb"}};
+  Start("r r r r r", Dummy);
+  const auto count = [](char letter) { return std::ranges::count(drive::BoardText(*GameManager::Board()), letter); };
+  const auto blocks = [] { return std::ranges::count_if(GameManager::Board()->Tiles(), &Tile::HasBlock); };
+  Play();
+  Wait(2);
+  EXPECT_EQ(count('R'), 1);
+  EXPECT_EQ(blocks(), 0);
+  PlayThree(StoneColor::Blue);
+  EXPECT_EQ(blocks(), 1);
+}
+
+TEST_F(Fight, ACrushedStoneStartsNoTurn) {
+  Start("r r r r r", Dummy);
+  TheEnemy().TriggerSpecialAttack("CrushAttack");
+  Wait(5);
+  EXPECT_EQ(TheEnemy().CurrentTurn(), 3);
+  PlayThree(StoneColor::Red);
+  EXPECT_EQ(TheEnemy().CurrentTurn(), 2);
+}
+
+TEST_F(Fight, TheLogFileIsDroppedOnlyWhenLargerThanSixteenMebibytes) {
+  const auto file = platform::DataFolder() / CombatLog::FileName;
+  constexpr std::uintmax_t Limit = 16 << 20;
+  CombatLog::Init();
+  std::filesystem::resize_file(file, Limit);
+  CombatLog::StartGame(1);
+  CombatLog::Destroy();
+  EXPECT_GT(std::filesystem::file_size(file), Limit);
+  CombatLog::StartGame(2);
+  CombatLog::Destroy();
+  std::string line;
+  std::getline(std::ifstream(file), line);
+  EXPECT_THAT(line, testing::MatchesRegex("2026-03-02T12:00:00.*: Level 2 started"));
+}
+
+}  // namespace
+}  // namespace test
