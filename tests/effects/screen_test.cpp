@@ -1,3 +1,5 @@
+#include <cstring>
+
 #include "effects/screen/background.h"
 #include "effects/screen/fx_utils.h"
 #include "effects/screen/screen_flash.h"
