@@ -197,8 +197,9 @@ TEST(Batching, SeveralTexturesShareACall) {
   DrawScenes(list);
   EXPECT_EQ(list.GetStatistics().drawCalls, 1);
 
-  // The window's own list mixes no textures on a software driver.
-  const Window window({.offscreen = true});
+  // The window's own list mixes no textures on a software driver. The shared window keeps the driver loaded, which
+  // would otherwise leave its own allocations behind when it is unloaded.
+  Shoot();
   GlDevice device;
   device.Draw(list, {0, 0});
   const Picture picture = device.Read(Screen::Area());
