@@ -1,3 +1,8 @@
+#include "store/popups/energy_shop_popup_content_view.h"
+#include "store/popups/offer_after_tutorial_popup.h"
+#include "store/popups/offer_first_hunter_popup.h"
+#include "store/popups/offer_last_try_popup.h"
+#include "store/popups/offer_open_app_popup.h"
 #include "ui/buttons/amount_popup_button.h"
 #include "ui/buttons/consent_popup_button.h"
 #include "ui/buttons/reduceable_amount_popup_button.h"
@@ -52,6 +57,11 @@ void PopupManager::BindTemplates(engine::Fields& fields) {
 
   // Levels, rewards and the store
   fields("purchasePopupContentView", purchasePopupContentView);
+  fields("energyShopPopupContentView", energyShopPopupContentView);
+  fields("offerAfterTutorial", offerAfterTutorial);
+  fields("offerFirstHunter", offerFirstHunter);
+  fields("offerLastTry", offerLastTry);
+  fields("offerOpenApp", offerOpenApp);
 }
 
 }  // namespace game
