@@ -83,7 +83,7 @@ void Battle::CreateBattle(model::Shared<const LevelInfo> level, Ref<Board> level
   GameManager::LevelState()->island->SubscribeAll();
   questStart = GetQuestTrackingString(false);
   startBoosters = GetBoosterCountTrackingString();
-  subscriptions += GameManager::BoosterManager()->EventBoosterSpawnedOnBoard.Add(this, &Battle::TrackBoosterUsed);
+  subscriptions += GameManager::BoosterManager()->eventBoosterSpawnedOnBoard.Add(this, &Battle::TrackBoosterUsed);
   subscriptions += manager->OnTeamMembersChanged.Add(this, &Battle::TeamMembersChanged);
   ListenToBoard();
 

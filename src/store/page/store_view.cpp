@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-// SEAM(boosters) #include "battle/boosters/booster_manager.h"
+#include "battle/boosters/booster_manager.h"
 #include "engine/core/time.h"
 #include "engine/scene/fields.h"
 #include "engine/ui/button.h"
@@ -170,7 +170,7 @@ void StoreView::ForceReloadData() {
 }
 
 void StoreView::PresentBoosters() const {
-  const bool shown = true;  // SEAM(boosters) BoosterManager::IsBoosterEnabledForLastGameLevel()
+  const bool shown = BoosterManager::IsBoosterEnabledForLastGameLevel();
   BoosterTitleTransform->SetActive(shown);
   SetActive(BoostersGridView, shown);
 }

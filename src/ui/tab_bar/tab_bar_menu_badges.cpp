@@ -1,6 +1,6 @@
 #include <algorithm>
 
-// SEAM(boosters) #include "battle/boosters/booster_manager.h"
+#include "battle/boosters/booster_manager.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
 #include "flow/game_manager.h"
@@ -38,11 +38,7 @@ std::vector<std::shared_ptr<StoreDeal>> Deals(bool withBoosters) {
   return deals;
 }
 
-bool BoostersAreEnabled() {
-  // SEAM(boosters) return GameManager::BoosterManager() &&
-  // GameManager::BoosterManager()->IsBoosterEnabledForLastGameLevel();
-  return true;  // SEAM(boosters)
-}
+bool BoostersAreEnabled() { return BoosterManager::IsBoosterEnabledForLastGameLevel(); }
 
 int CountStoreNews(model::Player& player) {
   int count = 0;
