@@ -29,6 +29,14 @@ function(varnoth_keep_whole library)
   set_property(GLOBAL APPEND PROPERTY VARNOTH_WHOLE_LIBRARIES ${library})
 endfunction()
 
+# Links every library that registers components whole into the program `name`.
+function(varnoth_link_whole name)
+  get_property(whole GLOBAL PROPERTY VARNOTH_WHOLE_LIBRARIES)
+  foreach(library IN LISTS whole)
+    set_property(TARGET ${name} PROPERTY LINK_LIBRARY_OVERRIDE_${library} WHOLE_ARCHIVE)
+  endforeach()
+endfunction()
+
 # Creates the program `name` from every source file below the calling folder, or from SOURCES, linked to LIBRARIES.
 function(varnoth_program name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBRARIES")
@@ -37,10 +45,8 @@ function(varnoth_program name)
     varnoth_folder_sources(${name})
   endif()
   target_link_libraries(${name} PRIVATE ${arg_LIBRARIES})
-  get_property(whole GLOBAL PROPERTY VARNOTH_WHOLE_LIBRARIES)
-  foreach(library IN LISTS whole)
-    set_property(TARGET ${name} PROPERTY LINK_LIBRARY_OVERRIDE_${library} WHOLE_ARCHIVE)
-  endforeach()
+  # A program may be defined before some of the layers that it links, so their list is read once all are known.
+  cmake_language(EVAL CODE "cmake_language(DEFER DIRECTORY [[${PROJECT_SOURCE_DIR}]] CALL varnoth_link_whole [[${name}]])")
   # Stack traces take their names from the dynamic symbol table.
   set_property(TARGET ${name} PROPERTY ENABLE_EXPORTS ON)
 endfunction()
