@@ -50,8 +50,8 @@ void WhiteBoxOverlay::Awake() {
   if (!visible) Host().SetActive(false);
 }
 
+// Also on the way back into the pool, so that the next user finds the box as new.
 void WhiteBoxOverlay::OnDisable() {
-  if (!pooled) return;
   canBeDismissed = false;
   SetMaxWidth(maxWidth);
   Rect().SetPivot(restingPivot);
@@ -90,6 +90,8 @@ void WhiteBoxOverlay::AnimateOut() {
   tween::Sequence(this)
       .Append(tween::Scale(this, 1.1f, 0.05f))
       .Append(tween::Scale(this, 0, 0.125f).SetEase(Ease::InQuad))
+      .Join(tween::Fade(background, 1, 0.125f).SetEase(Ease::InQuad))
+      .Join(tween::Fade(pointer, 1, 0.125f).SetEase(Ease::InQuad))
       .AppendCallback([this] { Hide(); });
 }
 
