@@ -16,6 +16,9 @@ class MainMenu : public engine::Component {
   engine::Routine ScrollToStore() { co_return; }
   engine::Ref<engine::Object> ContentAtIndex(int /*index*/) const { return nullptr; }
   void GetHeroMenuObjectFromTabController(engine::Ref<engine::Object> /*page*/) {}
+  /// Whether the menu, its tab bar and its top bar take touches.
+  bool InputEnabled() const;
+  void SetInputEnabled(bool enabled);
 
   engine::Ref<MapMenu> mapMenu;
 };

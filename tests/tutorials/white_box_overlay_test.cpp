@@ -1,10 +1,11 @@
+#include "heroes/tutorials/white_box_overlay.h"
+
 #include "engine/ui/image.h"
 #include "engine/ui/layout_element.h"
 #include "flow/game_manager.h"
 #include "foundation/core/pool_system.h"
 #include "foundation/text/local_text.h"
 #include "game_support/game_support.h"
-#include "heroes/tutorials/white_box_overlay.h"
 
 namespace game {
 namespace {
