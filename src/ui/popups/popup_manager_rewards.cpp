@@ -1,11 +1,19 @@
+#include "meta/chests/open_chest_popup_content_view.h"
 #include "ui/popups/popup_manager.h"
 
 namespace game {
 
 using namespace engine;
 
-// SEAM
-Ref<PopupView> PopupManager::PresentOpenChestPopup(Chest, const model::ChestOpenResult&, bool, bool) { return nullptr; }
+Ref<PopupView> PopupManager::PresentOpenChestPopup(Chest chest, const model::ChestOpenResult& result, bool onlyCards,
+                                                   bool callFromWinScreen) {
+  const Popup popup = fullScreenPopupView.Instantiate();
+  popup->AddContentOverBackdrop(openChestPopupTemplate)
+      ->PresentChest(std::move(chest), result, {popup, [popup] { popup->Dismiss(false); }}, onlyCards,
+                     callFromWinScreen);
+  popup->PresentFrom(*this);
+  return popup;
+}
 
 // SEAM
 Ref<PopupView> PopupManager::PresentSpecialUnlockedPopup(model::Shared<model::Hero>) { return nullptr; }

@@ -1,3 +1,4 @@
+#include "meta/chests/open_chest_popup_content_view.h"
 #include "store/popups/energy_shop_popup_content_view.h"
 #include "store/popups/offer_after_tutorial_popup.h"
 #include "store/popups/offer_first_hunter_popup.h"
@@ -62,6 +63,10 @@ void PopupManager::BindTemplates(engine::Fields& fields) {
   fields("offerFirstHunter", offerFirstHunter);
   fields("offerLastTry", offerLastTry);
   fields("offerOpenApp", offerOpenApp);
+
+  // Around the map
+  fields("openChestPopupTemplate", openChestPopupTemplate);
+  fields("chestInformationPopupContentViewTemplate", chestInformationPopupContentViewTemplate);
 }
 
 }  // namespace game

@@ -1,0 +1,149 @@
+#include "engine/core/time.h"
+#include "engine/text/label.h"
+#include "foundation/content/definitions.h"
+#include "game_support/game_support.h"
+#include "model/hero.h"
+#include "model/item.h"
+#include "model/player.h"
+#include "model/player_manager.h"
+#include "services/ads/ads_manager.h"
+#include "ui/popups/popup_manager.h"
+
+namespace game {
+namespace {
+
+using driver::Find;
+using driver::Step;
+using driver::Tap;
+using driver::TapAt;
+using driver::Until;
+using driver::Wait;
+using model::CardPick;
+
+class ChestPopup : public testing::Test {
+ protected:
+  void SetUp() override { test::StartGame(); }
+
+  static PopupManager& Popups() { return *GameManager::PopupManager(); }
+  static model::Player& Player() { return *GameManager::Player(); }
+
+  /// Grants the cards first, as the rules do.
+  CardPick Pick(int hero, int amount) const {
+    manager().AddHeroCard(GameManager::HeroWithID(hero), amount);
+    return {CardPick::CardType::Hero, amount, {GameManager::HeroWithID(hero), nullptr}};
+  }
+
+  PopupManager::Popup Open(const model::ChestOpenResult& result, bool onlyCards = false, bool fromWin = false) {
+    const auto popup = Popups().PresentOpenChestPopup(GameManager::ChestWithID(2001), result, onlyCards, fromWin);
+    popup->SetOnDismiss({popup, [this] { ++dismissed; }});
+    return popup;
+  }
+
+  static void TapScreen() {
+    TapAt({270, 700});
+    Step();
+  }
+
+  static std::string Text(std::string_view name) { return Find(name)->Get<engine::Label>()->Text(); }
+
+  model::PlayerManager& manager() const { return *GameManager::PlayerManager(); }
+  int dismissed = 0;
+};
+
+TEST_F(ChestPopup, ShowsEachCardUpToTheFirstEmptyPickThenTheSummaryAndClosesOnTheNextTap) {
+  model::ChestOpenResult result;
+  result.picks = {Pick(1, 40), Pick(2, 3), {}, Pick(3, 2)};
+  result.gold = result.baseGold = 60;
+  Open(result);
+
+  Until("40x", 5);
+  const auto hero = Player().OwnedHeroWithIdentifier(1);
+  EXPECT_EQ(Text("Chest/Count/Text"), "1");
+  EXPECT_EQ(Text("NextLevel/Text"),
+            std::to_string(hero->CollectedCards) + "/" + std::to_string(hero->RequiredCardsForNextLevel()));
+
+  Wait(0.5f);
+  TapScreen();
+  Until("3x", 5);
+  EXPECT_EQ(Text("Chest/Count/Text"), "0");
+  Wait(0.5f);
+  TapScreen();
+  Until("+60", 5);
+  EXPECT_EQ(Find("Summary")->ChildCount(), 3) << "the empty pick has no card, and the one after it has";
+  EXPECT_FALSE(Find("Rewards/Gems"));
+  EXPECT_FALSE(Find("DoubleCoins")) << "only a win's chest doubles";
+
+  Wait(1.1f);
+  TapScreen();
+  TapScreen();
+  Step();
+  EXPECT_EQ(dismissed, 1);
+  EXPECT_FALSE(Popups().IsPopupOpen());
+}
+
+TEST_F(ChestPopup, APressWhileACardComesPlaysTenTimesFaster) {
+  model::ChestOpenResult result;
+  result.picks = {Pick(1, 15)};
+  Open(result);
+  Wait(0.5f);
+  driver::Press({270, 700});
+  Step();
+  EXPECT_EQ(engine::Time::Scale(), 10);
+  driver::Release();
+  Until("15x", 5);
+  Step();
+  EXPECT_EQ(engine::Time::Scale(), 1);
+}
+
+TEST_F(ChestPopup, CardsAloneHideTheChestAndCloseWithoutASummary) {
+  model::ChestOpenResult result;
+  result.picks = {Pick(2, 3)};
+  result.gold = 50;
+  Open(result, true);
+  Until("3x", 5);
+  EXPECT_FALSE(Find("Chest/Box"));
+  Wait(0.6f);
+  TapScreen();
+  Wait(1);
+  EXPECT_FALSE(Find("+50"));
+  TapScreen();
+  Step();
+  EXPECT_EQ(dismissed, 1);
+}
+
+TEST_F(ChestPopup, AWinsSmallGoldDoublesForOneVideoEvenWhenThePopupHasClosed) {
+  quenmark::ads::AdsManager::Instance()->Initialize();
+  Wait(1);
+  for (const auto& [gold, offered] : {std::pair{501, false}, {500, true}}) {
+    SCOPED_TRACE(gold);
+    model::ChestOpenResult result;
+    result.gold = result.baseGold = gold;
+    Open(result, false, true);
+    Until("+" + std::to_string(gold), 5);
+    Wait(1.1f);
+    EXPECT_EQ(static_cast<bool>(Find(std::to_string(gold * 2))), offered);
+    if (!offered) TapScreen();
+  }
+  const int before = Player().Gold;
+  Tap("DoubleCoins");
+  Step(2);
+  EXPECT_FALSE(Popups().IsPopupOpen()) << "the release on the button also closes";
+  Wait(3);
+  EXPECT_EQ(Player().Gold, before + 500);
+  Wait(3);
+  EXPECT_EQ(Player().Gold, before + 500);
+}
+
+TEST_F(ChestPopup, AGoldBonusShowsTheBaseGoldFirstAndThenTheMultipliedGold) {
+  model::ChestOpenResult result;
+  result.baseGold = 100;
+  result.goldMultiplier = 1.15f;
+  result.gold = 115;
+  Open(result);
+  Until("+100", 5);
+  Until("+15%", 1.1f);
+  Until("+115", 2);
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,50 @@
+#include "drive/gallery.h"
+#include "drive/popup_pose.h"
+#include "drive/store_pose.h"
+#include "driver/driver.h"
+#include "flow/game_manager.h"
+#include "model/player_manager.h"
+#include "store/game_product_provider.h"
+#include "store/store.h"
+#include "ui/popups/popup_manager.h"
+
+namespace {
+
+using namespace game;
+using drive::PopupPose;
+
+/// A chest of the second island, opened and tapped `taps` times.
+drive::Pose OpenedChest(int taps, float goldMultiplier = 1, bool fromWin = false) {
+  return [=] {
+    drive::StartGame();
+    const auto chest = GameManager::ChestWithID(2001);
+    GameManager::PlayerManager()->OpenChest(chest, {}, false, goldMultiplier, fromWin);
+    driver::Wait(3);
+    for (int tap = 0; tap < taps; ++tap) {
+      driver::TapAt({270, 700});
+      driver::Wait(3);
+    }
+  };
+}
+
+/// The store's chest cell at `index`, tapped, with a deal on it when `deal`.
+drive::Pose StoreChest(int index, bool deal) {
+  return [=] {
+    drive::OpenStore();
+    if (deal)
+      GameManager::PlayerManager()->GiveChestDeal(3600, model::StoreOfferReason::OfferService, 1.5f, 0.75f, index);
+    driver::Wait(1);
+    drive::ScrollStoreTo("StoreChests");
+    driver::Tap("StoreChest" + std::to_string(index));
+    driver::Wait(1);
+  };
+}
+
+const drive::Pictures pictures{
+    {"chest-open-card", OpenedChest(0)},
+    {"chest-open-summary", OpenedChest(2, 1.3f, true)},
+    {"chest-information", StoreChest(0, false)},
+    {"chest-information-deal", StoreChest(1, true)},
+};
+
+}  // namespace
