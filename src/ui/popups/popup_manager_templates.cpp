@@ -19,6 +19,8 @@
 #include "ui/popups/contents/title_description_height_popup_content_view.h"
 #include "ui/popups/notices/chest_key_tutorial_content_view.h"
 #include "ui/popups/popup_manager.h"
+#include "ui/popups/results/lose_popup_content_view.h"
+#include "ui/popups/results/win_popup_content_view.h"
 
 namespace game {
 
@@ -55,6 +57,11 @@ void PopupManager::BindTemplates(engine::Fields& fields) {
   fields("tutorialHeroContentViewTemplate", tutorialHeroContentViewTemplate);
   fields("chestKeyTutorialContentView", chestKeyTutorialContentView);
   fields("namePopupContentTemplate", namePopupContentTemplate);
+
+  // The end of a level
+  fields("winPopupTemplate", winPopupTemplate);
+  fields("losePopupTemplate", losePopupTemplate);
+  fields("unlockChestChancePopupContentView", unlockChestChancePopupContentView);
 
   // Levels, rewards and the store
   fields("purchasePopupContentView", purchasePopupContentView);

@@ -1,0 +1,78 @@
+#include "ui/popups/results/lose_popup_content_view.h"
+
+#include "engine/core/format.h"
+#include "engine/core/random.h"
+#include "engine/scene/fields.h"
+#include "engine/text/label.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "flow/sound.h"
+#include "foundation/content/definition_records.h"
+#include "foundation/text/string_extensions.h"
+#include "model/level.h"
+#include "ui/interface_sound.h"
+
+namespace game {
+
+using namespace engine;
+using StringExtensions::LocalizedString;
+
+ENGINE_COMPONENT(LosePopupContentView);
+
+void LosePopupContentView::Bind(Fields& fields) {
+  fields("chestImage", chestImage);
+  fields("chestOverlayImage", chestOverlayImage);
+  fields("ribbonLabel", ribbonLabel);
+  fields("rewardLabel", rewardLabel);
+  fields("star1", star1);
+  fields("star2", star2);
+  fields("star3", star3);
+  fields("goldContainer", goldContainer);
+  fields("goldLabel", goldLabel);
+  fields("tipLabel", tipLabel);
+  fields("tipsKeys", tipsKeys);
+  fields.Message("PlaySoundLost", this, &LosePopupContentView::PlaySoundLost);
+  fields.Message("ShowContinue", this, &LosePopupContentView::ShowContinue);
+}
+
+void LosePopupContentView::PresentLoss(const model::Level& level, const ChestDefinition* chest, int gold) {
+  SetActive(chestImage, chest != nullptr);
+  SetActive(chestOverlayImage, chest != nullptr);
+  if (chest) chestImage->SetSprite(chest->Icon());
+
+  const int stars = level.CompletedQuests();
+  SetActive(star2, stars >= 1);
+  SetActive(star3, stars >= 2);
+  SetActive(star1, stars >= 3);
+
+  ribbonLabel->SetText(LocalizedString("defeat"));
+  rewardLabel->SetText(LocalizedString("reward"));
+  if (!tipsKeys.empty()) {
+    const std::string& tip = tipsKeys[Random().Range(0, static_cast<int>(tipsKeys.size()))];
+    tipLabel->SetText(Format(LocalizedString("tip"), LocalizedString(tip)));
+  }
+
+  SetActive(goldContainer, gold > 0);
+  if (gold > 0) {
+    goldLabel->SetText(Format("+{0}", gold));
+  } else {
+    SetActive(rewardLabel, false);
+  }
+}
+
+void LosePopupContentView::PlaySoundLost() { PlayInterfaceSound(Sound::Game_Round_Lost); }
+
+void LosePopupContentView::ShowContinue() {
+  if (!continueButton || !retryButton) return;
+  continueButton->SetActive(true);
+  retryButton->SetActive(true);
+  const auto retryGroup = retryButton->Get<CanvasGroup>();
+  if (retryGroup) retryGroup->SetAlpha(0);
+  continueButton->SetLocalScale(0.7f);
+  auto sequence =
+      tween::Sequence(this).Append(tween::Scale(continueButton, 1, 0.5f).SetEase(Ease::OutBack)).AppendInterval(0.25f);
+  if (retryGroup) sequence.Append(tween::Fade(retryGroup, 1, 0.35f));
+}
+
+}  // namespace game

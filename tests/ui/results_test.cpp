@@ -1,0 +1,168 @@
+#include "engine/anim/animator.h"
+#include "engine/text/label.h"
+#include "heroes/tutorials/white_box_overlay.h"
+#include "model/level.h"
+#include "model/player_manager.h"
+#include "model/quest.h"
+#include "popup_test.h"
+#include "store/popups/energy_shop_popup_content_view.h"
+#include "ui/popups/results/win_popup_content_view.h"
+
+namespace test {
+namespace {
+
+using namespace engine;
+using namespace game;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// A quest that is as done as it was made.
+class FixedQuest : public QuestDefinition {
+ public:
+  explicit FixedQuest(bool done) : done(done) {}
+
+  void Initialize(model::Quest&, LevelState*) const override {}
+  SubStatus Subscribe(model::Quest&, LevelState*) const override { return SubStatus::Success; }
+  SubStatus Unsubscribe(model::Quest&, LevelState*) const override { return SubStatus::Success; }
+  void Reset(model::Quest&) const override {}
+  void ForceComplete(model::Quest&) const override {}
+  bool IsComplete(const model::Quest&) const override { return done; }
+  bool IsFailed(const model::Quest&) const override { return false; }
+  std::string GetDescription(const model::Quest&, bool) const override { return "A quest"; }
+
+ private:
+  bool done;
+};
+
+class ResultPopups : public PopupTest {
+ protected:
+  /// The record of a level with three quests, the first `completed` of them done.
+  static model::Shared<model::Level> LevelWith(int id, int completed) {
+    const auto level = std::make_shared<model::Level>();
+    level->ID = id;
+    for (int i = 0; i < 3; ++i) {
+      const auto quest = std::make_shared<model::Quest>();
+      quest->SetDefinition(std::make_shared<FixedQuest>(i < completed));
+      level->Quests.push_back(quest);
+    }
+    return level;
+  }
+
+  PopupManager::Action Heard(const char* what) {
+    return {Popups(), [this, what] { heard.emplace_back(what); }};
+  }
+
+  void PresentWin(int id, int completed, int baseGold, float multiplier) {
+    popup = Popups().PresentWinPopup(LevelWith(id, completed), GameManager::ChestWithID(1), 1, baseGold, multiplier,
+                                     static_cast<int>(baseGold * multiplier), Record());
+  }
+
+  void PresentLoss(int completed, int gold) {
+    popup = Popups().PresentLossPopup(LevelWith(5, completed), GameManager::ChestWithID(1000), gold, Heard("map"),
+                                      Heard("retry"));
+  }
+
+  Ref<PopupView> popup;
+  std::vector<std::string> heard;
+};
+
+TEST_F(ResultPopups, AWinRevealsItsButtonLastAndAnswersOnce) {
+  PresentWin(3, 2, 100, 1.15f);
+  Step(2);
+  EXPECT_FALSE(driver::Find("ContinueButton"));
+  driver::Tap("ContinueButton");
+  Step();
+  EXPECT_THAT(answers, ElementsAre(false));
+  EXPECT_FALSE(popup);
+}
+
+TEST_F(ResultPopups, AWinShowsOnlyTheGoldBonusAndStarsItHas) {
+  struct Case {
+    int id, baseGold;
+    float multiplier;
+    bool stars, gold, bonus;
+  };
+  for (const Case& c : {Case{3, 100, 1.15f, true, true, true}, Case{3, 100, 1, true, true, false},
+                        Case{3, 0, 1, true, false, false}, Case{10000, 0, 1, false, false, false}}) {
+    PresentWin(c.id, 1, c.baseGold, c.multiplier);
+    Step();
+    const Object& content = *popup->ContentView;
+    EXPECT_EQ(content.Get<Animator>()->GetBool("GoldBonus"), c.bonus) << c.multiplier;
+    EXPECT_EQ(content.Find("Stars")->IsActive(), c.stars) << c.id;
+    EXPECT_EQ(content.Find("Panel/Gold")->IsActive(), c.gold) << c.baseGold;
+    EXPECT_EQ(content.Find("Panel/Gold/Bonus/Text")->Get<Label>()->Text(), c.bonus ? "+15%" : "") << c.multiplier;
+    popup->Dismiss();
+    Step();
+  }
+}
+
+TEST_F(ResultPopups, TheTutorialGoesOnWithNext) {
+  Player().TutsPlayed = 3;
+  PresentWin(10001, 0, 0, 1);
+  driver::Tap("ContinueButton/Next");
+  EXPECT_THAT(answers, ElementsAre(false));
+}
+
+TEST_F(ResultPopups, TheQuestStarsHintComesOnceAfterTheTutorial) {
+  Player().TutsQuest = 0;
+  PresentWin(3, 3, 10, 1);
+  driver::Tap("ContinueButton");
+  EXPECT_EQ(Player().TutsQuest, 0) << "all stars won";
+
+  for (int twice = 0; twice < 2; ++twice) {
+    PresentWin(3, 2, 10, 1);
+    driver::Until("ContinueButton");
+    Wait(1);
+    EXPECT_EQ(Popups().Host().GetAllInChildren<WhiteBoxOverlay>().size(), twice == 0 ? 1u : 0u);
+    driver::Tap("ContinueButton");
+    Popups().HideAllWhiteBoxes();
+    for (const auto& hint : Popups().Host().GetAllInChildren<WhiteBoxOverlay>()) Destroy(hint->Host());
+    Step();
+  }
+  EXPECT_EQ(Player().TutsQuest, 1);
+}
+
+TEST_F(ResultPopups, ALossLightsTheStarsWonAndHidesAMissingReward) {
+  PresentLoss(1, 0);
+  Wait(1);
+  const Object& content = *popup->ContentView;
+  EXPECT_TRUE(content.Find("Stars/Left/Lit")->IsActive());
+  EXPECT_FALSE(content.Find("Stars/Right/Lit")->IsActive() || content.Find("Stars/Middle/Lit")->IsActive());
+  EXPECT_FALSE(content.Find("Panel/Gold")->IsActive() || content.Find("Panel/Caption/Text")->IsActive());
+  EXPECT_TRUE(driver::Find("Tip/Text"));
+}
+
+TEST_F(ResultPopups, ARetryWithoutEnergyGoesToTheMapAndTheEnergyShop) {
+  PresentLoss(0, 20);
+  driver::Tap("RetryButton");
+  EXPECT_THAT(heard, ElementsAre("retry"));
+
+  GameManager::PlayerManager()->SubtractEnergy(Player().CurrentEnergy());
+  heard.clear();
+  PresentLoss(0, 20);
+  driver::Tap("RetryButton");
+  EXPECT_THAT(heard, ElementsAre("map"));
+  Step();
+  EXPECT_TRUE(Popups().Host().GetInChildren<EnergyShopPopupContentView>());
+
+  heard.clear();
+  Popups().DismissAllPopups();
+  PresentLoss(0, 20);
+  driver::Tap("LeaveButton");
+  EXPECT_THAT(heard, ElementsAre("map"));
+}
+
+TEST_F(ResultPopups, TheChestOfferAnswersOnceAfterItHasGone) {
+  for (const auto& [way, expected] :
+       std::vector<std::pair<std::string, bool>>{{"OpenNowButton", true}, {"CloseButton", false}}) {
+    answers.clear();
+    Popups().PresentUnlockChestChancePopup(GameManager::ChestWithID(1000), 40, false, Record());
+    EXPECT_TRUE(Popups().currencyContainer->IsActive());
+    CloseBy(way);
+    EXPECT_THAT(answers, ElementsAre(expected)) << way;
+    EXPECT_FALSE(Popups().IsPopupOpen() || Popups().currencyContainer->IsActive()) << way;
+  }
+}
+
+}  // namespace
+}  // namespace test
