@@ -5,6 +5,7 @@
 
 #include "app/options.h"
 #include "drive/gallery.h"
+#include "drive/monkey.h"
 #include "drive/run.h"
 #include "drive/script.h"
 #include "engine/core/clock.h"
@@ -48,6 +49,20 @@ Verb AddGallery(CLI::App& program) {
   return {command, [] { return drive::DrawGallery(folder, filter, jobs); }};
 }
 
+Verb AddMonkey(CLI::App& program) {
+  static float minutes = 0;
+  CLI::App* command = program.add_subcommand("monkey", "Play at random: taps, drags, breaks and clock jumps");
+  command->add_option("--minutes", minutes, "For so many minutes of the game's time")
+      ->required()
+      ->check(CLI::PositiveNumber);
+  return {command, [] {
+            return drive::RunWatched([] {
+              game::Boot();
+              drive::Monkey().Play(minutes);
+            });
+          }};
+}
+
 Verb AddResave(CLI::App& program) {
   static std::string in;
   static std::string out;
@@ -75,7 +90,7 @@ int main(int argc, char** argv) {
   program.add_flag("--verbose", verbose, "Show the game's log");
   program.add_option("--locale", locale, "The device's language and country (en_US)");
   program.fallthrough()->require_subcommand(1);
-  const Verb verbs[] = {AddRun(program), AddGallery(program), AddResave(program)};
+  const Verb verbs[] = {AddRun(program), AddGallery(program), AddMonkey(program), AddResave(program)};
   CLI11_PARSE(program, argc, argv);
 
   setenv("LC_ALL", locale.c_str(), 1);
