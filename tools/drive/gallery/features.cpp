@@ -2,7 +2,12 @@
 #include "drive/popup_pose.h"
 #include "drive/store_pose.h"
 #include "driver/driver.h"
+#include "engine/ui/canvas.h"
 #include "flow/game_manager.h"
+#include "foundation/content/content_manager.h"
+#include "meta/chests/key_chest_presenter.h"
+#include "model/key_chest.h"
+#include "model/player.h"
 #include "model/player_manager.h"
 #include "store/game_product_provider.h"
 #include "store/store.h"
@@ -40,7 +45,27 @@ drive::Pose StoreChest(int index, bool deal) {
   };
 }
 
+/// Key chest buttons down the right of the screen: counting, full, and counting while keys fly in.
+void KeyChests() {
+  drive::StartGame();
+  const auto place = [](int keys, engine::Vec2 at) {
+    const auto chest = std::make_shared<model::KeyChest>();
+    chest->Keys = keys;
+    const auto button = ContentManager::GetItem<KeyChestPresenter>("KeyChestButton", GameManager::MainCanvas());
+    button->Rect().SetAnchoredPosition(at);
+    button->PresentKeyChest(chest);
+    return std::pair{button, chest};
+  };
+  place(7, {180, 300});
+  place(10, {180, 150});
+  const auto [flying, chest] = place(4, {180, 0});
+  chest->Keys = 7;
+  flying->AnimateKeys(3);
+  driver::Wait(0.55f);
+}
+
 const drive::Pictures pictures{
+    {"map-key-chest", KeyChests},
     {"chest-open-card", OpenedChest(0)},
     {"chest-open-summary", OpenedChest(2, 1.3f, true)},
     {"chest-information", StoreChest(0, false)},
