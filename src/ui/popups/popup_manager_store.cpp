@@ -10,6 +10,8 @@
 #include "store/popups/energy_shop_popup_content_view.h"
 #include "store/products/booster_product.h"
 #include "ui/buttons/amount_popup_button.h"
+#include "ui/buttons/small_title_popup_button.h"
+#include "ui/interface_sound.h"
 #include "ui/popups/contents/purchase_popup_content_view.h"
 #include "ui/popups/popup_manager.h"
 
@@ -31,8 +33,40 @@ Ref<PopupView> PopupManager::PresentEnergyShopPopup() {
   return popup;
 }
 
-// SEAM
-Ref<PopupView> PopupManager::PresentStargatePurchasePopup(int, bool, Answer) { return nullptr; }
+Ref<PopupView> PopupManager::PresentStargatePurchasePopup(int diamonds, bool canBeBought, Answer onRevive) {
+  const Popup popup = autosizedPopupTemplate.Instantiate();
+  const auto content = popup->AddContent(purchasePopupContentView);
+  content->Present();
+  content->image->SetSprite(ContentManager::GetSprite("stargate-closed"));
+  content->title->SetText(LocalizedString("not_enough_stars"));
+  content->description->SetText(LocalizedString("not_enough_stars_d"));
+  content->footerLabel->SetText(LocalizedString("open_gate_d"));
+  ShowCurrency();
+
+  const auto button = popup->AddButton(smallTitlePopupButtonTemplate, {this, [this, popup, content] {
+                                                                         PlayInterfaceSound(SoundNames::UI_ButtonDown);
+                                                                         content->SetAccepted(true);
+                                                                         popup->Dismiss();
+                                                                         HideCurrency();
+                                                                       }});
+  button->Host().SetName("UnlockGateButton");
+  button->smallTitleLabel->SetText(LocalizedString("unlock"));
+  button->titleLabel->SetText(std::to_string(diamonds));
+  button->isDiamond = true;
+  button->SetCanBeBought(canBeBought);
+  SetActive(button->currencyIcon, true);
+
+  popup->SetCloseButtonActions({this, [this] {
+                                  PlayInterfaceSound(SoundNames::Popup_Close);
+                                  HideCurrency();
+                                }});
+  popup->SetOnDismiss({this, [this, content, onRevive] {
+                         onRevive(content->Accepted());
+                         HideCurrency();
+                       }});
+  popup->PresentFrom(*this);
+  return popup;
+}
 
 Ref<PopupView> PopupManager::PresentBoosterPackPurchasePopup(BoosterProduct& boosterProduct, int diamonds,
                                                              bool canBeBought, Answer onValidate) {

@@ -6,6 +6,7 @@
 #include "flow/game_manager.h"
 #include "foundation/content/content_manager.h"
 #include "meta/chests/key_chest_presenter.h"
+#include "meta/map/stargate_view.h"
 #include "model/key_chest.h"
 #include "model/player.h"
 #include "model/player_manager.h"
@@ -64,7 +65,26 @@ void KeyChests() {
   driver::Wait(0.55f);
 }
 
+/// The gate counting stars, and one that has begun to open.
+void Stargates() {
+  drive::StartGame();
+  const auto place = [](engine::Vec2 at) {
+    const auto gate = ContentManager::GetItem<StargateView>("Stargate", GameManager::MainCanvas());
+    gate->Rect().SetAnchoredPosition(at);
+    gate->Show(true, false);
+    return gate;
+  };
+  place({0, 200})->Present(20, 24);
+  const auto opening = place({0, -180});
+  opening->Present(24, 24);
+  opening->Show(false, true);
+  driver::Wait(1.2f);
+}
+
 const drive::Pictures pictures{
+    {"map-stargate", Stargates},
+    {"map-stargate-purchase",
+     PopupPose([](PopupManager& popups) { popups.PresentStargatePurchasePopup(30, true, {}); })},
     {"map-key-chest", KeyChests},
     {"chest-open-card", OpenedChest(0)},
     {"chest-open-summary", OpenedChest(2, 1.3f, true)},
