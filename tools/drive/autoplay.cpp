@@ -83,6 +83,7 @@ void Bot::Move() {
   const Board& board = *GameManager::Board();
   const std::vector<Cells> chains = PossibleChains(board, random);
   if (chains.empty()) return driver::Step();
+  ++turns;
   if (skill == Skill::Keen) {
     DragChain(board, std::ranges::max(chains, {},
                                       [&](const Cells& chain) { return Score(*GameManager::Battle(), board, chain); }));

@@ -23,9 +23,12 @@ class Bot {
   void Move();
   /// Plays until the level ends, declining any revive. Returns whether it was won.
   bool Fight();
+  /// The chains drawn so far.
+  int Turns() const { return turns; }
 
  private:
   Skill skill;
+  int turns = 0;
   engine::RandomSource random;
 };
 

@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/options.h"
+#include "drive/campaign.h"
 #include "drive/gallery.h"
 #include "drive/monkey.h"
 #include "drive/run.h"
@@ -49,6 +50,19 @@ Verb AddGallery(CLI::App& program) {
   return {command, [] { return drive::DrawGallery(folder, filter, jobs); }};
 }
 
+Verb AddCampaign(CLI::App& program) {
+  static std::optional<int> lastLevel;
+  CLI::App* command =
+      program.add_subcommand("campaign", "Play the campaign on from the saved state, as a player would");
+  command->add_option("--to", lastLevel, "Stop once this level is won")->type_name("LEVEL");
+  return {command, [] {
+            return drive::RunWatched([] {
+              game::Boot();
+              drive::Campaign(lastLevel).Play();
+            });
+          }};
+}
+
 Verb AddMonkey(CLI::App& program) {
   static float minutes = 0;
   CLI::App* command = program.add_subcommand("monkey", "Play at random: taps, drags, breaks and clock jumps");
@@ -90,7 +104,8 @@ int main(int argc, char** argv) {
   program.add_flag("--verbose", verbose, "Show the game's log");
   program.add_option("--locale", locale, "The device's language and country (en_US)");
   program.fallthrough()->require_subcommand(1);
-  const Verb verbs[] = {AddRun(program), AddGallery(program), AddMonkey(program), AddResave(program)};
+  const Verb verbs[] = {AddRun(program), AddGallery(program), AddCampaign(program), AddMonkey(program),
+                        AddResave(program)};
   CLI11_PARSE(program, argc, argv);
 
   setenv("LC_ALL", locale.c_str(), 1);

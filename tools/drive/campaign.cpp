@@ -1,0 +1,199 @@
+#include "drive/campaign.h"
+
+#include <cstdio>
+
+#include "battle/battle.h"
+#include "driver/driver.h"
+#include "engine/core/clock.h"
+#include "engine/core/format.h"
+#include "engine/render/screen.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/button.h"
+#include "flow/boot.h"
+#include "flow/game_manager.h"
+#include "flow/game_state.h"
+#include "flow/level_state.h"
+#include "foundation/config/config.h"
+#include "heroes/tutorials/story_frame.h"
+#include "heroes/tutorials/tutorial_overlay.h"
+#include "meta/main_menu.h"
+#include "model/level.h"
+#include "model/player.h"
+#include "model/player_manager.h"
+#include "ui/popups/popup_manager.h"
+#include "ui/popups/popup_view.h"
+
+namespace drive {
+
+using namespace game;
+using engine::Object;
+using engine::Ref;
+using engine::Vec2;
+
+namespace {
+
+/// Reactions in a row that change nothing before the campaign gives up.
+constexpr int MostIdleReactions = 60;
+/// The year that the player was born in: grown up in every country.
+constexpr std::string_view BirthYear = "2000";
+
+/// What a popup's buttons are called when they move the game on, in the order that a player would choose them. Those
+/// that spend diamonds are not among them.
+const std::string_view GoingOn[] = {"ContinueButton", "RetryButton", "ConsentPopupButton", "OkButton"};
+
+/// The loading screen has popups of its own.
+Ref<PopupView> TopPopup() {
+  Ref<PopupView> top;
+  for (const Ref<PopupView>& popup : engine::Scenes::FindAll<PopupView>()) {
+    if (driver::IsVisible(popup->Host())) top = popup;
+  }
+  return top;
+}
+
+bool IsReachable(const Ref<Object>& object) {
+  return object && driver::IsVisible(*object) && driver::IsReachable(*object);
+}
+
+/// Taps it and lets what it does settle. False when it cannot be tapped.
+bool TapIfReachable(const Ref<Object>& target) {
+  constexpr float Settling = 0.6f;
+  if (!IsReachable(target)) return false;
+  driver::TapOver(*target);
+  driver::Wait(Settling);
+  return true;
+}
+
+bool TapIfThere(std::string_view name) { return TapIfReachable(driver::Find(name)); }
+
+bool LevelRuns() {
+  const Ref<Battle> battle = GameManager::Battle();
+  return battle && !battle->HasEnded();
+}
+
+/// The first level after the highest won; none beyond the last.
+std::optional<int> NextLevel() {
+  const int next = std::max(model::PlayerManager::LastLevelID(GameManager::Player().get()), 0) + 1;
+  if (!GameState().levels.contains(next)) return std::nullopt;
+  return next;
+}
+
+}  // namespace
+
+int Campaign::Play() {
+  for (int idle = 0; !IsDone();) {
+    if (React()) {
+      idle = 0;
+    } else if (++idle == MostIdleReactions) {
+      throw driver::Stuck("the campaign found nothing to do on this screen:\n" + driver::Tree());
+    } else {
+      driver::Wait(0.5f);
+    }
+  }
+  std::printf("won %d levels\n", newWins);
+  return newWins;
+}
+
+bool Campaign::IsDone() const {
+  if (!engine::Scenes::IsLoaded(SceneNames::Game) || GameState().levels.empty() || LevelRuns()) return false;
+  const std::optional<int> next = NextLevel();
+  return !next || (lastLevel && *next > *lastLevel);
+}
+
+bool Campaign::React() {
+  if (LevelRuns()) {
+    FightLevel();
+    return true;
+  }
+  if (FollowTutorial() || AnswerPopup()) return true;
+  if (!GameManager::MainMenu() || !driver::IsVisible(GameManager::MainMenu()->Host())) return false;
+  StartNextLevel();
+  return true;
+}
+
+bool Campaign::FollowTutorial() {
+  if (const auto story = engine::Scenes::FindFirst<StoryFrame>()) {
+    driver::Wait(1.2f);
+    driver::TapAt(engine::Screen::Size() * Vec2(0.5f, 0.2f));
+    return true;
+  }
+  if (const auto tour = engine::Scenes::FindFirst<TutorialOverlay>()) {
+    if (IsReachable(tour->targetCursor->Host())) {
+      driver::Wait(1);
+      driver::TapOver(tour->targetCursor->Host());
+    } else {
+      driver::Wait(1.5f);
+      driver::TapAt(engine::Screen::Size() * Vec2(0.5f, 0.9f));
+    }
+    return true;
+  }
+  return false;
+}
+
+bool Campaign::AnswerPopup() {
+  const Ref<PopupView> popup = TopPopup();
+  if (!popup) return false;
+  if (driver::Find("AgeGateContent")) {
+    ChooseBirthDate();
+    return true;
+  }
+  for (const std::string_view name : GoingOn) {
+    if (TapIfThere(name)) return true;
+  }
+  return popup->CloseButton && TapIfReachable(popup->CloseButton->Host());
+}
+
+void Campaign::ChooseBirthDate() {
+  constexpr float ListStep = 120;
+  driver::Tap("Month");
+  driver::Tap("Feb");
+  driver::Tap("Year");
+  // Back in time, a few years at a drag, as a thumb would.
+  for (int drag = 0; !IsReachable(driver::Find(BirthYear)); ++drag) {
+    if (drag == 40) throw driver::Stuck("the year of birth never came into view");
+    const Vec2 list = driver::CenterOf(driver::Until("Year/Scroll"));
+    driver::Drag({list, list + Vec2(0, ListStep)});
+    driver::Wait(0.5f);
+  }
+  driver::Tap(BirthYear);
+  driver::Tap("OkButton");
+}
+
+void Campaign::FightLevel() {
+  const int level = GameManager::LevelState()->levelID;
+  Tally& tally = tallies[level];
+  ++tally.attempts;
+  const int turnsBefore = bot.Turns();
+  const bool won = bot.Fight();
+  tally.turns += bot.Turns() - turnsBefore;
+  if (!won) return;
+  if (!tally.won && level < Config::TutorialMinLevel) ++newWins;
+  tally.won = true;
+  const auto record = GameManager::PlayerManager()->GetProgressLevel(level);
+  tally.stars = record ? record->CompletedQuests() : 0;
+  Print(level, tally);
+}
+
+void Campaign::StartNextLevel() {
+  const std::optional<int> next = NextLevel();
+  if (!next) return;
+  const auto levelInfo = GameManager::GetLevel(*next);
+  model::PlayerManager& manager = *GameManager::PlayerManager();
+  while (!manager.CanStartLevel(*levelInfo)) {
+    engine::Clock::Advance(engine::TimeSpan::FromSeconds(manager.GetTimeTillNextEnergy() + 1));
+    driver::Wait(1);
+  }
+  const int island = levelInfo->GetIsland();
+  const std::string tower =
+      engine::Format("Island{0}/Level{1}", island, *next - (island - 1) * Config::NumLevelPerIsland);
+  driver::Tap(tower);
+  driver::Tap("PlayButton");
+  if (!driver::StepUntil(LevelRuns, 5)) throw driver::Stuck(tower + " started no level");
+}
+
+void Campaign::Print(int level, const Tally& tally) const {
+  std::printf("%s %d: %d %s, %d turns, %d %s\n", level >= Config::TutorialMinLevel ? "tutorial level" : "level", level,
+              tally.attempts, tally.attempts == 1 ? "attempt" : "attempts", tally.turns, tally.stars,
+              tally.stars == 1 ? "star" : "stars");
+}
+
+}  // namespace drive

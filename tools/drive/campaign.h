@@ -1,0 +1,53 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "drive/autoplay.h"
+
+namespace drive {
+
+/// A player who goes through the campaign from wherever the record stands, by taps and drags on the real screens. It
+/// reads the record to decide, as a player remembers, and changes it only by playing: it answers the first questions,
+/// follows the tutorials, fights, opens chests, upgrades its heroes, replays for gold and waits for energy.
+class Campaign {
+ public:
+  /// Stops once that level is won; without one, at the end of the world.
+  explicit Campaign(std::optional<int> lastLevel = std::nullopt) : lastLevel(lastLevel) {}
+
+  /// Plays, printing a line for each level fought and last "won N levels". Returns N: the levels outside the tutorial
+  /// that were won for the first time. Throws `driver::Stuck` when the game leaves it nothing to do.
+  int Play();
+
+ private:
+  /// How a level went.
+  struct Tally {
+    int attempts = 0;
+    int turns = 0;
+    int stars = 0;
+    bool won = false;
+  };
+
+  /// Does what the screen asks for now. Returns false once the goal is reached or the world has no level left.
+  bool React();
+  bool IsDone() const;
+
+  // Screens
+  /// Those of the loading screen and of the popups.
+  bool AnswerPopup();
+  bool FollowTutorial();
+  void ChooseBirthDate();
+  void FightLevel();
+  /// Goes to the map and starts the next level from its tower, after waiting for energy.
+  void StartNextLevel();
+
+  void Print(int level, const Tally& tally) const;
+
+  std::optional<int> lastLevel;
+  Bot bot;
+  std::map<int, Tally> tallies;
+  int newWins = 0;
+};
+
+}  // namespace drive
