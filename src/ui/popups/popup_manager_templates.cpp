@@ -1,3 +1,4 @@
+#include "battle/quests/quests_presenter.h"
 #include "meta/chests/open_chest_popup_content_view.h"
 #include "store/popups/energy_shop_popup_content_view.h"
 #include "store/popups/offer_after_tutorial_popup.h"
@@ -17,6 +18,7 @@
 #include "ui/popups/contents/name_popup_content_view.h"
 #include "ui/popups/contents/purchase_popup_content_view.h"
 #include "ui/popups/contents/title_description_height_popup_content_view.h"
+#include "ui/popups/levels/select_level_popup_content_view.h"
 #include "ui/popups/notices/chest_key_tutorial_content_view.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/results/lose_popup_content_view.h"
@@ -62,6 +64,12 @@ void PopupManager::BindTemplates(engine::Fields& fields) {
   fields("winPopupTemplate", winPopupTemplate);
   fields("losePopupTemplate", losePopupTemplate);
   fields("unlockChestChancePopupContentView", unlockChestChancePopupContentView);
+
+  // Starting and leaving a level
+  fields("selectLevelPopupTemplate", selectLevelPopupTemplate);
+  fields("quitGameplayContentView", quitGameplayContentView);
+  fields("quitGameplayWinStreakContentView", quitGameplayWinStreakContentView);
+  fields("questPresenterPopupContentview", questPresenterPopupContentview);
 
   // Levels, rewards and the store
   fields("purchasePopupContentView", purchasePopupContentView);

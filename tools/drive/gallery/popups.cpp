@@ -42,6 +42,13 @@ const drive::Pictures pictures{
      })},
     {"popup-loss-no-gold",
      PopupPose([](PopupManager& popups) { popups.PresentLossPopup(LevelWith(5, 0), nullptr, 0, {}, {}); })},
+    {"popup-select-level",
+     PopupPose([](PopupManager& popups) { popups.PresentSelectLevelPopup(*GameManager::GetLevel(1), nullptr, {}); })},
+    {"popup-select-level-locked",
+     PopupPose([](PopupManager& popups) { popups.PresentSelectLevelPopup(*GameManager::GetLevel(8), nullptr, {}); })},
+    {"popup-quit-level", PopupPose([](PopupManager& popups) { popups.PresentQuitGameplayPopup({}); })},
+    {"popup-quests",
+     PopupPose([](PopupManager& popups) { popups.PresentQuestsPopup(LevelWith(1, 1)->Quests, true, true); })},
     {"popup-chest-chance", PopupPose([](PopupManager& popups) {
        popups.PresentUnlockChestChancePopup(GameManager::ChestWithID(1000), 40, false, {});
      })},

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace engine {
+class Label;
+}
+
+namespace game {
+
+/// The question whether to leave the running level; it names the level.
+class QuitGamePlayContentView : public engine::Component {
+ public:
+  void Bind(engine::Fields& fields) override;
+
+ private:
+  void Awake() override;
+
+  engine::Ref<engine::Label> VersionLabel;
+};
+
+}  // namespace game

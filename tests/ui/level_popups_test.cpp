@@ -1,0 +1,106 @@
+#include "battle/boosters/booster_manager.h"
+#include "model/booster.h"
+#include "model/level.h"
+#include "model/player_manager.h"
+#include "popup_test.h"
+#include "store/popups/energy_shop_popup_content_view.h"
+
+namespace test {
+namespace {
+
+using namespace engine;
+using namespace game;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class LevelPopups : public PopupTest {
+ protected:
+  static const LevelInfo& Level(int id) { return *GameManager::GetLevel(id); }
+  static model::PlayerManager& Manager() { return *GameManager::PlayerManager(); }
+
+  PopupManager::Popup Select(int id) { return Popups().PresentSelectLevelPopup(Level(id), nullptr, Record()); }
+};
+
+TEST_F(LevelPopups, ALockedLevelOpensNothing) {
+  EXPECT_FALSE(Select(8));
+  Step();
+  EXPECT_FALSE(Popups().IsPopupOpen());
+  EXPECT_TRUE(driver::Find("Win the levels before this one first!"));
+}
+
+TEST_F(LevelPopups, OnlyTheCloseButtonAnswersAndDropsTheChosenBoosters) {
+  BoosterManager& boosters = *GameManager::BoosterManager();
+  boosters.ActiveBoosters = {std::make_shared<model::Booster>(GameManager::BoosterWithID(1))};
+  Select(1);
+  CloseBy("outside");
+  EXPECT_THAT(answers, IsEmpty());
+  EXPECT_FALSE(Popups().IsPopupOpen());
+  EXPECT_EQ(boosters.ActiveBoosters.size(), 1u);
+
+  Select(1);
+  CloseBy("CloseButton");
+  EXPECT_THAT(answers, ElementsAre(false));
+  EXPECT_THAT(boosters.ActiveBoosters, IsEmpty());
+}
+
+TEST_F(LevelPopups, PlayGoesByTheEnergyThatWasThereAtOpening) {
+  Select(1);
+  Manager().SubtractEnergy(Player().CurrentEnergy());
+  CloseBy("PlayButton");
+  EXPECT_THAT(answers, ElementsAre(true));
+  EXPECT_FALSE(Popups().IsPopupOpen());
+}
+
+TEST_F(LevelPopups, WithoutEnergyPlayPointsToTheEnergyShop) {
+  Manager().SubtractEnergy(Player().CurrentEnergy());
+  const auto popup = Select(1);
+  CloseBy("PlayButton");
+  EXPECT_TRUE(popup) << "it waits under the question";
+  CloseBy("ShopGoButton");
+  EXPECT_FALSE(popup);
+  EXPECT_TRUE(Popups().Host().GetInChildren<EnergyShopPopupContentView>());
+  EXPECT_THAT(answers, IsEmpty());
+}
+
+TEST_F(LevelPopups, APreviewShowsTheWavesThatCanBeSeen) {
+  const auto count = [](int waves) {
+    LevelInfo level = Level(1);
+    level.num_waves = waves;
+    level.waves.resize(waves, level.waves[0]);
+    level.waves[0].enemies[0].monsterID = 30;
+    const auto popup = Popups().PresentSelectLevelPopup(level, nullptr, {});
+    Step();
+    const auto content = popup->ContentView;
+    const auto cards = content->Find("Waves/Cards")->ChildCount();
+    const bool arrows = content->Find("Waves/Left")->IsActive() && content->Find("Waves/Right")->IsActive();
+    popup->Dismiss();
+    return std::pair(cards, arrows);
+  };
+  EXPECT_EQ(count(3), std::pair(2, false));
+  EXPECT_EQ(count(4), std::pair(3, true));
+}
+
+TEST_F(LevelPopups, AQuestListThatMustBeAcceptedHasAnOkButtonAndStaysOnATouchOutside) {
+  const auto level = Manager().GetLevelOrNew(Level(1), false);
+  for (const bool forced : {true, false}) {
+    const auto popup = Popups().PresentQuestsPopup(level->Quests, false, forced);
+    CloseBy("outside");
+    EXPECT_EQ(static_cast<bool>(popup), forced);
+    if (forced) CloseBy("OkButton");
+    EXPECT_FALSE(popup);
+  }
+}
+
+TEST_F(LevelPopups, TheQuitQuestionAnswersOnce) {
+  for (const auto& [way, expected] :
+       std::vector<std::pair<std::string, bool>>{{"YesButton", true}, {"NoButton", false}, {"CloseButton", false}}) {
+    answers.clear();
+    Popups().PresentQuitGameplayPopup(Record());
+    CloseBy("outside");
+    CloseBy(way);
+    EXPECT_THAT(answers, ElementsAre(expected)) << way;
+  }
+}
+
+}  // namespace
+}  // namespace test
