@@ -1,5 +1,7 @@
 #include "arena.h"
 
+#include <ranges>
+
 #include "board/objects/stone.h"
 #include "board/tile_generator.h"
 
@@ -26,13 +28,18 @@ Arena::Arena() {
 }
 
 void Arena::Start(const std::string& bottomRow, const std::string& rest, const drive::Preparation& prepare) {
+  const std::string greenRow = "g g g g g\n";
+  StartOn(greenRow + greenRow + greenRow + greenRow + bottomRow, rest, prepare);
+}
+
+void Arena::StartOn(const std::string& board, const std::string& rest, const drive::Preparation& prepare) {
   StartGame([&](model::Player& player) {
     player.DamageModifier = 1;
     if (prepare) prepare(player);
   });
-  const std::string greenRow = "  g g g g g\n";
-  StartLevel(AddLevel("id: " + std::to_string(LevelID) + "\ncolors: [Green]\nboard: |\n" + greenRow + greenRow +
-                      greenRow + greenRow + "  " + bottomRow + "\n" + rest));
+  std::string indented;
+  for (const auto row : std::views::split(board, '\n')) indented += "  " + std::string(row.begin(), row.end()) + "\n";
+  StartLevel(AddLevel("id: " + std::to_string(LevelID) + "\ncolors: [Green]\nboard: |\n" + indented + rest));
   drive::Bot::AwaitTurn();
 }
 

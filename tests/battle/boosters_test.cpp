@@ -34,18 +34,12 @@ void Win(model::Player& player, int levelID) {
   player.Progress[levelID] = level;
 }
 
-/// A level of level id 9 on a board drawn as in the level files, the top row first.
+/// A level on a board of its own.
 class BoosterBoard : public Arena {
  protected:
-  void StartOn(const std::string& drawing, const drive::Preparation& prepare = {}) {
-    StartGame([&](model::Player& player) {
-      player.DamageModifier = 1;
-      if (prepare) prepare(player);
-    });
-    StartLevel(AddLevel("id: 9\ncolors: [Green]\nboard: |\n" + drawing + "\nwaves: [[{monster: 1, health: 1000}]]"));
-    drive::Bot::AwaitTurn();
+  static void StartOn(const std::string& drawing, const drive::Preparation& prepare = {}) {
+    Arena::StartOn(drawing, "waves: [[{monster: 1, health: 1000}]]", prepare);
   }
-
   static Tile& At(int x, int y) { return *GameManager::Board()->GetTile(x, y); }
 };
 
@@ -68,7 +62,7 @@ TEST(BoosterCatalogue, EveryBoosterInPlayHasADefinitionAndThrowsABoosterStone) {
 }
 
 TEST_F(BoosterBoard, AStreakMakesOneBoosterFreeAndRaisesTheGoldOnlyOnANewLevel) {
-  StartOn("  r r r r r\n  g g g g g", [](model::Player& player) { StartStreak(player, 2); });
+  StartOn("r r r r r\ng g g g g", [](model::Player& player) { StartStreak(player, 2); });
   EXPECT_TRUE(Boosters().PlayerFreeBoosterForCurrentGameLevel(Earthquake));
   EXPECT_FALSE(Boosters().PlayerFreeBoosterForCurrentGameLevel(Rocket));
   EXPECT_FLOAT_EQ(Boosters().WSBonusGoldMultiplier(), 1.3f);
@@ -76,7 +70,7 @@ TEST_F(BoosterBoard, AStreakMakesOneBoosterFreeAndRaisesTheGoldOnlyOnANewLevel) 
 }
 
 TEST_F(BoosterBoard, AReplayGetsNeitherFreeBoostersNorTheGoldBonus) {
-  StartOn("  r r r r r\n  g g g g g", [](model::Player& player) {
+  StartOn("r r r r r\ng g g g g", [](model::Player& player) {
     StartStreak(player, 2);
     Win(player, LevelID);
   });
@@ -86,7 +80,7 @@ TEST_F(BoosterBoard, AReplayGetsNeitherFreeBoostersNorTheGoldBonus) {
 
 TEST_F(BoosterBoard, WithNoPairToLengthenABoosterNeedsMorePlainStonesThanAChain) {
   // The bomb begins the only chain; the blue pair has no free neighbour.
-  StartOn("  r| r r # b b");
+  StartOn("r| r r # b b");
   EXPECT_TRUE(Boosters().CanSpawnBoosterOnBoard(Rocket));
   EXPECT_FALSE(Boosters().possibleBoosterLocations);
   ASSERT_TRUE(Boosters().SpawnBoosterOnBoard({0, 6}, Rocket, false));
@@ -101,7 +95,7 @@ TEST_F(BoosterBoard, WithNoPairToLengthenABoosterNeedsMorePlainStonesThanAChain)
 }
 
 TEST_F(BoosterBoard, ABoosterLandsBesideAPairWhereNoWallStandsBetween) {
-  StartOn("  p| p p # g\n  # # # # #\n  b g r r> y");
+  StartOn("p| p p # g\n# # # # #\nb g r r> y");
   int spawned = 0;
   Boosters().eventBoosterSpawnedOnBoard.Listen(&Boosters(), [&](int id) { spawned = id; });
   ASSERT_TRUE(Boosters().CanSpawnBoosterOnBoard(MegaGem));
@@ -115,7 +109,7 @@ TEST_F(BoosterBoard, ABoosterLandsBesideAPairWhereNoWallStandsBetween) {
 }
 
 TEST_F(BoosterBoard, WithNoFreeTileNothingIsThrownAndNothingAnnounced) {
-  StartOn("  r r r # #");
+  StartOn("r r r # #");
   int spawned = 0;
   Boosters().eventBoosterSpawnedOnBoard.Listen(&Boosters(), [&] { ++spawned; });
   drive::HoldChain(*GameManager::Board(), {{0, 0}, {1, 0}, {2, 0}});
