@@ -1,4 +1,5 @@
 #include "arena.h"
+#include "battle/actors/deflect_system.h"
 #include "battle/actors/hero_base.h"
 #include "battle/hud/booster_presenter.h"
 #include "battle/hud/boosters_menu.h"
@@ -8,6 +9,7 @@
 #include "battle/hud/top_bar.h"
 #include "board/board.h"
 #include "driver/driver.h"
+#include "engine/anim/particle_system.h"
 #include "engine/core/clock.h"
 #include "engine/render/camera.h"
 #include "engine/text/label.h"
@@ -209,6 +211,17 @@ TEST_F(Switcher, IsOfferedUntilTheFirstPlayableChain) {
   Release(2);
   driver::Step(2);
   EXPECT_FALSE(Panel().changeHuntersButton->Host().IsActive());
+}
+
+TEST_F(Hud, AHitOnAnImmuneEnemyGlancesOffInTheHuntersColour) {
+  MonsterRules().immunity = StoneColor::Red;
+  Start("r r r r r", Dummy);
+  const auto deflect = TheEnemy().Host().GetInChildren<DeflectSystem>(engine::Search::All);
+  const auto particles = deflect->Host().Get<engine::ParticleSystem>();
+  Release(3);
+  ASSERT_TRUE(driver::StepUntil([&] { return particles->ParticleCount() > 0; }, 5));
+  EXPECT_EQ(particles->ParticleCount(), 1);
+  EXPECT_EQ(particles->SharedMaterial(), deflect->material03);
 }
 
 // The booster drawer
