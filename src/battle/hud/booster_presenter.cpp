@@ -92,7 +92,8 @@ void BoosterPresenter::AddBooster(bool updatePresenter) {
 }
 
 void BoosterPresenter::OnSelect() {
-  if (!booster || selected || disabled) return;
+  // Away from a battle the slot only shows a booster.
+  if (!booster || selected || disabled || !GameManager::Board()) return;
   Select();
   if (IsAvailable()) {
     UseBooster(false, [this](bool) { Unselect(); });
