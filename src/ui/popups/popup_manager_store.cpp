@@ -5,12 +5,15 @@
 #include "flow/game_manager.h"
 #include "foundation/content/content_manager.h"
 #include "foundation/text/string_extensions.h"
+#include "meta/main_menu.h"
+#include "meta/wheel/spin_wheel_popup_content_view.h"
 #include "model/player.h"
 #include "store/page/store_view.h"
 #include "store/popups/energy_shop_popup_content_view.h"
 #include "store/products/booster_product.h"
 #include "ui/buttons/amount_popup_button.h"
 #include "ui/buttons/small_title_popup_button.h"
+#include "ui/buttons/title_popup_button.h"
 #include "ui/interface_sound.h"
 #include "ui/popups/contents/purchase_popup_content_view.h"
 #include "ui/popups/popup_manager.h"
@@ -20,8 +23,17 @@ namespace game {
 using namespace engine;
 using namespace StringExtensions;
 
-// SEAM
-Ref<PopupView> PopupManager::PresentSpinWheel(Action) { return nullptr; }
+Ref<PopupView> PopupManager::PresentSpinWheel(Action onSpin) {
+  GameManager::Player()->IsInSpinWheel = true;
+  if (const auto menu = GameManager::MainMenu()) menu->UpdateEnergy();
+  const Popup popup = popupViewTemplate.Instantiate();
+  const auto button = popup->AddButton(titlePopupButtonTemplate);
+  button->Host().SetName("SpinButton");
+  popup->AddContent(spinWheelPopupContentView)
+      ->Present(popup, button, popup->CloseButton, std::move(onSpin), {popup, [popup] { popup->Dismiss(); }});
+  popup->PresentFrom(*this);
+  return popup;
+}
 
 Ref<PopupView> PopupManager::PresentEnergyShopPopup() {
   const Popup popup = autosizedPopupTemplate.Instantiate();

@@ -1,5 +1,6 @@
 #include "battle/quests/quests_presenter.h"
 #include "meta/chests/open_chest_popup_content_view.h"
+#include "meta/wheel/spin_wheel_popup_content_view.h"
 #include "store/popups/energy_shop_popup_content_view.h"
 #include "store/popups/offer_after_tutorial_popup.h"
 #include "store/popups/offer_first_hunter_popup.h"
@@ -82,6 +83,7 @@ void PopupManager::BindTemplates(engine::Fields& fields) {
   // Around the map
   fields("openChestPopupTemplate", openChestPopupTemplate);
   fields("chestInformationPopupContentViewTemplate", chestInformationPopupContentViewTemplate);
+  fields("spinWheelPopupContentView", spinWheelPopupContentView);
 }
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "model/key_chest.h"
 #include "model/player.h"
 #include "model/player_manager.h"
+#include "services/ads/ad_manager.h"
 #include "store/game_product_provider.h"
 #include "store/store.h"
 #include "ui/popups/popup_manager.h"
@@ -81,7 +82,24 @@ void Stargates() {
   driver::Wait(1.2f);
 }
 
+/// The wheel after `seconds` from the tap on its button; none leaves it waiting.
+drive::Pose Wheel(std::optional<float> seconds) {
+  return [=] {
+    drive::StartGame();
+    GameManager::AdManager()->ConfigureAds(false, true);
+    GameManager::PlayerManager()->SubtractEnergy(3);
+    GameManager::PopupManager()->PresentSpinWheel({});
+    driver::Wait(2);
+    if (!seconds) return;
+    driver::Tap("SpinButton");
+    driver::Wait(*seconds);
+  };
+}
+
 const drive::Pictures pictures{
+    {"wheel", Wheel(std::nullopt)},
+    {"wheel-spinning", Wheel(2.5f)},
+    {"wheel-won", Wheel(9)},
     {"map-stargate", Stargates},
     {"map-stargate-purchase",
      PopupPose([](PopupManager& popups) { popups.PresentStargatePurchasePopup(30, true, {}); })},

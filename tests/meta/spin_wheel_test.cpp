@@ -1,0 +1,98 @@
+#include "model/spin_wheel.h"
+
+#include "engine/text/label.h"
+#include "foundation/config/config.h"
+#include "game_support/game_support.h"
+#include "meta/wheel/spin_wheel_popup_content_view.h"
+#include "model/player.h"
+#include "model/player_manager.h"
+#include "services/ads/ad_manager.h"
+#include "ui/popups/popup_manager.h"
+
+namespace game {
+namespace {
+
+using driver::Find;
+using driver::Step;
+using driver::Tap;
+using driver::Until;
+using driver::Wait;
+using RewardType = settings::SpinWheelReward::RewardType;
+
+TEST(SpinWheelDraw, AWindowsEdgeAndWhatLiesBeyondTheWeightsGoToTheLastField) {
+  test::StartGame();
+  std::vector<model::Reward> slots;
+  for (const int prob : {20, 16, 16, 16, 8, 16})
+    slots.emplace_back(settings::SpinWheelReward{RewardType::Gold, 10, prob});
+  for (const auto& [draw, field] : std::vector<std::pair<int, int>>{{0, 5},
+                                                                    {1, 0},
+                                                                    {19, 0},
+                                                                    {20, 5},
+                                                                    {21, 1},
+                                                                    {36, 5},
+                                                                    {52, 5},
+                                                                    {53, 3},
+                                                                    {68, 5},
+                                                                    {75, 4},
+                                                                    {76, 5},
+                                                                    {77, 5},
+                                                                    {91, 5},
+                                                                    {92, 5},
+                                                                    {100, 5}}) {
+    EXPECT_EQ(SpinWheelPopupContentView::SelectReward(slots, draw), field) << draw;
+  }
+}
+
+class SpinWheel : public testing::Test {
+ protected:
+  void SetUp() override {
+    test::StartGame();
+    GameManager::AdManager()->ConfigureAds(false, true);
+    Wait(1);
+  }
+
+  static std::string Amount(int field) {
+    return Find("Fields/Field" + std::to_string(field) + "/Amount")->Get<engine::Label>()->Text();
+  }
+
+  model::Player& player = *GameManager::Player();
+  model::PlayerManager& manager = *GameManager::PlayerManager();
+};
+
+TEST_F(SpinWheel, EnergyThatIsFullBecomesCardsAndMissingEnergyIsCapped) {
+  GameManager::PopupManager()->PresentSpinWheel({});
+  Wait(2);
+  const auto cards = GameManager::ChestWithID(10000 + manager.LastUnlockedIsland() - 1);
+  EXPECT_EQ(Amount(2), "x" + std::to_string(cards->commonCards.to));
+  GameManager::PopupManager()->DismissAllPopups();
+  Wait(1);
+
+  manager.SubtractEnergy(2);
+  GameManager::PopupManager()->PresentSpinWheel({});
+  Wait(2);
+  EXPECT_EQ(Amount(2), "x2");
+}
+
+TEST_F(SpinWheel, AVideoSpinsGrantsAtOnceAndTapsWhileItTurnsChangeNothing) {
+  test::AnalyticsCapture analytics;
+  int spins = 0;
+  GameManager::PopupManager()->PresentSpinWheel({engine::Owner::Program(), [&spins] { ++spins; }});
+  EXPECT_TRUE(player.IsInSpinWheel);
+  Tap("Spin");
+  ASSERT_TRUE(driver::StepUntil([&spins] { return spins == 1; }, 5));
+  EXPECT_EQ(player.SpinWheel->CurrentStatus(), model::SpinWheel::Status::Waiting);
+  Wait(0.5f);
+  driver::TapAt({270, 480});
+  Until("The wheel is still spinning!", 1);
+  Until("You won!", 10);
+  EXPECT_EQ(spins, 1);
+
+  Wait(2);
+  Tap("CloseButton");
+  Wait(1);
+  EXPECT_FALSE(player.IsInSpinWheel);
+  EXPECT_THAT(analytics.Events(), testing::Contains(testing::HasSubstr("\"DoubleButton\":\"false\"")));
+}
+
+}  // namespace
+}  // namespace game
