@@ -55,19 +55,19 @@ class SpinWheel : public testing::Test {
     return Find("Fields/Field" + std::to_string(field) + "/Amount")->Get<engine::Label>()->Text();
   }
 
-  model::Player& player = *GameManager::Player();
-  model::PlayerManager& manager = *GameManager::PlayerManager();
+  static model::Player& Player() { return *GameManager::Player(); }
+  static model::PlayerManager& Manager() { return *GameManager::PlayerManager(); }
 };
 
 TEST_F(SpinWheel, EnergyThatIsFullBecomesCardsAndMissingEnergyIsCapped) {
   GameManager::PopupManager()->PresentSpinWheel({});
   Wait(2);
-  const auto cards = GameManager::ChestWithID(10000 + manager.LastUnlockedIsland() - 1);
+  const auto cards = GameManager::ChestWithID(10000 + Manager().LastUnlockedIsland() - 1);
   EXPECT_EQ(Amount(2), "x" + std::to_string(cards->commonCards.to));
   GameManager::PopupManager()->DismissAllPopups();
   Wait(1);
 
-  manager.SubtractEnergy(2);
+  Manager().SubtractEnergy(2);
   GameManager::PopupManager()->PresentSpinWheel({});
   Wait(2);
   EXPECT_EQ(Amount(2), "x2");
@@ -77,10 +77,10 @@ TEST_F(SpinWheel, AVideoSpinsGrantsAtOnceAndTapsWhileItTurnsChangeNothing) {
   test::AnalyticsCapture analytics;
   int spins = 0;
   GameManager::PopupManager()->PresentSpinWheel({engine::Owner::Program(), [&spins] { ++spins; }});
-  EXPECT_TRUE(player.IsInSpinWheel);
+  EXPECT_TRUE(Player().IsInSpinWheel);
   Tap("Spin");
   ASSERT_TRUE(driver::StepUntil([&spins] { return spins == 1; }, 5));
-  EXPECT_EQ(player.SpinWheel->CurrentStatus(), model::SpinWheel::Status::Waiting);
+  EXPECT_EQ(Player().SpinWheel->CurrentStatus(), model::SpinWheel::Status::Waiting);
   Wait(0.5f);
   driver::TapAt({270, 480});
   Until("The wheel is still spinning!", 1);
@@ -90,7 +90,7 @@ TEST_F(SpinWheel, AVideoSpinsGrantsAtOnceAndTapsWhileItTurnsChangeNothing) {
   Wait(2);
   Tap("CloseButton");
   Wait(1);
-  EXPECT_FALSE(player.IsInSpinWheel);
+  EXPECT_FALSE(Player().IsInSpinWheel);
   EXPECT_THAT(analytics.Events(), testing::Contains(testing::HasSubstr("\"DoubleButton\":\"false\"")));
 }
 
