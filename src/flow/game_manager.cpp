@@ -2,6 +2,7 @@
 
 #include "battle/boosters/booster_manager.h"
 #include "battle/combat_log.h"
+#include "battle/quests/quest_definition.h"
 #include "effects/labels/floating_label_manager.h"
 #include "engine/core/random.h"
 #include "engine/render/screen.h"
@@ -98,7 +99,7 @@ void GameManager::FindRunServices() {
 
 void GameManager::LoadLevels() {
   Log::d("Loading levels ...");
-  const auto loaded = LevelInfo::LoadAll();
+  const auto loaded = LevelInfo::LoadAll(&QuestDefinition::Read);
   game::GameState& state = GameState();
   state.lastLevel = -1;
   for (const auto& level : loaded) {

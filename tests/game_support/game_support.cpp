@@ -1,5 +1,6 @@
 #include "game_support/game_support.h"
 
+#include "battle/quests/quest_definition.h"
 #include "engine/core/clock.h"
 #include "engine/scene/application.h"
 #include "flow/game_state.h"
@@ -14,7 +15,8 @@ using game::GameManager;
 
 int AddLevel(std::string_view yaml) {
   if (!GameManager::MainCamera()) StartGame();
-  const auto level = std::make_shared<const game::LevelInfo>(game::LevelInfo::Read(yaml::Parse(yaml, "test level")));
+  const auto level = std::make_shared<const game::LevelInfo>(
+      game::LevelInfo::Read(yaml::Parse(yaml, "test level"), &game::QuestDefinition::Read));
   GameManager::GameState().levels[level->levelID] = level;
   return level->levelID;
 }
