@@ -8,6 +8,7 @@ namespace game {
 class QuestAreaMenu : public engine::Component {
  public:
   void UpdateView() {}
+  void UpdateMining() {}
 };
 
 }  // namespace game

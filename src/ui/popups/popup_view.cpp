@@ -29,7 +29,8 @@ void RunOnce(Callback<>& action) { std::exchange(action, {})(); }
 
 void SetMapTouchEnabled(bool enabled) {
   const Ref<MainMenu> menu = GameManager::MainMenu();
-  if (menu && menu->mapMenu && menu->mapMenu->mapView) menu->mapMenu->mapView->SetTouchEnabled(enabled);
+  const Ref<MapMenu> map = menu ? menu->MapMenu() : nullptr;
+  if (map && map->mapView) map->mapView->SetTouchEnabled(enabled);
 }
 
 }  // namespace

@@ -1,0 +1,75 @@
+#include "drive/autoplay.h"
+#include "engine/render/sprite_renderer.h"
+#include "game_support/game_support.h"
+#include "meta/main_menu.h"
+#include "meta/map/island_view.h"
+#include "meta/map/level_view.h"
+#include "meta/map/map_menu.h"
+#include "meta/map/map_view.h"
+#include "model/level.h"
+#include "model/player.h"
+#include "model/player_manager.h"
+#include "ui/popups/popup_manager.h"
+
+namespace game {
+namespace {
+
+using testing::Contains;
+
+MapView& Map() { return *GameManager::MainMenu()->MapMenu()->mapView; }
+
+LevelView& Tower(int id) {
+  const int index = id - 1;
+  return *Map().Islands().at(index / Config::NumLevelPerIsland)->level.at(index % Config::NumLevelPerIsland);
+}
+
+/// Back from a won level: through its popups when they are there, else as their last button would.
+void LeaveWonLevel() {
+  while (GameManager::LevelState()) {
+    if (GameManager::PopupManager()->IsPopupOpen()) {
+      driver::Tap("ContinueButton");
+    } else if (!driver::StepUntil([] { return GameManager::PopupManager()->IsPopupOpen(); }, 5)) {
+      GameManager::StopLevel(true, false);
+    }
+    driver::Step();
+  }
+}
+
+TEST(MainRoad, PlayWinsTheFirstLevelAndTheMapOpensTheNext) {
+  test::StartGame();
+  driver::Wait(1);
+  EXPECT_EQ(Tower(1).level->GetColor(), engine::Color::White());
+  EXPECT_NE(Tower(2).level->GetColor(), engine::Color::White());
+
+  driver::Tap("Play");
+  ASSERT_TRUE(driver::StepUntil([] { return GameManager::LevelState() != nullptr; }));
+  EXPECT_EQ(GameManager::LevelState()->levelID, 1);
+  ASSERT_TRUE(drive::Bot().Fight());
+  LeaveWonLevel();
+
+  driver::Wait(4);
+  const auto& manager = *GameManager::PlayerManager();
+  EXPECT_TRUE(manager.IsLevelCompleted(1));
+  EXPECT_EQ(GameManager::Player()->LastNewLevelWonInSession, -1);
+  EXPECT_EQ(Tower(1).level->GetSprite(), Tower(1).levelSprites.defeated);
+  EXPECT_EQ(Tower(2).level->GetColor(), engine::Color::White());
+  EXPECT_TRUE(Map().TouchEnabled());
+}
+
+TEST(MainRoad, PlayAfterTheLastLevelStartsNothing) {
+  test::StartGame([](model::Player& player) {
+    for (int id = 1; id <= Config::NumLevelPerIsland; ++id) {
+      const auto level = model::Make<model::Level>();
+      level->ID = id;
+      level->Won = true;
+      player.Progress[id] = level;
+    }
+  });
+  driver::Wait(1);
+  driver::Tap("Play");
+  driver::Wait(1);
+  EXPECT_EQ(GameManager::LevelState(), nullptr);
+}
+
+}  // namespace
+}  // namespace game
