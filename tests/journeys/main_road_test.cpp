@@ -23,16 +23,18 @@ LevelView& Tower(int id) {
   return *Map().Islands().at(index / Config::NumLevelPerIsland)->level.at(index % Config::NumLevelPerIsland);
 }
 
-/// Back from a won level: through its popups when they are there, else as their last button would.
+/// Back from a won level and through what it gave: the win's button, then taps until the chest has opened.
 void LeaveWonLevel() {
-  while (GameManager::LevelState()) {
-    if (GameManager::PopupManager()->IsPopupOpen()) {
+  const auto busy = [] { return GameManager::LevelState() || GameManager::PopupManager()->IsPopupOpen(); };
+  for (int taps = 0; taps < 40 && busy(); ++taps) {
+    driver::Wait(1);
+    if (driver::Find("ContinueButton")) {
       driver::Tap("ContinueButton");
-    } else if (!driver::StepUntil([] { return GameManager::PopupManager()->IsPopupOpen(); }, 5)) {
-      GameManager::StopLevel(true, false);
+    } else if (GameManager::PopupManager()->IsPopupOpen()) {
+      driver::TapAt({270, 700});
     }
-    driver::Step();
   }
+  ASSERT_FALSE(busy());
 }
 
 TEST(MainRoad, PlayWinsTheFirstLevelAndTheMapOpensTheNext) {
