@@ -2,6 +2,7 @@
 
 #include "engine/text/label.h"
 #include "foundation/config/config.h"
+#include "foundation/text/string_extensions.h"
 #include "game_support/game_support.h"
 #include "meta/wheel/spin_wheel_popup_content_view.h"
 #include "model/player.h"
@@ -83,7 +84,7 @@ TEST_F(SpinWheel, AVideoSpinsGrantsAtOnceAndTapsWhileItTurnsChangeNothing) {
   EXPECT_EQ(Player().SpinWheel->CurrentStatus(), model::SpinWheel::Status::Waiting);
   Wait(0.5f);
   driver::TapAt({270, 480});
-  Until("The wheel is still spinning!", 1);
+  Until(StringExtensions::LocalizedString("spinning_w"), 1);
   Until("You won!", 10);
   EXPECT_EQ(spins, 1);
 
