@@ -172,8 +172,8 @@ TEST_F(Quests, AWinKeepsWhatItCompletedAndPaysAKeyForEachOnce) {
 
   GameManager::StopLevel(true, false);
   driver::Step(3);
+  // The map has already taken `LastQuestLevelEarned` for its after-level sequence; the quests stay for its popups.
   EXPECT_EQ(ThePlayer().LastQuestsCompleted.size(), 2u);
-  EXPECT_EQ(ThePlayer().LastQuestLevelEarned, LevelID);
 
   // Played again, the complete ones are not listened to, nor paid for.
   told.clear();
