@@ -340,9 +340,10 @@ const std::map<std::string, QuestRules, std::less<>>& Quests() {
           const bool comesBack = ThrownKinds(level).contains(type) || type == StoneType::SpreadingBlock;
           if (!comesBack) EXPECT_LE(amount, Count(level, type)) << "more than the board holds";
         }}},
+      // Without a colour, these two ask only for a win.
       {"GetNeverHitQuest",
-       {{},
-        {"Color"},
+       {{"Color"},
+        {},
         [](const LevelInfo&, Parameters p) { EXPECT_EQ(ColorOf(p, "Color") & ~HeroColors, StoneColor::Null); }}},
       {"HeroInTeamQuest",
        {{"HeroIDs"},
@@ -382,7 +383,12 @@ const std::map<std::string, QuestRules, std::less<>>& Quests() {
           EXPECT_LE(p["Length"].Int(), 2 * Cells(level) / Colors(level));
         }}},
       {"NeverDieQuest",
-       {{}, {"Color", "Amount"}, [](const LevelInfo&, Parameters p) { EXPECT_GE(engine::ReadOr(p["Amount"], 1), 1); }}},
+       {{"Color"},
+        {"Amount"},
+        [](const LevelInfo&, Parameters p) {
+          EXPECT_EQ(ColorOf(p, "Color") & ~HeroColors, StoneColor::Null);
+          EXPECT_GE(engine::ReadOr(p["Amount"], 1), 1);
+        }}},
       {"NeverUseStoneColorQuest",
        {{"Color"},
         {},
@@ -447,8 +453,11 @@ TEST(Campaign, EveryLevelHasThreeQuestsThatItCanSatisfy) {
             << key;
       }
       rules->second.fits(level, parameters);
-      (type == "NeverUseStoneColorQuest" ? banned : asked) |=
-          ColorOf(parameters, "Color") | ColorOf(parameters, "StoneColor");
+      // Stones' colours, not heroes'.
+      if (type != "NeverDieQuest" && type != "GetNeverHitQuest") {
+        (type == "NeverUseStoneColorQuest" ? banned : asked) |=
+            ColorOf(parameters, "Color") | ColorOf(parameters, "StoneColor");
+      }
       EXPECT_TRUE(kinds.insert(type).second) << "twice on one level";
       used.insert(type);
     }
