@@ -103,6 +103,13 @@ TEST_F(TutorialOverlays, ACharacterTakesATapAnywhereOnceItHasSpoken) {
   EXPECT_TRUE(MenuTakesInput());
 }
 
+TEST_F(TutorialOverlays, TheMenuTakesTouchesAgainHoweverTheTourEnds) {
+  overlay->StartTutorial(0);
+  overlay->Host().Destroy();
+  test::Step();
+  EXPECT_TRUE(MenuTakesInput());
+}
+
 TEST_F(TutorialOverlays, NothingMovesOnWhileTheGamesInputIsOff) {
   overlay->StartTutorial(2);
   Utils::SetInputEnabled(false);

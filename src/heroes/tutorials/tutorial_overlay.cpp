@@ -109,6 +109,10 @@ void TutorialOverlay::Update() {
   if (Utils::GetTouchUp() && screenTap) screenTap();
 }
 
+void TutorialOverlay::OnDestroy() {
+  if (const auto menu = GameManager::MainMenu()) menu->SetInputEnabled(true);
+}
+
 void TutorialOverlay::EnableGameInput(bool enabled) {
   if (const auto menu = GameManager::MainMenu()) menu->SetInputEnabled(enabled);
   if (graphicRaycaster) graphicRaycaster->SetEnabled(!enabled);

@@ -74,6 +74,8 @@ class TutorialOverlay : public engine::Component {
  private:
   void Awake() override;
   void Update() override;
+  /// However the tour ends, the menu takes touches again.
+  void OnDestroy() override;
 
   engine::Ref<engine::Raycaster> graphicRaycaster;
   std::vector<std::unique_ptr<OverlayStep>> steps;

@@ -4,8 +4,11 @@
 #include "engine/scene/template.h"
 #include "flow/game_manager.h"
 #include "foundation/content/content_manager.h"
+#include "foundation/core/pool_system.h"
+#include "foundation/text/local_text.h"
 #include "heroes/tutorials/story_frame.h"
 #include "heroes/tutorials/tutorial_overlay.h"
+#include "heroes/tutorials/white_box_overlay.h"
 #include "meta/main_menu.h"
 
 namespace {
@@ -36,11 +39,27 @@ drive::Pose Tour(bool speaks) {
   };
 }
 
+/// Two hint boxes, one over its spot and one under it.
+void HintBoxes() {
+  using Orientation = game::WhiteBoxOverlay::Orientation;
+  drive::StartGame();
+  const auto above = GameManager::WhiteBoxPool()->Get();
+  above->textLabel->SetKey("story_2");
+  above->SetPosition(Orientation::BottomLeft, {-3, 4});
+  above->canAnimateOut = false;
+  above->AnimateIn();
+  driver::Wait(0.5f);
+  const auto below = GameManager::WhiteBoxPool()->Get();
+  below->textLabel->SetKey("story_3");
+  below->SetMaxWidth(300);
+  below->SetPosition(Orientation::TopRight, {3, -2});
+  below->AnimateIn();
+  driver::Wait(0.5f);
+}
+
 const drive::Pictures pictures{
-    {"story-1", StoryPanel(0)},
-    {"story-4", StoryPanel(3)},
-    {"tour-spot", Tour(false)},
-    {"tour-character", Tour(true)},
+    {"hint-boxes", HintBoxes},  {"story-1", StoryPanel(0)},     {"story-4", StoryPanel(3)},
+    {"tour-spot", Tour(false)}, {"tour-character", Tour(true)},
 };
 
 }  // namespace
