@@ -139,7 +139,11 @@ bool Campaign::AnswerPopup() {
   for (const std::string_view name : GoingOn) {
     if (TapIfThere(name)) return true;
   }
-  return popup->CloseButton && TapIfReachable(popup->CloseButton->Host());
+  if (popup->CloseButton && TapIfReachable(popup->CloseButton->Host())) return true;
+  // Chests and other shows that ask for a tap anywhere; high up, clear of their buttons.
+  driver::TapAt(engine::Screen::Size() * Vec2(0.5f, 0.8f));
+  driver::Wait(0.5f);
+  return false;
 }
 
 void Campaign::ChooseBirthDate() {
