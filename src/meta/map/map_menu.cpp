@@ -182,6 +182,8 @@ void MapMenu::RefreshSpinWheel() {
   if (GameManager::Player()->SpinWheel) spinWheelButton->OnClick.Listen(this, &MapMenu::SpinWheelSelected);
 }
 
+Ref<Object> MapMenu::SpinWheelPresenter() const { return spinWheelButton ? &spinWheelButton->Host() : nullptr; }
+
 void MapMenu::SpinWheelSelected() {
   GameManager::Sound()->Play(Sound::Popup_Open);
   const auto wheel = GameManager::Player()->SpinWheel;

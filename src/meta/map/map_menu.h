@@ -58,6 +58,11 @@ class MapMenu : public engine::Component {
   /// Which introduction comes next; it runs each time the map is shown.
   void StartTutorial();
 
+  // Where the tutorials point their hands
+  engine::Ref<engine::Object> KeyChestPresenter() const { return keyChestButtonObject; }
+  engine::Ref<engine::Object> DailyLoginPresenter() const { return dailyLoginButtonObject; }
+  engine::Ref<engine::Object> SpinWheelPresenter() const;
+
   engine::Ref<MapView> mapView;
 
  private:

@@ -1,7 +1,9 @@
 #include "drive/gallery.h"
 #include "drive/ready_game.h"
 #include "driver/driver.h"
+#include "engine/core/clock.h"
 #include "engine/scene/template.h"
+#include "flow/debug/cheats.h"
 #include "flow/game_manager.h"
 #include "foundation/content/content_manager.h"
 #include "foundation/core/pool_system.h"
@@ -10,6 +12,9 @@
 #include "heroes/tutorials/tutorial_overlay.h"
 #include "heroes/tutorials/white_box_overlay.h"
 #include "meta/main_menu.h"
+#include "model/analytics.h"
+#include "model/player.h"
+#include "model/tutorial_progress.h"
 
 namespace {
 
@@ -57,9 +62,31 @@ void HintBoxes() {
   driver::Wait(0.5f);
 }
 
+using Flags = game::model::TutorialProgress::ProgressFlags;
+
+/// The map, with levels won up to `lastWon` and one introduction still to give, which has played for a while.
+drive::Pose MapTour(int lastWon, Flags untold, float seconds, const char* made = nullptr) {
+  return [=] {
+    drive::StartGame([=](game::model::Player& player) {
+      game::cheats::UnlockToLevel(lastWon);
+      player.TutorialProgress->Progress &= ~untold;
+      player.Analytics->InstallDate = engine::Clock::LocalNow().AddSeconds(-24 * 3600);
+    });
+    if (made) ContentManager::GetItem<engine::Object>(made);
+    driver::Wait(seconds);
+  };
+}
+
 const drive::Pictures pictures{
-    {"hint-boxes", HintBoxes},  {"story-1", StoryPanel(0)},     {"story-4", StoryPanel(3)},
-    {"tour-spot", Tour(false)}, {"tour-character", Tour(true)},
+    {"tour-key-chest", MapTour(2, Flags::KeyChestIntroduced, 3.5f, "TutorialOverlay1")},
+    {"tour-daily-login", MapTour(2, Flags::DailyLoginIntroduced, 3)},
+    {"tour-spin-wheel", MapTour(10, Flags::SpinWheelIntroduced, 3)},
+    {"tour-new-island", MapTour(8, Flags::Island2Introduced, 1)},
+    {"hint-boxes", HintBoxes},
+    {"story-1", StoryPanel(0)},
+    {"story-4", StoryPanel(3)},
+    {"tour-spot", Tour(false)},
+    {"tour-character", Tour(true)},
 };
 
 }  // namespace

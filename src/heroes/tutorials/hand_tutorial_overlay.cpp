@@ -1,0 +1,81 @@
+#include "heroes/tutorials/hand_tutorial_overlay.h"
+
+#include "effects/anim/anim_util.h"
+#include "engine/render/camera.h"
+#include "engine/scene/fields.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "flow/game_manager.h"
+#include "foundation/core/utils_input.h"
+#include "heroes/tutorials/white_box_overlay.h"
+#include "meta/main_menu.h"
+#include "model/player.h"
+#include "ui/screen/screen_fit.h"
+
+namespace game {
+
+using namespace engine;
+
+void HandTutorialOverlay::Bind(Fields& fields) {
+  fields.Required("canvas", canvas);
+  fields.Required("overlayImage", overlayImage);
+  fields.Optional("turningPart", turningPart);
+}
+
+void HandTutorialOverlay::Begin(bool turningHand) {
+  touchEnabled = false;
+  overlayTransform = overlayImage->Host();
+  handButton->OnClick.Listen(this, &HandTutorialOverlay::OnTapTarget);
+  canvas->SetCamera(Camera::Main());
+  GameManager::Player()->IsInTutorial = true;
+  if (const auto menu = GameManager::MainMenu()) menu->SetInputEnabled(false);
+  if (turningHand) AnimUtil::Rotate(turningPart ? turningPart : handButton->Host(), TurnTime);
+  if (ScreenFit::ThinDevice()) ScreenFit::SetMatchFactorOf(Host(), ScreenFit::AspectRatio());
+}
+
+bool HandTutorialOverlay::TakeTap() {
+  if (!touchEnabled || !Utils::GetTouchUp()) return false;
+  touchEnabled = false;
+  return true;
+}
+
+void HandTutorialOverlay::GiveInputBack() {
+  if (const auto player = GameManager::Player()) player->IsInTutorial = false;
+  if (const auto menu = GameManager::MainMenu()) menu->SetInputEnabled(true);
+}
+
+void HandTutorialOverlay::PlaceOverlayAt(Vec2 world) const { overlayTransform->SetPosition(world); }
+
+Tween HandTutorialOverlay::MoveOverlayTo(Vec2 world, float seconds) const {
+  return tween::Move(overlayTransform, world, seconds);
+}
+
+void HandTutorialOverlay::HoldHintBox(Ref<WhiteBoxOverlay> box) {
+  if (!box) return;
+  heldBox = std::move(box);
+  boxHome = heldBox->Host().Parent();
+  heldBox->canAnimateOut = false;
+  heldBox->Host().SetParent(Host());
+}
+
+void HandTutorialOverlay::LetGoOfHintBox() const {
+  if (heldBox) heldBox->canAnimateOut = true;
+}
+
+void HandTutorialOverlay::OnDestroy() {
+  // The box belongs to the pool, and outlives the tour.
+  if (heldBox && boxHome && heldBox->Host().IsWithin(Host())) heldBox->Host().SetParent(boxHome);
+  GiveInputBack();
+}
+
+Tween HandTutorialOverlay::FadeOverlay(float seconds) const {
+  Tween fade = tween::Sequence(this);
+  for (const Ref<Image>& image : overlayTransform->GetAllInChildren<Image>()) {
+    if (!image->Host().IsWithin(handButton->Host())) fade.Join(tween::Tint(image, Color(0, 0, 0, 0), seconds));
+  }
+  return fade;
+}
+
+}  // namespace game

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/scene/object.h"
+#include "engine/tween/tween.h"
+
+namespace engine {
+class Button;
+class Canvas;
+class Image;
+}  // namespace engine
+
+namespace game {
+
+class WhiteBoxOverlay;
+
+/// The base of the small tours that dim the menu and point a hand at one thing after another. While one runs, the
+/// player record says so and the menu takes no touches; only a tap on the hand, once it has arrived, goes on. Whatever
+/// ends it, the menu takes touches again.
+class HandTutorialOverlay : public engine::Component {
+ public:
+  void Bind(engine::Fields& fields) override;
+
+  /// The hand's click.
+  virtual void OnTapTarget() = 0;
+
+ protected:
+  static constexpr float TurnTime = 5;
+
+  /// Takes the input over; the hand turns when asked to.
+  void Begin(bool turningHand);
+  /// True for a tap that counts: once touch is enabled, on the frame that a touch ends. It switches touch off.
+  bool TakeTap();
+  /// The menu takes touches again, and the record no longer says that a tutorial runs.
+  static void GiveInputBack();
+  /// Places the overlay, or moves it over that many seconds.
+  void PlaceOverlayAt(engine::Vec2 world) const;
+  engine::Tween MoveOverlayTo(engine::Vec2 world, float seconds) const;
+  /// The dim and its lit hole fade out; the hand stays.
+  engine::Tween FadeOverlay(float seconds) const;
+
+  /// Keeps a hint box open, and draws it over the dim, until `LetGoOfHintBox`; it stays over the dim until the tour
+  /// ends.
+  void HoldHintBox(engine::Ref<WhiteBoxOverlay> box);
+  void LetGoOfHintBox() const;
+
+  void OnDestroy() override;
+
+  engine::Ref<engine::Canvas> canvas;
+  /// Carries the dim, and in some tours the hand.
+  engine::Ref<engine::Image> overlayImage;
+  engine::Ref<engine::Object> overlayTransform;
+  engine::Ref<engine::Button> handButton;
+  /// What turns of the hand; by default all of it.
+  engine::Ref<engine::Object> turningPart;
+  bool touchEnabled = false;
+
+ private:
+  engine::Ref<WhiteBoxOverlay> heldBox;
+  /// Where the held box came from, to go back to.
+  engine::Ref<engine::Object> boxHome;
+};
+
+}  // namespace game

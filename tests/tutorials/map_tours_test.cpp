@@ -1,0 +1,143 @@
+#include "engine/core/clock.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/button.h"
+#include "flow/debug/cheats.h"
+#include "flow/game_manager.h"
+#include "foundation/content/content_manager.h"
+#include "game_support/game_support.h"
+#include "heroes/tutorials/hand_tutorial_overlay.h"
+#include "meta/main_menu.h"
+#include "meta/map/map_menu.h"
+#include "model/analytics.h"
+#include "model/player.h"
+#include "model/tutorial_progress.h"
+#include "ui/popups/popup_manager.h"
+#include "ui/tab_bar/tab_bar_button.h"
+#include "ui/tab_bar/tab_bar_controller.h"
+
+namespace game {
+namespace {
+
+using engine::Object;
+using engine::Ref;
+using engine::Vec2;
+using Flags = model::TutorialProgress::ProgressFlags;
+
+constexpr int QuestsTab = 3;
+
+/// Where the hand's finger points, from the middle of its picture.
+constexpr Vec2 Fingertip{-13, 47};
+
+/// On the map with levels won up to `lastWon`, and with one introduction still to give.
+void StartOnTheMap(int lastWon, Flags untold, const drive::Preparation& more = {}) {
+  test::StartGame([=](model::Player& player) {
+    cheats::UnlockToLevel(lastWon);
+    player.TutorialProgress->Progress &= ~untold;
+    if (more) more(player);
+  });
+}
+
+Ref<HandTutorialOverlay> Tour() { return engine::Scenes::FindFirst<HandTutorialOverlay>(); }
+Ref<MapMenu> Map() { return GameManager::MainMenu()->MapMenu(); }
+bool MenuTakesInput() { return GameManager::MainMenu()->InputEnabled(); }
+bool InTutorial() { return GameManager::Player()->IsInTutorial; }
+const model::TutorialProgress& Saved() { return *GameManager::Tutorial(); }
+
+/// The tour's hand, on its overlay or beside it.
+Object& Hand() {
+  const Object& tour = Tour()->Host();
+  return *(tour.Find("Hand") ? tour.Find("Hand") : tour.Find("Overlay/Hand"));
+}
+void TapHand() { driver::TapOver(Hand()); }
+bool PointsAt(const Object& target) {
+  return target.Rect().Contains(Hand().Find("Pointer")->ToWorld(Fingertip)) &&
+         target.Rect().Contains(Hand().Rect().WorldBox().Center());
+}
+
+TEST(MapTours, TheSpinWheelsHandTakesItsTapOnTheWheelAndOpensIt) {
+  StartOnTheMap(10, Flags::SpinWheelIntroduced);
+  test::Step(2);
+  ASSERT_TRUE(Tour());
+  EXPECT_TRUE(InTutorial());
+  EXPECT_FALSE(MenuTakesInput());
+  test::Wait(2);
+  TapHand();
+  EXPECT_TRUE(Tour());
+
+  test::Wait(1);
+  EXPECT_TRUE(PointsAt(*Map()->SpinWheelPresenter()));
+  EXPECT_TRUE(driver::Find("spin_wheel_d") || driver::Find("Spin the wheel for a free prize!") ||
+              driver::Find("Watch a video and spin!"));
+  TapHand();
+  test::Step();
+  EXPECT_FALSE(Tour());
+  EXPECT_TRUE(Saved().SpinWheelIntroduced());
+  EXPECT_FALSE(InTutorial());
+  EXPECT_TRUE(MenuTakesInput());
+}
+
+TEST(MapTours, TheKeyChestIsIntroducedOnceItsShowHasPlayedAndBeforeTheTap) {
+  StartOnTheMap(2, Flags::KeyChestIntroduced);
+  ContentManager::GetItem<Object>("TutorialOverlay1");
+  test::Wait(5.5f);
+  TapHand();
+  EXPECT_FALSE(Saved().KeyChestIntroduced());
+  EXPECT_TRUE(Tour());
+  test::Wait(0.3f);
+  EXPECT_TRUE(Saved().KeyChestIntroduced());
+  EXPECT_TRUE(PointsAt(*Map()->KeyChestPresenter()));
+  TapHand();
+  test::Step();
+  EXPECT_FALSE(Tour());
+  EXPECT_FALSE(InTutorial());
+  EXPECT_TRUE(MenuTakesInput());
+}
+
+TEST(MapTours, TheDailyGiftsShowTheirButtonAndWaitForTheTapOnIt) {
+  StartOnTheMap(2, Flags::DailyLoginIntroduced, [](model::Player& player) {
+    player.Analytics->InstallDate = engine::Clock::LocalNow().AddSeconds(-9 * 3600);
+  });
+  test::Step(2);
+  ASSERT_TRUE(Tour());
+  EXPECT_TRUE(Saved().DailyLoginIntroduced());
+  EXPECT_TRUE(driver::IsVisible(*Map()->DailyLoginPresenter()));
+  test::Wait(2.4f);
+  TapHand();
+  EXPECT_TRUE(Tour());
+  test::Wait(60);
+  EXPECT_TRUE(PointsAt(*Map()->DailyLoginPresenter()));
+  TapHand();
+  test::Step();
+  EXPECT_FALSE(Tour());
+  EXPECT_FALSE(InTutorial());
+  EXPECT_TRUE(MenuTakesInput());
+}
+
+TEST(MapTours, TheSecondIslandWaitsForTheQuestsAndTheWayBackToTheMap) {
+  StartOnTheMap(8, Flags::Island2Introduced);
+  test::Step(2);
+  ASSERT_TRUE(Tour());
+  EXPECT_TRUE(Saved().Island2Introduced());
+  const Ref<TabBarController> tabs = GameManager::MainMenu()->TabBar();
+  test::Wait(0.6f);
+  EXPECT_TRUE(PointsAt(tabs->tabBarMenu->GetTabBarButton(QuestsTab)->Host()));
+  TapHand();
+  test::Wait(1);
+  EXPECT_EQ(tabs->SelectedIndex(), QuestsTab);
+  EXPECT_FALSE(driver::IsVisible(Hand()));
+  EXPECT_FALSE(InTutorial());
+  EXPECT_TRUE(MenuTakesInput());
+
+  driver::TapOver(tabs->tabBarMenu->GetTabBarButton(GameManager::MapTab)->Host());
+  test::Wait(3);
+  EXPECT_TRUE(driver::Find("tutorial_hero3") || driver::Find("CharacterDialog"));
+  test::Wait(1.5f);
+  driver::TapAt({270, 700});
+  test::Wait(1);
+  EXPECT_FALSE(Tour());
+  EXPECT_FALSE(GameManager::PopupManager()->IsPopupOpen());
+  EXPECT_TRUE(MenuTakesInput());
+}
+
+}  // namespace
+}  // namespace game
