@@ -257,9 +257,14 @@ TEST(AuthoredQuests, EveryLevelHasThreeThatSpeakAndEveryIslandItsThree) {
     for (const auto& wave : level->waves) {
       for (const auto& enemy : wave.enemies) monstersOfIsland[level->GetIsland()].insert(enemy.monsterID);
     }
-    for (const auto& quest : level->quests) {
-      ASSERT_TRUE(quest);
-      EXPECT_TRUE(names.ContainsKey(quest->DescriptionKey + "_desc")) << quest->DescriptionKey;
+    for (const auto& definition : level->quests) {
+      ASSERT_TRUE(definition);
+      EXPECT_TRUE(names.ContainsKey(definition->DescriptionKey + "_desc")) << definition->DescriptionKey;
+      // A colour that a quest shares must be named.
+      model::Quest quest;
+      quest.SetDefinition(definition);
+      quest.Initialize();
+      EXPECT_THAT(quest.GetDescription(false), testing::Not(testing::HasSubstr("(null)"))) << definition->name;
     }
   }
   for (int island = 1; island <= 20; ++island) {

@@ -1,14 +1,53 @@
 #pragma once
 
+#include <deque>
+
 #include "engine/scene/component.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/pointer_event.h"
+#include "model/fwd.h"
+
+namespace engine {
+class CanvasGroup;
+}
 
 namespace game {
 
-// SEAM
-class QuestNotifier : public engine::Component {
+class QuestPresenter;
+
+/// The banner that drops in to announce each quest that completes or fails in a battle, one at a time, in the order
+/// they were reported. A tap finishes the one showing. It lives as long as the popups.
+class QuestNotifier : public engine::Component, public engine::IClickHandler {
  public:
-  void Subscribe() {}
-  void Unsubscribe() {}
+  void Bind(engine::Fields& fields) override;
+
+  /// Listens to the running level's quests; the battle calls these outside the tutorial.
+  void Subscribe();
+  void Unsubscribe();
+
+  // Each is queued, and shown when its turn comes
+  void QuestCompleted(model::Shared<model::Quest> quest);
+  void QuestFailed(model::Shared<model::Quest> quest);
+
+  /// Whether a banner is showing.
+  bool IsPlaying() const { return currentAnimation.IsPlaying(); }
+
+ private:
+  void Awake() override;
+  void OnPointerClick(const engine::PointerEvent& event) override;
+  void PopQueue();
+  void Notify(const model::Shared<model::Quest>& quest);
+  engine::Tween SlideIn();
+  engine::Tween SlideOut();
+
+  engine::Ref<QuestPresenter> questPresenter;
+  engine::Ref<engine::CanvasGroup> canvasGroup;
+
+  /// Out of sight above its place.
+  engine::Vec2 sizeDelta;
+  engine::Tween currentAnimation;
+  std::deque<model::Shared<model::Quest>> queuedQuests;
+  engine::Subscriptions listening;
 };
 
 }  // namespace game

@@ -2,13 +2,18 @@
 
 #include "battle/actors/enemy.h"
 #include "battle/actors/hero.h"
+#include "battle/quests/quest_notifier.h"
 #include "drive/autoplay.h"
 #include "drive/board_play.h"
 #include "drive/gallery.h"
 #include "drive/ready_game.h"
 #include "driver/driver.h"
 #include "flow/game_manager.h"
+#include "model/level.h"
 #include "model/player_manager.h"
+#include "model/quest.h"
+#include "model/quest_states.h"
+#include "ui/popups/popup_manager.h"
 
 namespace {
 
@@ -37,7 +42,24 @@ void SkipToLastWave() {
   }
 }
 
+/// The banner of one of the level's quests, a moment after it has come down.
+void AnnounceQuest(int level, int slot, bool failed) {
+  StartWithFullTeam(level);
+  const auto quest = GameManager::CurrentLevel()->Quests.at(slot);
+  QuestNotifier& notifier = *GameManager::PopupManager()->questNotifier;
+  if (failed) {
+    quest->StateAs<model::WinInTurnsQuestState>()->turns = 99;
+    notifier.QuestFailed(quest);
+  } else {
+    quest->ForceComplete();
+    notifier.QuestCompleted(quest);
+  }
+  driver::Wait(0.9f);
+}
+
 const drive::Pictures pictures{
+    {"battle-quest-completed", [] { AnnounceQuest(1, 1, false); }},
+    {"battle-quest-failed", [] { AnnounceQuest(2, 2, true); }},
     {"battle-start", [] { StartWithFullTeam(2); }},
     {"battle-chain",
      [] {

@@ -1,0 +1,114 @@
+#include "arena.h"
+#include "battle/quests/quest_notifier.h"
+#include "battle/quests/quest_presenter.h"
+#include "battle/quests/quests_presenter.h"
+#include "board/tile_generator.h"
+#include "engine/text/label.h"
+#include "engine/ui/image.h"
+#include "model/level.h"
+#include "model/quest.h"
+#include "model/quest_states.h"
+#include "ui/popups/popup_manager.h"
+#include "ui/popups/popup_view.h"
+
+namespace test {
+namespace {
+
+using namespace game;
+
+constexpr char Quests[] =
+    "waves: [[{monster: 1, health: 1000}]]\n"
+    "quests: [CompleteLevelQuest, {DestroyStoneColorQuest: {Color: Red, Amount: 30}},"
+    " {NeverUseStoneColorQuest: {Color: Blue}}]";
+
+class QuestScreens : public Arena {
+ protected:
+  void SetUp() override { Start("r r r r r", Quests); }
+
+  static model::Quest& TheQuest(int slot) { return *GameManager::CurrentLevel()->Quests.at(slot); }
+  static model::Shared<model::Quest> Shared(int slot) { return GameManager::CurrentLevel()->Quests.at(slot); }
+  static QuestNotifier& Notifier() { return *GameManager::PopupManager()->questNotifier; }
+  static std::string BannerText() { return Notifier().Host().GetInChildren<engine::Label>()->Text(); }
+  static void Fail(int slot) { TheQuest(slot).StateAs<model::NeverUseStoneColorQuestState>()->lost = true; }
+
+  /// The texts of the lines of a popup's quests, in order.
+  static std::vector<std::string> Lines(const PopupView& popup) {
+    std::vector<std::string> texts;
+    for (const auto& line : popup.Host().GetAllInChildren<QuestPresenter>())
+      texts.push_back(line->Host().GetInChildren<engine::Label>()->Text());
+    return texts;
+  }
+};
+
+TEST_F(QuestScreens, TheBannerShowsEachInTheOrderToldAndLeavesTheWinToTheWinPopup) {
+  TheQuest(0).ForceComplete();
+  TheQuest(1).ForceComplete();
+  Fail(2);
+  Notifier().QuestCompleted(Shared(0));
+  Notifier().QuestCompleted(Shared(1));
+  Notifier().QuestFailed(Shared(2));
+  ASSERT_TRUE(Notifier().IsPlaying());
+  EXPECT_EQ(BannerText(), TheQuest(1).GetDescription(false));
+
+  driver::Wait(1.75f);
+  ASSERT_TRUE(Notifier().IsPlaying());
+  EXPECT_EQ(BannerText(), TheQuest(2).GetDescription(false));
+  driver::Wait(1.95f);
+  EXPECT_FALSE(Notifier().IsPlaying());
+}
+
+TEST_F(QuestScreens, ATapOnTheBannerShowsTheNextAtOnceAndAnOpenQuestGetsNone) {
+  TheQuest(1).ForceComplete();
+  Fail(2);
+  Notifier().QuestCompleted(Shared(1));
+  Notifier().QuestCompleted(Shared(0));
+  Notifier().QuestFailed(Shared(2));
+  driver::Wait(0.6f);
+  driver::TapAt(driver::CenterOf(Notifier().Host()));
+  driver::Step();
+  // The open one was passed over, with an error in the log.
+  ASSERT_TRUE(Notifier().IsPlaying());
+  EXPECT_EQ(BannerText(), TheQuest(2).GetDescription(false));
+}
+
+TEST_F(QuestScreens, TheBattleAnnouncesAQuestAsItFails) {
+  for (int x = 0; x < 3; ++x) {
+    Tile& tile = *GameManager::Board()->GetTile(x, 0);
+    tile.stone->Host().DestroyImmediately();
+    TileGenerator::NewStone(tile, StoneType::Normal, StoneColor::Blue, StoneColor::Blue);
+  }
+  Release(3);
+  ASSERT_TRUE(driver::StepUntil([] { return Notifier().IsPlaying(); }, 3));
+  EXPECT_EQ(BannerText(), TheQuest(2).GetDescription(false));
+}
+
+TEST_F(QuestScreens, TheQuestsPopupFollowsTheProgressEverySecond) {
+  TheQuest(0).ForceComplete();
+  Fail(2);
+  const auto popup = GameManager::PopupManager()->PresentQuestsPopup(GameManager::CurrentLevel()->Quests, true, false);
+  driver::Step();
+  const auto lines = popup->Host().GetAllInChildren<QuestPresenter>();
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(Lines(*popup), (std::vector<std::string>{TheQuest(0).GetDescription(false), TheQuest(1).Description(),
+                                                     "<s>" + TheQuest(2).GetDescription(false) + "</s>"}));
+  const auto star = [&](int line) { return lines[line]->Host().GetInChildren<engine::Image>()->GetSprite().Name(); };
+  EXPECT_EQ(star(0), "icon-star");
+  EXPECT_EQ(star(1), "icon-star-empty");
+  EXPECT_EQ(lines[2]->Host().GetInChildren<engine::Label>()->GetColor(), QuestPresenter::failedTextColor);
+
+  TheQuest(1).StateAs<model::DestroyStoneColorQuestState>()->currentAmount = 7;
+  const std::string before = Lines(*popup)[1];
+  driver::Wait(1.1f);
+  EXPECT_NE(Lines(*popup)[1], before);
+  EXPECT_EQ(Lines(*popup)[1], TheQuest(1).Description());
+}
+
+TEST_F(QuestScreens, PresentingAgainReplacesTheLines) {
+  const auto popup = GameManager::PopupManager()->PresentQuestsPopup(GameManager::CurrentLevel()->Quests, false, false);
+  popup->Host().GetInChildren<QuestsPresenter>()->PresentQuests({Shared(1)}, false);
+  driver::Step(2);
+  EXPECT_EQ(Lines(*popup), std::vector{TheQuest(1).GetDescription(false)});
+}
+
+}  // namespace
+}  // namespace test
