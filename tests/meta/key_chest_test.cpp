@@ -6,7 +6,9 @@
 #include "foundation/content/content_manager.h"
 #include "game_support/game_support.h"
 #include "meta/chests/key_chest_presenter.h"
+#include "model/analytics.h"
 #include "model/player.h"
+#include "model/player_manager.h"
 #include "ui/popups/popup_manager.h"
 
 namespace game {
@@ -82,6 +84,50 @@ TEST_F(KeyChestButton, APopupRefreshesTheCountOfAChestThatIsNotFull) {
   Step(2);
   EXPECT_EQ(Count(), "");
   EXPECT_TRUE(Openable());
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+class KeyChestOnTheMap : public testing::Test {
+ protected:
+  void SetUp() override {
+    test::StartGame([](model::Player& player) {
+      player.KeyChest = std::make_shared<model::KeyChest>();
+      player.KeyChest->Keys = 7;
+    });
+    driver::Wait(1);
+  }
+
+  static std::string Count() {
+    return driver::Find("KeyChest/Container/Counting/Bar/Text")->Get<engine::Label>()->Text();
+  }
+  static model::Player& Player() { return *GameManager::Player(); }
+};
+
+TEST_F(KeyChestOnTheMap, KeysWaitForThePopupsToCloseThenFillTheChestWhichATapOpensOnce) {
+  EXPECT_EQ(Count(), "7/10");
+  const auto popup = GameManager::PopupManager()->PresentMessagePopup("", "");
+  GameManager::PlayerManager()->AddKeys(3);
+  driver::Wait(1);
+  EXPECT_EQ(Count(), "7/10") << "no key flies under a popup";
+  EXPECT_EQ(Player().LastKeyEarnedInSession, 3);
+
+  popup->Dismiss(false);
+  driver::Wait(2);
+  EXPECT_EQ(Player().LastKeyEarnedInSession, -1);
+  EXPECT_TRUE(driver::Find("KeyChest/Container/Ready/Open"));
+
+  const int gold = Player().Gold;
+  driver::Tap("KeyChest");
+  driver::TapOver(*driver::Find("KeyChest"));
+  driver::Step(2);
+  EXPECT_EQ(Player().KeyChest->Keys, 0);
+  EXPECT_EQ(Player().Analytics->KeyChestsOpened, 1);
+  EXPECT_GT(Player().Gold, gold);
 }
 
 }  // namespace

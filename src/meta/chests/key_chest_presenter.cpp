@@ -165,20 +165,20 @@ void KeyChestPresenter::FlyKey(int index, int keyCount) {
 
   const Ref<Object> landingRef = &landing;
   const auto keyObject = key->Host().Get<Object>();
+  // The key lands when its move ends, while it is still turning
   const auto fly = [=, this] {
-    tween::Sequence(keyObject)
-        .Append(tween::MoveAtSpeed(keyObject, destination, speed)
-                    .SetEase(Ease::InBack, FlightOvershoot)
-                    .OnUpdate(keyObject,
-                              [=] {
-                                const float covered = rise > 0 ? std::abs(keyObject->Position().y - start.y) / rise : 1;
-                                keyObject->SetLocalScale(1 - ShrinkOnTheWay * std::min(1.f, covered));
-                              }))
-        .Join(tween::RotateBy(keyObject, TurnDegrees, TurnSeconds).SetEase(Ease::OutSine))
+    tween::MoveAtSpeed(keyObject, destination, speed)
+        .SetEase(Ease::InBack, FlightOvershoot)
+        .OnUpdate(keyObject,
+                  [=] {
+                    const float covered = rise > 0 ? std::abs(keyObject->Position().y - start.y) / rise : 1;
+                    keyObject->SetLocalScale(1 - ShrinkOnTheWay * std::min(1.f, covered));
+                  })
         .OnComplete(this, [=, this] {
           if (landingRef) KeyArrived(index, keyCount, *landingRef);
           keyObject->Destroy();
         });
+    tween::RotateBy(keyObject, TurnDegrees, TurnSeconds).SetEase(Ease::OutSine);
   };
   tween::Sequence(keyObject)
       .AppendInterval(delay)

@@ -128,6 +128,8 @@ class MapMenu : public engine::Component {
   bool _openAppPackAtribButton = false;
   engine::Subscriptions playerEvents;
   engine::Subscription popupCount;
+  /// While it lives, the keys introduce the chest no further.
+  engine::Ref<engine::Object> keyChestIntroduction;
 };
 
 }  // namespace game

@@ -96,7 +96,19 @@ drive::Pose Wheel(std::optional<float> seconds) {
   };
 }
 
+/// The map with a key chest, and keys flying in.
+void KeysOnTheMap() {
+  drive::StartGame([](model::Player& player) {
+    player.KeyChest = std::make_shared<model::KeyChest>();
+    player.KeyChest->Keys = 6;
+  });
+  driver::Wait(1);
+  GameManager::PlayerManager()->AddKeys(2);
+  driver::Wait(0.45f);
+}
+
 const drive::Pictures pictures{
+    {"map-keys-flying", KeysOnTheMap},
     {"wheel", Wheel(std::nullopt)},
     {"wheel-spinning", Wheel(2.5f)},
     {"wheel-won", Wheel(9)},
