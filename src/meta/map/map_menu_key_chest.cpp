@@ -26,7 +26,7 @@ constexpr int NoKeysWaiting = -1;
 
 void MapMenu::RefreshKeyChest() {
   const auto button = keyChestButtonObject->Get<Button>();
-  const auto presenter = keyChestButtonObject->Get<KeyChestPresenter>();
+  const auto presenter = keyChestButtonObject->Get<game::KeyChestPresenter>();
   button->OnClick.Clear();
   model::Player& player = *GameManager::Player();
   const bool introduced = GameManager::Tutorial()->KeyChestIntroduced();
@@ -57,14 +57,14 @@ void MapMenu::AnimateKeys() {
   model::Player& player = *GameManager::Player();
   if (GameManager::PopupManager()->IsPopupOpen()) return;
   PlayInterfaceSound(Sound::UI_Resources_Appear);
-  keyChestButtonObject->Get<KeyChestPresenter>()->AnimateKeys(player.LastKeyEarnedInSession);
+  keyChestButtonObject->Get<game::KeyChestPresenter>()->AnimateKeys(player.LastKeyEarnedInSession);
   player.LastKeyEarnedInSession = NoKeysWaiting;
 }
 
 void MapMenu::KeyChestWasSelected() {
   PlayInterfaceSound(Sound::UI_ButtonDown);
   const auto chest = GameManager::Player()->KeyChest;
-  keyChestButtonObject->Get<KeyChestPresenter>()->SetCanBeOpened(chest->CanBeOpened());
+  keyChestButtonObject->Get<game::KeyChestPresenter>()->SetCanBeOpened(chest->CanBeOpened());
   if (chest->CanBeOpened()) {
     GameManager::PlayerManager()->OpenKeyChest();
   } else {
@@ -73,7 +73,7 @@ void MapMenu::KeyChestWasSelected() {
 }
 
 void MapMenu::PresentKeyChestAgain() {
-  keyChestButtonObject->Get<KeyChestPresenter>()->PresentKeyChest(GameManager::Player()->KeyChest);
+  keyChestButtonObject->Get<game::KeyChestPresenter>()->PresentKeyChest(GameManager::Player()->KeyChest);
 }
 
 }  // namespace game
