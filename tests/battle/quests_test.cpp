@@ -1,4 +1,5 @@
 #include <functional>
+#include <regex>
 
 #include "arena.h"
 #include "battle/quests/island_quests.h"
@@ -264,7 +265,11 @@ TEST(AuthoredQuests, EveryLevelHasThreeThatSpeakAndEveryIslandItsThree) {
       model::Quest quest;
       quest.SetDefinition(definition);
       quest.Initialize();
-      EXPECT_THAT(quest.GetDescription(false), testing::Not(testing::HasSubstr("(null)"))) << definition->name;
+      const std::string text = quest.GetDescription(false);
+      EXPECT_THAT(text, testing::Not(testing::HasSubstr("(null)"))) << definition->name;
+      const std::regex icon(R"re(<sprite name="([^"]*)">)re");
+      for (auto found = std::sregex_iterator(text.begin(), text.end(), icon); found != std::sregex_iterator(); ++found)
+        EXPECT_TRUE(engine::Content::Section("sprites").Find((*found)[1].str())) << text;
     }
   }
   for (int island = 1; island <= 20; ++island) {
