@@ -3,8 +3,11 @@
 #include "battle/quests/quest_presenter.h"
 #include "battle/quests/quests_presenter.h"
 #include "board/tile_generator.h"
+#include "engine/scene/template.h"
 #include "engine/text/label.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "foundation/core/utils_input.h"
 #include "model/level.h"
 #include "model/quest.h"
 #include "model/quest_states.h"
@@ -108,6 +111,44 @@ TEST_F(QuestScreens, PresentingAgainReplacesTheLines) {
   popup->Host().GetInChildren<QuestsPresenter>()->PresentQuests({Shared(1)}, false);
   driver::Step(2);
   EXPECT_EQ(Lines(*popup), std::vector{TheQuest(1).GetDescription(false)});
+}
+
+TEST_F(QuestScreens, APanelHeldOpenShowsTheQuestsAndKeepsTheBoardStill) {
+  AddContent("templates/test/held_quests", R"(
+HeldQuests:
+  extends: _Canvas
+  children:
+    Panel:
+      rect: fill
+      QuestsPresenter: {lineTemplate: QuestLine, questSeparatorTemplate: QuestSeparator, contentView: Scroll/Lines,
+                        container: Scroll, scroll: Scroll, holdButton: Hold}
+      children:
+        Hold: {rect: {anchor: top-left, size: [120, 80]}, Image: {sprite: paper}, HoldButton: {}}
+        Scroll:
+          rect: {anchor: top, at: [0, -100], size: [360, 300]}
+          CanvasGroup: {}
+          Image: {sprite: paper}
+          children: {Lines: {rect: fill, ColumnLayout: {}}}
+)");
+  engine::Object& held = engine::Templates::Get("HeldQuests").Instantiate(nullptr);
+  const auto panel = held.GetInChildren<QuestsPresenter>();
+  panel->PresentQuests(GameManager::CurrentLevel()->Quests, false);
+  driver::Step();
+  const auto fade = held.GetInChildren<engine::CanvasGroup>();
+  engine::Object& scroll = fade->Host();
+  EXPECT_EQ(fade->Alpha(), 0);
+
+  driver::Press(driver::CenterOf(*driver::Find("Hold")));
+  driver::Wait(0.3f);
+  EXPECT_FALSE(Utils::InputEnabled());
+  EXPECT_EQ(fade->Alpha(), 1);
+  EXPECT_EQ(scroll.Rect().SizeDelta(), engine::Vec2(360, 300));
+
+  driver::Release();
+  driver::Wait(0.3f);
+  EXPECT_TRUE(Utils::InputEnabled());
+  EXPECT_EQ(fade->Alpha(), 0);
+  EXPECT_EQ(scroll.Rect().SizeDelta(), engine::Vec2(360, 100));
 }
 
 }  // namespace
