@@ -58,6 +58,9 @@ class MainMenu : public engine::Component {
   void UpdateEnergyTimer();
   /// 0 shows the bar, 1 hides it above the screen.
   void UpdateTopMenuVisibility(float factor);
+  /// Where the team's experience flies to, and the team's level beside it.
+  engine::Ref<engine::Image> TeamExperienceIcon() const { return ExperienceIcon; }
+  engine::Ref<engine::Label> TeamLevelLabel() const { return LevelLabel; }
   void PresentSettingsPopup();
   void PresentDebugMenuPopup();
 

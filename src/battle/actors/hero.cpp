@@ -124,8 +124,8 @@ void Hero::TakeStats() {
 }
 
 void Hero::Start() {
-  hBase->statBox->PresentAttribute(AttributePresenter::Attribute::Attack, *Model);
-  hBase->statBox->PresentAttribute(AttributePresenter::Attribute::Healing, *Model);
+  hBase->statBox->PresentAttribute(AttributePresenter::Attribute::Attack, Model.get());
+  hBase->statBox->PresentAttribute(AttributePresenter::Attribute::Healing, Model.get());
   hBase->statBoxBG->SetSprite(ContentManager::GetSprite(StoneColorExt::ToBackgroundSprite(Definition().color)));
   SetActive(hBase->lockStone, !HasSpecialStones());
 }

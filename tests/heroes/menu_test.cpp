@@ -1,0 +1,198 @@
+#include "drive/heroes_pose.h"
+#include "drive/store_pose.h"
+#include "engine/text/label.h"
+#include "engine/ui/image.h"
+#include "game_support/game_support.h"
+#include "heroes/cards/hero_presenter.h"
+#include "heroes/menu/hero_menu.h"
+#include "heroes/menu/hero_menu_card_selector.h"
+#include "heroes/menu/hero_menu_popup_presenter.h"
+#include "heroes/menu/hero_menu_view.h"
+#include "model/hero.h"
+#include "model/hero_equip.h"
+#include "model/item.h"
+#include "model/player.h"
+#include "model/player_manager.h"
+#include "model/team.h"
+#include "ui/popups/popup_manager.h"
+#include "ui/widgets/grid_view.h"
+
+namespace game {
+namespace {
+
+using namespace driver;
+using model::Shared;
+
+constexpr int Orrin = 2;
+constexpr int Aldric = 5;
+
+/// The heroes page over the store's, with two heroes beside the team and plenty of gold.
+class HeroesPage : public testing::Test {
+ protected:
+  static HeroMenu& Open() {
+    drive::OpenStore([](model::Player& record) {
+      record.Gold = 5000;
+      record.Diamonds = 1000;
+    });
+    model::PlayerManager& rules = *GameManager::PlayerManager();
+    rules.AddHeroCard(GameManager::HeroWithID(Orrin), 1);
+    rules.AddHeroCard(GameManager::HeroWithID(Aldric), 12);
+    return drive::ShowHeroes();
+  }
+
+  Shared<model::Hero> Hero(int id) const { return manager.HeroWithID(id); }
+  Shared<model::HeroEquip> SlotOf(int id) const {
+    for (const auto& slot : player.Team->MemberHeroes) {
+      if (slot->HeroIdentifier == id) return slot;
+    }
+    return nullptr;
+  }
+  engine::Object& OwnedCard(int id) const {
+    const auto heroes = player.UnusedHeroes();
+    const auto found = std::ranges::find(heroes, Hero(id));
+    return *page->heroCardGridView->ChildGridObjectForIndex(static_cast<int>(found - heroes.begin()));
+  }
+  engine::Object& TeamCard(StoneColor color) const {
+    return *page->teamCardGridView->ChildGridObjectForIndex(manager.IndexInTeamOfMemberHeroWithColor(color));
+  }
+  void TapCard(engine::Object& card) const {
+    Wait(0.6f);
+    TapOver(card);
+    Wait(0.6f);
+  }
+
+  HeroMenu* page = &Open();
+  model::Player& player = *GameManager::Player();
+  model::PlayerManager& manager = *GameManager::PlayerManager();
+  PopupManager& popups = *GameManager::PopupManager();
+};
+
+TEST_F(HeroesPage, AHeroIsUpgradedInItsDetailsByTaps) {
+  TapCard(OwnedCard(Aldric));
+  EXPECT_FALSE(Hero(Aldric)->IsNew()) << "the mini menu has shown it";
+  const int price = Hero(Aldric)->RequiredGoldForNextLevel();
+  Tap("Upgrade");
+  Tap("UpgradeButton");
+  EXPECT_EQ(Hero(Aldric)->Level, 2);
+  EXPECT_EQ(player.Gold, 5000 - price);
+  Wait(3);
+  // The same popup offers the next level, and no level-up popup covers it.
+  EXPECT_EQ(popups.Host().GetAllInChildren<PopupView>().size(), 1);
+  EXPECT_NE(Find(std::to_string(Hero(Aldric)->RequiredGoldForNextLevel())), nullptr);
+  Wait(1);
+  EXPECT_EQ(Find("UpgradeButton")->SiblingIndex(), 0) << "the tutorials point at the first button";
+}
+
+TEST_F(HeroesPage, MissingCardsAreCountedAndNothingIsBought) {
+  page->popupPresenter->PresentHeroDetailsPopup(Hero(Orrin));
+  Tap("UpgradeButton");
+  EXPECT_EQ(Hero(Orrin)->Level, 1);
+  EXPECT_EQ(player.Gold, 5000);
+  EXPECT_NE(Find("One more card is needed: 1 to go."), nullptr);
+}
+
+TEST_F(HeroesPage, ClosingTheMissingGoldOfferBringsTheUpgradeBack) {
+  player.Gold = 10;
+  page->popupPresenter->PresentHeroDetailsPopup(Hero(Aldric));
+  Tap("UpgradeButton");
+  Until("BuyNowButton");
+  EXPECT_EQ(Find("UpgradeButton"), nullptr) << "the upgrade waits behind the offer";
+  popups.Host().GetAllInChildren<PopupView>().back()->ClosePopupButtonPressed();
+  Wait(1);
+  EXPECT_NE(Find("UpgradeButton"), nullptr);
+  EXPECT_EQ(Hero(Aldric)->Level, 1);
+
+  // Buying the gold with diamonds goes on with the upgrade, without a second tap.
+  Tap("UpgradeButton");
+  Tap("BuyNowButton");
+  Wait(1);
+  EXPECT_EQ(Hero(Aldric)->Level, 2);
+  EXPECT_EQ(player.Gold, 0);
+  EXPECT_LT(player.Diamonds, 1000);
+}
+
+TEST_F(HeroesPage, APickedHeroTakesTheTeamPlaceOfItsColour) {
+  const auto iska = SlotOf(1)->Hero();
+  TapCard(OwnedCard(Orrin));
+  Tap("Use");
+  Wait(0.6f);
+  EXPECT_TRUE(page->cardSelector->HasSelection());
+
+  // Another colour refuses it.
+  TapCard(TeamCard(StoneColor::Red));
+  EXPECT_FALSE(page->cardSelector->HasSelection());
+  EXPECT_EQ(SlotOf(Orrin), nullptr);
+
+  TapCard(OwnedCard(Orrin));
+  Tap("Use");
+  TapCard(TeamCard(StoneColor::Blue));
+  Wait(1);
+  EXPECT_NE(SlotOf(Orrin), nullptr);
+  EXPECT_THAT(player.UnusedHeroes(), testing::Contains(iska));
+  EXPECT_FALSE(page->cardSelector->HasSelection());
+}
+
+TEST_F(HeroesPage, AnItemIsEquippedAndSwappedByTaps) {
+  const auto first = manager.AddItemCard(GameManager::ItemWithID(3), 1);
+  const auto second = manager.AddItemCard(GameManager::ItemWithID(7), 1);
+  Tap("Items");
+  TapCard(*page->itemCardGridView->ChildGridObjectForIndex(0));
+  Tap("Equip");
+  TapCard(TeamCard(StoneColor::Blue));
+  Tap("EquipButton");
+  EXPECT_EQ(SlotOf(1)->EquippedItem(), first);
+
+  TapCard(*page->itemCardGridView->ChildGridObjectForIndex(1));
+  Tap("Equip");
+  TapCard(TeamCard(StoneColor::Blue));
+  Tap("SwapButton");
+  EXPECT_EQ(SlotOf(1)->EquippedItem(), second);
+  EXPECT_FALSE(first->IsEquipped());
+}
+
+TEST_F(HeroesPage, TheBadgeCountsNewHeroesElseUpgradableOnes) {
+  const engine::Label& count = *page->heroNewBadgeCountLabel;
+  const auto shown = [&] { return count.Host().Parent()->IsActive(); };
+  const auto bubble = [&] { return page->heroNewBadgeImage->GetSprite().Name(); };
+  page->RefreshNewHeroBadge();
+  EXPECT_TRUE(shown());
+  EXPECT_EQ(count.Text(), "2");
+  EXPECT_EQ(bubble(), "menu-update-bubble");
+
+  Hero(Orrin)->New = Hero(Aldric)->New = 0;
+  page->RefreshNewHeroBadge();
+  EXPECT_EQ(count.Text(), "1") << "Aldric can rise a level";
+  EXPECT_EQ(bubble(), "menu-update-bubble-green");
+
+  Hero(Aldric)->CollectedCards = 1;
+  page->RefreshNewHeroBadge();
+  EXPECT_FALSE(shown());
+}
+
+TEST_F(HeroesPage, TheCollectionUnlocksANewHeroInPlace) {
+  const engine::Ref<HeroMenuView> collection = page->Host().Get<HeroMenuView>();
+  engine::Object& columns = *collection->_HeroCardContainerParent;
+  ASSERT_EQ(columns.ChildCount(), 5);
+  const auto heroesIn = [&](int column) {
+    std::vector<int> ids;
+    for (const auto& card : columns.Child(column).GetAllInChildren<HeroPresenter>()) {
+      ids.push_back(card->Hero() ? card->Hero()->HeroIdentifier * (card->Unlocked() ? 1 : -1) : 0);
+    }
+    return ids;
+  };
+  EXPECT_THAT(heroesIn(0), testing::ElementsAre(1, Orrin, -3)) << "blue: the team's, the owned, the rest";
+  manager.AddHeroCard(GameManager::HeroWithID(3), 1);
+  EXPECT_THAT(heroesIn(0), testing::ElementsAre(1, Orrin, 3));
+
+  // Red: Brogan, Aldric, Poppy.
+  drive::ScrollHeroesTo("Heroes/Columns");
+  TapCard(*columns.Child(4).Child(2).Find("Back"));
+  EXPECT_FALSE(popups.IsPopupOpen()) << "an undiscovered hero opens nothing";
+  EXPECT_NE(Find("Find this hero's cards in chests to recruit them!"), nullptr);
+  TapCard(*columns.Child(4).Child(1).Find("Back"));
+  EXPECT_TRUE(popups.IsPopupOpen());
+  EXPECT_NE(Find("Sir Aldric"), nullptr);
+}
+
+}  // namespace
+}  // namespace game
