@@ -1,6 +1,5 @@
 #include "battle/hud/hero_in_game_presenter.h"
 
-#include "battle/hud/labeled_image.h"
 #include "board/objects/board_object.h"
 #include "engine/core/format.h"
 #include "engine/scene/fields.h"
@@ -10,6 +9,7 @@
 #include "foundation/config/config.h"
 #include "foundation/content/content_manager.h"
 #include "foundation/content/definition_records.h"
+#include "heroes/cards/labeled_image.h"
 #include "model/hero.h"
 
 namespace game {
