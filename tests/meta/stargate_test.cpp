@@ -3,9 +3,17 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "foundation/config/colors.h"
+#include "foundation/config/config.h"
 #include "foundation/content/content_manager.h"
+#include "foundation/content/level_info.h"
 #include "game_support/game_support.h"
+#include "meta/main_menu.h"
+#include "meta/map/map_menu.h"
+#include "meta/map/map_view.h"
 #include "meta/map/stargate_view.h"
+#include "model/level.h"
+#include "model/player.h"
+#include "model/player_manager.h"
 #include "ui/popups/popup_manager.h"
 
 namespace game {
@@ -73,6 +81,68 @@ TEST_F(Stargate, ThePurchasePopupAnswersOnceAfterItHasGone) {
   Wait(0.5f);
   EXPECT_EQ(answers, (std::vector{true, false}));
   EXPECT_FALSE(GameManager::PopupManager()->IsPopupOpen());
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+/// The map with the first island won, and its quests too when `stars`.
+class StargateOnTheMap : public testing::Test {
+ protected:
+  void Begin(bool stars, int diamonds) {
+    test::StartGame([diamonds](model::Player& player) { player.Diamonds = diamonds; });
+    model::PlayerManager& manager = *GameManager::PlayerManager();
+    for (int id = 1; id <= Config::NumLevelPerIsland; ++id)
+      manager.GetLevelOrNew(*GameManager::GetLevel(id), false)->Won = true;
+    if (stars) Map().ForceCompleteIslandQuests(0);
+    manager.Save();
+    Map().UpdateAllIslands();
+    Wait(1);
+  }
+
+  static MapView& Map() { return *GameManager::MainMenu()->MapMenu()->mapView; }
+  static model::Player& Player() { return *GameManager::Player(); }
+  static engine::Object& Gate() { return *driver::Find("Stargate/Button"); }
+};
+
+TEST_F(StargateOnTheMap, EnoughStarsOpenTheNextIslandForFree) {
+  Begin(true, 100);
+  EXPECT_FALSE(driver::Find("Stargate/Counter")) << "the stars suffice";
+  driver::TapOver(Gate());
+  Wait(1);
+  EXPECT_FALSE(Map().TouchEnabled());
+  Wait(4);
+  EXPECT_EQ(Player().Island, 2);
+  EXPECT_EQ(Player().Diamonds, 100);
+  driver::Until("TapToContinue", 3);
+  Wait(0.5f);
+  driver::TapAt({270, 480});
+  Wait(1);
+  EXPECT_TRUE(Map().TouchEnabled());
+  EXPECT_FALSE(GameManager::PopupManager()->IsPopupOpen());
+  EXPECT_FALSE(driver::Find("Stargate/Button")) << "it waits, hidden, for the second island's boss";
+}
+
+TEST_F(StargateOnTheMap, MissingStarsCostDiamondsOrLeadToTheStore) {
+  Begin(false, 50);
+  EXPECT_EQ(driver::Find("Stargate/Counter/Text")->Get<engine::Label>()->Text(), "0/12");
+  driver::TapOver(Gate());
+  Tap("UnlockGateButton");
+  driver::Until("Not enough diamonds", 3);
+  EXPECT_EQ(Player().Island, 1);
+
+  GameManager::PopupManager()->DismissAllPopups();
+  Wait(1);
+  Player().Diamonds = 100;
+  driver::TapOver(Gate());
+  driver::Until(std::to_string(Config::DiamondsUnlockIsland + 12 * Config::DiamondsUnlockIslandMultiplier), 3);
+  Tap("UnlockGateButton");
+  Wait(5);
+  EXPECT_EQ(Player().Island, 2);
+  EXPECT_EQ(Player().Diamonds, 30);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/fields.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/button.h"
 #include "flow/game_manager.h"
 #include "foundation/config/config.h"
 #include "foundation/content/level_info.h"
@@ -16,6 +17,7 @@
 #include "meta/map/island_teaser_view.h"
 #include "meta/map/island_view.h"
 #include "meta/map/level_view.h"
+#include "meta/map/stargate_view.h"
 #include "model/level.h"
 #include "model/player.h"
 #include "model/player_manager.h"
@@ -81,7 +83,8 @@ void MapView::Start() {
   scrollRect->SetMaxPage(Manager().LastUnlockedIsland());
   const int lastUnlocked = SetupIslands();
   UpdateAllIslands();
-  if (stargateView && stargateView->IsActiveInHierarchy()) {
+  if (stargateView) stargateView->button->OnClick.Listen(this, &MapView::StargateUnlockClick);
+  if (stargateView && stargateView->Host().IsActiveInHierarchy()) {
     scrollRect->ScrollTo(GameManager::Player()->Island, false);
   } else if (lastUnlocked != -1) {
     scrollRect->ScrollTo(lastUnlocked, false);

@@ -8,6 +8,7 @@
 #include "engine/scene/template.h"
 #include "engine/tween/tween.h"
 #include "model/fwd.h"
+#include "ui/popups/notices/character_dialog_content_view.h"
 
 namespace engine {
 class EventSystem;
@@ -22,6 +23,7 @@ class IslandTeaserView;
 class IslandView;
 class LevelView;
 class PagingScrollRect;
+class StargateView;
 struct LevelInfo;
 
 /// The world map: a column of islands with eight level towers each, paged up and down, on which the player picks the
@@ -85,6 +87,15 @@ class MapView : public engine::Component {
   void UpdateStargate();
   void UpdateStargateVisibility();
   void PresentStargateView();
+  /// Free with enough stars, else for diamonds.
+  void StargateUnlockClick();
+  /// `diamonds` is the price paid, 0 for a free unlock. The map takes no touches until it is over.
+  void UnlockNextIsland(int diamonds);
+  /// Appends a story dialog that a tap closes from `Config::CharacterDialogWait` on.
+  void ShowCharacter(const std::string& characterSprite, const std::string& localizedKey,
+                     CharacterDialogContentView::Side side, const engine::Tween& sequence, engine::Callback<> callback);
+  /// Opens the next island for the gate's least price once its boss is won.
+  void StargateUnlockForce();
 
  private:
   void Awake() override;
@@ -115,6 +126,9 @@ class MapView : public engine::Component {
   void AnswerSelectLevel(model::Shared<const LevelInfo> levelInfo, bool play);
   /// Gives back the interface that a boss's sequence held.
   void ReleaseEventSystem();
+  /// On the last island that has levels the gate stays away.
+  bool IsLastIslandReached() const;
+  void OpenIsland(const engine::Ref<IslandView>& next, int diamonds);
 
   // Authored
   engine::Sprite bridgeDestroyedSprite;
@@ -122,7 +136,7 @@ class MapView : public engine::Component {
   engine::Ref<PagingScrollRect> scrollRect;
   engine::Ref<engine::Object> viewport;
   engine::Ref<engine::Object> clickableArea;
-  engine::Ref<engine::Object> stargateView;
+  engine::Ref<StargateView> stargateView;
   engine::Ref<IslandTeaserView> islandTeaserView;
   engine::Ref<engine::SpriteRenderer> crosshair;
   engine::Ref<engine::Object> comingSoonLabel;

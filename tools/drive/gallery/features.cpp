@@ -4,10 +4,16 @@
 #include "driver/driver.h"
 #include "engine/ui/canvas.h"
 #include "flow/game_manager.h"
+#include "foundation/config/config.h"
 #include "foundation/content/content_manager.h"
+#include "foundation/content/level_info.h"
 #include "meta/chests/key_chest_presenter.h"
+#include "meta/main_menu.h"
+#include "meta/map/map_menu.h"
+#include "meta/map/map_view.h"
 #include "meta/map/stargate_view.h"
 #include "model/key_chest.h"
+#include "model/level.h"
 #include "model/player.h"
 #include "model/player_manager.h"
 #include "services/ads/ad_manager.h"
@@ -107,7 +113,27 @@ void KeysOnTheMap() {
   driver::Wait(0.45f);
 }
 
+/// The first island won with `stars` of its quests' stars, and the gate on the next one; `opening` taps it.
+drive::Pose GateOnTheMap(bool stars, bool opening) {
+  return [=] {
+    drive::StartGame();
+    model::PlayerManager& manager = *GameManager::PlayerManager();
+    for (int id = 1; id <= Config::NumLevelPerIsland; ++id)
+      manager.GetLevelOrNew(*GameManager::GetLevel(id), false)->Won = true;
+    MapView& map = *GameManager::MainMenu()->MapMenu()->mapView;
+    if (stars) map.ForceCompleteIslandQuests(0);
+    manager.Save();
+    map.UpdateAllIslands();
+    driver::Wait(1);
+    if (!opening) return;
+    driver::TapOver(*driver::Find("Stargate/Button"));
+    driver::Wait(1.6f);
+  };
+}
+
 const drive::Pictures pictures{
+    {"map-gate-counting", GateOnTheMap(false, false)},
+    {"map-gate-opening", GateOnTheMap(true, true)},
     {"map-keys-flying", KeysOnTheMap},
     {"wheel", Wheel(std::nullopt)},
     {"wheel-spinning", Wheel(2.5f)},
