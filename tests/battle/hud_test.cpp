@@ -7,6 +7,7 @@
 #include "battle/hud/hero_in_game_presenter.h"
 #include "battle/hud/hero_switch_panel.h"
 #include "battle/hud/top_bar.h"
+#include "battle/quests/quests_presenter.h"
 #include "board/board.h"
 #include "driver/driver.h"
 #include "engine/anim/particle_system.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "foundation/config/config.h"
+#include "foundation/core/utils_input.h"
 #include "foundation/text/string_extensions.h"
 #include "model/hero.h"
 #include "model/hero_equip.h"
@@ -121,6 +123,21 @@ TEST_F(Hud, TheFirstLevelOfAnIslandRemindsOfItsQuestsForAFewSeconds) {
   ASSERT_TRUE(driver::StepUntil([&] { return box.Rect().Width() == 24; }, 4));
   driver::Wait(0.6f);
   EXPECT_FLOAT_EQ(box.Get<engine::Image>()->GetColor().a, 0);
+}
+
+TEST_F(Hud, HoldingTheQuestButtonPeeksAtTheQuestsAndATapOpensThem) {
+  Start("r r r r r", Dummy);
+  engine::CanvasGroup& peek = *Bar().quests->Host().GetInChildren<engine::CanvasGroup>();
+  EXPECT_FLOAT_EQ(peek.Alpha(), 0);
+  driver::Press(driver::CenterOf(Bar().questButton->Host()));
+  driver::Wait(0.3f);
+  EXPECT_FLOAT_EQ(peek.Alpha(), 1);
+  EXPECT_FALSE(Utils::InputEnabled());
+
+  driver::Release();
+  driver::Wait(0.5f);
+  EXPECT_FLOAT_EQ(peek.Alpha(), 0);
+  EXPECT_TRUE(GameManager::PopupManager()->IsPopupOpen());
 }
 
 // The hero switcher

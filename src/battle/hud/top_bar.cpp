@@ -5,6 +5,7 @@
 
 #include "battle/hud/boosters_menu.h"
 #include "battle/hud/hero_switch_panel.h"
+#include "battle/quests/quests_presenter.h"
 #include "effects/anim/anim_util.h"
 #include "engine/scene/fields.h"
 #include "engine/text/label.h"
@@ -12,8 +13,10 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "flow/game_manager.h"
 #include "foundation/config/config.h"
 #include "foundation/core/utils.h"
+#include "model/level.h"
 
 namespace game {
 
@@ -64,6 +67,7 @@ void TopBar::Bind(Fields& fields) {
   fields("gold", gold);
   fields("goldCount", goldCount);
   fields("comboLabel", comboLabel);
+  fields.Optional("quests", quests);
   fields("uncompletedQuestCount", uncompletedQuestCount);
   fields("checkQuestSprite", checkQuestSprite);
   fields("xQuestSprite", xQuestSprite);
@@ -80,6 +84,10 @@ void TopBar::Bind(Fields& fields) {
 void TopBar::Awake() {
   canvasGroup = Host().GetInParents<CanvasGroup>();
   questReminderBoxImage = questReminderBox->Get<Image>();
+}
+
+void TopBar::Start() {
+  if (const auto level = GameManager::CurrentLevel(); level && quests) quests->PresentQuests(level->Quests, true);
 }
 
 void TopBar::OnDestroy() { tweenQuestReminder.Complete(); }

@@ -18,6 +18,7 @@ namespace game {
 
 class BoostersMenu;
 class HeroSwitchPanel;
+class QuestsPresenter;
 
 /// The battle's head-up bar: hearts, the wave, the gold found, the combo of the chain being drawn, the quests, the
 /// booster drawer and the hero switcher. The battle writes most of it; the bar animates the combo, the reminder of the
@@ -45,6 +46,8 @@ class TopBar : public engine::Component {
   engine::Ref<engine::Image> gold;
   engine::Ref<engine::Label> goldCount;
   engine::Ref<engine::Label> comboLabel;
+  /// The level's quests, shown while the quest button is held.
+  engine::Ref<QuestsPresenter> quests;
   /// The quest button's state, written by the battle: the open quests while there are any, else a tick or a cross.
   engine::Ref<engine::Label> uncompletedQuestCount;
   engine::Ref<engine::Image> checkQuestSprite;
@@ -62,6 +65,7 @@ class TopBar : public engine::Component {
 
  private:
   void Awake() override;
+  void Start() override;
   void OnDestroy() override;
 
   engine::Tween PlayQuestReminder(bool visible);

@@ -45,6 +45,12 @@ const drive::Pictures pictures{
        driver::Tap("Panel/Button");
        driver::Wait(1);
      }},
+    {"battle-hud-quests",
+     [] {
+       StartSeasoned(6);
+       driver::Press(driver::CenterOf(*driver::Find("Quests")));
+       driver::Wait(0.5f);
+     }},
     {"battle-hud-reminder", [] { StartSeasoned(3, 1.2f); }},
 };
 
