@@ -9,6 +9,7 @@
 #include "foundation/config/config.h"
 #include "foundation/content/content_manager.h"
 #include "foundation/content/definition_records.h"
+#include "heroes/cards/hero_presenter.h"
 #include "heroes/cards/labeled_image.h"
 #include "model/hero.h"
 
@@ -24,12 +25,6 @@ constexpr Color Dimmed{1, 1, 1, 0.5f};
 /// Saturation 0: grey.
 constexpr Vec4 GreyedIcon{0, 0.5f, 0.5f, 0};
 constexpr Vec4 PlainIcon{0, 0.5f, 0.5f, 0.5f};
-
-/// The badge beside the card's background of the same colour.
-Sprite LevelBadge(StoneColor color) {
-  constexpr std::string_view Card = "card-d-bg-";
-  return Sprite::Named("card-lvl-bg-" + StoneColorExt::ToBackgroundSprite(color).substr(Card.size()));
-}
 
 void Show(const Ref<LabeledImage>& attribute, std::optional<int> value) {
   SetActive(attribute, value.has_value());
@@ -65,7 +60,7 @@ void HeroInGamePresenter::Present(const model::Hero& hero, bool locked) {
   SetActive(stoneIcon, !locked && hero.Level >= Config::HeroSpecialStoneUnlockLevel);
   backgroundCard->SetSprite(Sprite::Named(StoneColorExt::ToBackgroundSprite(definition.color)));
   heroIcon->SetSprite(hero.GetAvatar());
-  levelIcon->SetSprite(LevelBadge(definition.color));
+  levelIcon->SetSprite(HeroPresenter::LevelBackgroundForColor(definition.color));
   levelLabel->SetText(ToText(hero.Level));
   SetActive(levelIcon, !locked);
   SetActive(levelLabel, !locked);
