@@ -192,6 +192,18 @@ TEST_F(Quests, AWinKeepsWhatItCompletedAndPaysAKeyForEachOnce) {
   EXPECT_EQ(ThePlayer().LastQuestsCompleted[0]->Definition()->name, "NeverUseStoneColorQuest");
 }
 
+TEST_F(Quests, ALevelLeftMidTurnAndStartedAgainCountsOnceAgain) {
+  StartWith("[{DestroyStoneColorQuest: {Color: Red, Amount: 30}}]");
+  Release();
+  driver::Step(8);
+  const int counted = TheQuest().StateAs<model::DestroyStoneColorQuestState>()->currentAmount;
+  GameManager::StopLevel(false, false);
+  drive::StartLevel(LevelID);
+  drive::Bot::AwaitTurn();
+  Play();
+  EXPECT_EQ(TheQuest().StateAs<model::DestroyStoneColorQuestState>()->currentAmount, counted + 5);
+}
+
 TEST_F(Quests, ALossResetsEveryQuestButATurnsDamage) {
   StartWith("[{MoveLengthQuest: {Length: 5}}, {TurnDamageQuest: {Limit: 50}}]");
   Play();
