@@ -213,6 +213,16 @@ TEST_F(Quests, ALossResetsEveryQuestButATurnsDamage) {
   EXPECT_TRUE(TheQuest(1).Completed());
 }
 
+TEST_F(Quests, TheDevelopersForcedLastChainStandsThroughTheLevelsEnd) {
+  test::debugBuild = true;
+  StartWith("[{KillLastEnemyStoneColorQuest: {StoneColor: Blue}}]", "r r r r r", Weak);
+  TheQuest().ForceComplete();
+  Play();
+  ASSERT_TRUE(TheBattle().HasEnded());
+  EXPECT_TRUE(TheQuest().Completed());
+  EXPECT_EQ(TheQuest().Unsubscribe(), QuestDefinition::SubStatus::Unknown);
+}
+
 TEST_F(Quests, TellTheirProgressInThePlayersWords) {
   StartWith(
       "[{DestroyStoneColorQuest: {Color: Red, Amount: 30}}, {NeverDieQuest: {Color: Blue}},"
