@@ -236,6 +236,10 @@ class PopupManager : public engine::Component {
   void OnChildrenChanged() override;
 
   void BindTemplates(engine::Fields& fields);
+  /// A full-screen card popup, whose dismissal lets the caller go on.
+  Popup CardDiscoveredPopup(Action dismiss);
+  /// What the tap that ends a full-screen reward does.
+  static Action CloseByTap(const Popup& popup);
   int PopupCount() const;
   void UpdateBackdrop() const;
 

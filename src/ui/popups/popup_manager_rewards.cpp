@@ -1,40 +1,91 @@
+#include <memory>
+
+#include "engine/text/label.h"
+#include "engine/ui/image.h"
+#include "foundation/content/level_info.h"
+#include "foundation/text/string_extensions.h"
 #include "meta/chests/open_chest_popup_content_view.h"
+#include "ui/buttons/title_popup_button.h"
+#include "ui/interface_sound.h"
+#include "ui/popups/contents/title_description_popup_content_view.h"
 #include "ui/popups/popup_manager.h"
+#include "ui/popups/rewards/card_discovered_popup_content_view.h"
+#include "ui/popups/rewards/special_unlock_content_view.h"
 
 namespace game {
 
 using namespace engine;
+using StringExtensions::LocalizedString;
+
+// The full-screen rewards open at once, and close by a tap on their content once it allows one.
 
 Ref<PopupView> PopupManager::PresentOpenChestPopup(Chest chest, const model::ChestOpenResult& result, bool onlyCards,
                                                    bool callFromWinScreen) {
   const Popup popup = fullScreenPopupView.Instantiate();
   popup->AddContentOverBackdrop(openChestPopupTemplate)
-      ->PresentChest(std::move(chest), result, {popup, [popup] { popup->Dismiss(false); }}, onlyCards,
-                     callFromWinScreen);
-  popup->PresentFrom(*this);
+      ->PresentChest(std::move(chest), result, CloseByTap(popup), onlyCards, callFromWinScreen);
+  popup->PresentFrom(*this, false);
   return popup;
 }
 
-// SEAM
-Ref<PopupView> PopupManager::PresentSpecialUnlockedPopup(model::Shared<model::Hero>) { return nullptr; }
-
-// SEAM
-Ref<PopupView> PopupManager::PresentCardDiscoveredPopup(model::Shared<model::Hero>, Action) { return nullptr; }
-
-// SEAM
-Ref<PopupView> PopupManager::PresentCardDiscoveredPopup(model::Shared<model::Item>, const LevelInfo&, Action) {
-  return nullptr;
+Ref<PopupView> PopupManager::PresentSpecialUnlockedPopup(model::Shared<model::Hero> hero) {
+  const Popup popup = fullScreenPopupView.Instantiate();
+  popup->AddContentOverBackdrop(specialUnlockPopupTemplate)->Present(std::move(hero), CloseByTap(popup));
+  popup->PresentFrom(*this, false);
+  return popup;
 }
 
-// SEAM
-Ref<PopupView> PopupManager::PresentCardDiscoveredPopup(model::Shared<model::Monster>, const LevelInfo&, Action) {
-  return nullptr;
+Ref<PopupView> PopupManager::PresentCardDiscoveredPopup(model::Shared<model::Hero> hero, Action dismiss) {
+  const Popup popup = CardDiscoveredPopup(std::move(dismiss));
+  popup->ContentView->Get<CardDiscoveredPopupContentView>()->PresentHero(std::move(hero), CloseByTap(popup));
+  return popup;
 }
 
-// SEAM
-Ref<PopupView> PopupManager::PresentPurchaseSuccessfulPopup(const std::string&, const std::vector<std::string>&,
-                                                            const std::vector<engine::Sprite>&, Answer) {
-  return nullptr;
+Ref<PopupView> PopupManager::PresentCardDiscoveredPopup(model::Shared<model::Item> item, const LevelInfo& level,
+                                                        Action dismiss) {
+  const Popup popup = CardDiscoveredPopup(std::move(dismiss));
+  popup->ContentView->Get<CardDiscoveredPopupContentView>()->PresentItem(std::move(item), level.GetIsland(),
+                                                                         CloseByTap(popup));
+  return popup;
+}
+
+Ref<PopupView> PopupManager::PresentCardDiscoveredPopup(model::Shared<model::Monster> monster, const LevelInfo& level,
+                                                        Action dismiss) {
+  const Popup popup = CardDiscoveredPopup(std::move(dismiss));
+  popup->ContentView->Get<CardDiscoveredPopupContentView>()->PresentMonster(std::move(monster), level.GetIsland(),
+                                                                            CloseByTap(popup));
+  return popup;
+}
+
+Ref<PopupView> PopupManager::CardDiscoveredPopup(Action dismiss) {
+  const Popup popup = fullScreenPopupView.Instantiate();
+  popup->AddContentOverBackdrop(cardDiscoveredPopupTemplate);
+  // However it closes, the caller goes on once.
+  popup->SetOnDismiss(std::move(dismiss));
+  popup->PresentFrom(*this, false);
+  return popup;
+}
+
+PopupManager::Action PopupManager::CloseByTap(const Popup& popup) {
+  return {popup, [popup] {
+            PlayInterfaceSound(SoundNames::UI_ButtonDown);
+            popup->Dismiss();
+          }};
+}
+
+Ref<PopupView> PopupManager::PresentPurchaseSuccessfulPopup(const std::string& nameKey,
+                                                            const std::vector<std::string>& amounts,
+                                                            const std::vector<Sprite>& itemSprites, Answer onClick) {
+  const Popup popup = autosizedPopupTemplate.Instantiate();
+  const auto content = popup->AddContent(titleDescriptionPopupContentViewTemplate);
+  content->Present(LocalizedString("purchase_success"), LocalizedString(nameKey));
+  const std::size_t rows = std::min(amounts.size(), itemSprites.size());
+  for (std::size_t i = 0; i < rows; ++i) {
+    const auto row = amountItemHorizontalLayout.Instantiate(content);
+    row->GetInChildren<Label>()->SetText(amounts[i]);
+    row->GetInChildren<Image>()->SetSprite(itemSprites[i]);
+  }
+  return PresentAsMessage(popup, std::move(onClick));
 }
 
 }  // namespace game

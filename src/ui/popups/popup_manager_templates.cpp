@@ -24,6 +24,8 @@
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/results/lose_popup_content_view.h"
 #include "ui/popups/results/win_popup_content_view.h"
+#include "ui/popups/rewards/card_discovered_popup_content_view.h"
+#include "ui/popups/rewards/special_unlock_content_view.h"
 
 namespace game {
 
@@ -71,6 +73,11 @@ void PopupManager::BindTemplates(engine::Fields& fields) {
   fields("quitGameplayContentView", quitGameplayContentView);
   fields("quitGameplayWinStreakContentView", quitGameplayWinStreakContentView);
   fields("questPresenterPopupContentview", questPresenterPopupContentview);
+
+  // Rewards
+  fields("specialUnlockPopupTemplate", specialUnlockPopupTemplate);
+  fields("cardDiscoveredPopupTemplate", cardDiscoveredPopupTemplate);
+  fields("amountItemHorizontalLayout", amountItemHorizontalLayout);
 
   // Levels, rewards and the store
   fields("purchasePopupContentView", purchasePopupContentView);

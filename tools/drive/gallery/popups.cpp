@@ -3,7 +3,10 @@
 #include "driver/driver.h"
 #include "engine/anim/animator.h"
 #include "flow/game_manager.h"
+#include "model/item.h"
 #include "model/level.h"
+#include "model/monster.h"
+#include "model/player.h"
 #include "model/player_manager.h"
 #include "model/quest.h"
 #include "ui/popups/popup_manager.h"
@@ -49,6 +52,39 @@ const drive::Pictures pictures{
     {"popup-quit-level", PopupPose([](PopupManager& popups) { popups.PresentQuitGameplayPopup({}); })},
     {"popup-quests",
      PopupPose([](PopupManager& popups) { popups.PresentQuestsPopup(LevelWith(1, 1)->Quests, true, true); })},
+    {"popup-card-hero", PopupPose(
+                            [](PopupManager& popups) {
+                              popups.PresentCardDiscoveredPopup(GameManager::Player()->OwnedHeroWithIdentifier(1), {});
+                            },
+                            6)},
+    {"popup-card-hero-charging", PopupPose(
+                                     [](PopupManager& popups) {
+                                       popups.PresentCardDiscoveredPopup(
+                                           GameManager::Player()->OwnedHeroWithIdentifier(1), {});
+                                     },
+                                     1.4f)},
+    {"popup-card-item", PopupPose(
+                            [](PopupManager& popups) {
+                              const auto item = std::make_shared<model::Item>(GameManager::ItemWithID(3));
+                              popups.PresentCardDiscoveredPopup(item, *GameManager::GetLevel(3), {});
+                            },
+                            6)},
+    {"popup-card-monster", PopupPose(
+                               [](PopupManager& popups) {
+                                 const auto monster = std::make_shared<model::Monster>(GameManager::MonsterWithID(500));
+                                 popups.PresentCardDiscoveredPopup(monster, *GameManager::GetLevel(8), {});
+                               },
+                               6)},
+    {"popup-special-unlocked", PopupPose(
+                                   [](PopupManager& popups) {
+                                     popups.PresentSpecialUnlockedPopup(
+                                         GameManager::Player()->OwnedHeroWithIdentifier(1));
+                                   },
+                                   3)},
+    {"popup-purchase-success", PopupPose([](PopupManager& popups) {
+       popups.PresentPurchaseSuccessfulPopup("shop_extra_heart", {"+1", "+500", "+3"},
+                                             {engine::Sprite::Named("icon-heart"), engine::Sprite::Named("icon-gem")});
+     })},
     {"popup-chest-chance", PopupPose([](PopupManager& popups) {
        popups.PresentUnlockChestChancePopup(GameManager::ChestWithID(1000), 40, false, {});
      })},
