@@ -340,6 +340,16 @@ TEST_F(Drawer, ATapOutsideClosesItButNotWhileTheBoardIsBusy) {
   EXPECT_FALSE(Menu().IsOpen());
 }
 
+TEST_F(Drawer, LeavingWhileABoosterFliesIsClean) {
+  StartWith("r r b b y", [](model::Player& player) { player.Boosters[1] = 1; });
+  Open();
+  driver::Tap("Slot0");
+  GameManager::StopLevel(false, false);
+  driver::Wait(2);
+  EXPECT_FALSE(GameManager::Battle());
+  EXPECT_EQ(GameManager::PlayerManager()->PlayerBoosterCount(1), 0);
+}
+
 TEST_F(Drawer, IsExplainedOnceWhenItFirstAppears) {
   StartWith("r r r r r", [](model::Player& player) {
     player.TutorialProgress->Progress &= ~model::TutorialProgress::ProgressFlags::BoostersMenuIntroduced;
