@@ -73,7 +73,7 @@ bool LevelRuns() {
 /// The first level after the highest won; none beyond the last.
 std::optional<int> NextLevel() {
   const int next = std::max(model::PlayerManager::LastLevelID(GameManager::Player().get()), 0) + 1;
-  if (!GameState().levels.contains(next)) return std::nullopt;
+  if (!GameManager::GameState().levels.contains(next)) return std::nullopt;
   return next;
 }
 
@@ -94,7 +94,8 @@ int Campaign::Play() {
 }
 
 bool Campaign::IsDone() const {
-  if (!engine::Scenes::IsLoaded(SceneNames::Game) || GameState().levels.empty() || LevelRuns()) return false;
+  if (!engine::Scenes::IsLoaded(SceneNames::Game) || GameManager::GameState().levels.empty() || LevelRuns())
+    return false;
   const std::optional<int> next = NextLevel();
   return !next || (lastLevel && *next > *lastLevel);
 }

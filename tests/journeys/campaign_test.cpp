@@ -1,0 +1,16 @@
+#include "drive/campaign.h"
+
+#include "game_support/game_support.h"
+#include "model/player_manager.h"
+
+namespace game {
+namespace {
+
+TEST(Campaign, ABotPlaysTheFirstLevelsFromTheMapByTapsAlone) {
+  test::StartGame();
+  EXPECT_EQ(drive::Campaign(1).Play(), 1);
+  EXPECT_EQ(model::PlayerManager::LastLevelID(GameManager::Player().get()), 1);
+}
+
+}  // namespace
+}  // namespace game
