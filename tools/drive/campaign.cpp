@@ -17,6 +17,7 @@
 #include "heroes/tutorials/story_frame.h"
 #include "heroes/tutorials/tutorial_overlay.h"
 #include "meta/main_menu.h"
+#include "meta/map/map_menu.h"
 #include "model/level.h"
 #include "model/player.h"
 #include "model/player_manager.h"
@@ -189,10 +190,29 @@ void Campaign::StartNextLevel() {
   }
   const int island = levelInfo->GetIsland();
   const std::string tower =
-      engine::Format("Island{0}/Level{1}", island, *next - (island - 1) * Config::NumLevelPerIsland);
-  driver::Tap(tower);
+      engine::Format("Island{0}/Levels/Level{1}", island, *next - (island - 1) * Config::NumLevelPerIsland);
+  TapTower(tower);
   driver::Tap("PlayButton");
   if (!driver::StepUntil(LevelRuns, 5)) throw driver::Stuck(tower + " started no level");
+}
+
+void Campaign::TapTower(const std::string& path) {
+  constexpr int MostDrags = 20;
+  constexpr float LongestDrag = 300;
+  constexpr float Near = 150;
+  const Ref<MapView> map = GameManager::MainMenu()->MapMenu()->mapView;
+  const Ref<Object> tower = map->Host().Find(path);
+  if (!tower) throw driver::Stuck("the map has no " + path);
+  const Vec2 middle = engine::Screen::Size() * 0.5f;
+  for (int drag = 0; std::abs(driver::CenterOf(*tower).y - middle.y) > Near; ++drag) {
+    if (drag == MostDrags) throw driver::Stuck(path + " never came into view");
+    const float away = driver::CenterOf(*tower).y - middle.y;
+    const Vec2 stroke(0, std::clamp(-away, -LongestDrag, LongestDrag));
+    driver::Drag({middle, middle + stroke * 0.5f, middle + stroke});
+    driver::Wait(1.5f);
+  }
+  driver::TapOver(*tower);
+  driver::Wait(0.5f);
 }
 
 void Campaign::Print(int level, const Tally& tally) const {

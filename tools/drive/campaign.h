@@ -41,6 +41,8 @@ class Campaign {
   void FightLevel();
   /// Goes to the map and starts the next level from its tower, after waiting for energy.
   void StartNextLevel();
+  /// Scrolls the map until the tower is in sight, and taps it.
+  void TapTower(const std::string& path);
 
   void Print(int level, const Tally& tally) const;
 
