@@ -2,12 +2,16 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "backend/services/online_settings.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/dropdown.h"
+#include "foundation/config/general_settings.h"
 #include "foundation/core/utils_input.h"
 #include "game_support/game_support.h"
+#include "loopback.h"
 #include "model/model.h"
 #include "model/player_manager.h"
+#include "model/spin_wheel.h"
 #include "platform/folders.h"
 #include "platform/services/local/local_games_service.h"
 #include "ui/popups/popup_manager.h"
@@ -66,6 +70,20 @@ class SilentServer {
   sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
 };
 
+void UseSettingsFrom(const std::string& url) {
+  platform::WriteText(platform::DataFolder() / "local-settings.json",
+                      R"({"deployment": {"settings": ")" + url + R"("}})");
+}
+
+/// A settings document that shortens the wait between two spins of the wheel.
+constexpr char QuickWheel[] = R"({"result":{"cfg":{"SpinWheelTimer":1234}}})";
+
+std::int64_t SpinWheelWait() {
+  model::SpinWheel wheel;
+  wheel.StartUnlocking();
+  return wheel.SecondsTillOpening();
+}
+
 TEST(StartUp, ANewPlayerGivesAgeAndConsentsAndReachesTheGame) {
   Boot();
   EnterAge(30);
@@ -109,6 +127,38 @@ TEST(StartUp, GoesOnWithTheBuiltInSettingsWhenTheDownloadNeverAnswers) {
   test::Wait(2);
   EXPECT_TRUE(Scenes::IsLoaded(SceneNames::Game));
   EXPECT_FALSE(GameManager::SettingsValid());
+}
+
+TEST(StartUp, PlaysByTheSettingsThatItDownloads) {
+  test::Loopback server(test::Loopback::Scheme::Https);
+  server.Trust();
+  server.Answer(200, QuickWheel);
+  UseSettingsFrom(server.Address().ToString());
+  StartThroughLoading();
+  // The answer comes in real time, while the loading screen's clock stands still.
+  test::Await([] { return GameManager::SettingsValid(); });
+  UntilLoaded();
+  EXPECT_EQ(server.Take().at(0).path, "/api/v2/settings");
+  EXPECT_TRUE(GameManager::SettingsValid());
+  EXPECT_NEAR(SpinWheelWait(), 1234, 1);
+}
+
+TEST(StartUp, PlaysByTheLastDownloadWhenTheServerIsGone) {
+  {
+    test::Loopback server(test::Loopback::Scheme::Https);
+    server.Trust();
+    server.Answer(200, QuickWheel);
+    UseSettingsFrom(server.Address().ToString());
+    // What an earlier run of the game downloaded and stored.
+    test::InitBackend();
+    zarvo::common::backend::OnlineSettings<settings::GeneralSettings> earlierRun(server.Address());
+    test::Await(earlierRun.Download());
+    ASSERT_TRUE(earlierRun.DataValid());
+  }
+  StartThroughLoading();
+  UntilLoaded();
+  EXPECT_TRUE(GameManager::SettingsValid());
+  EXPECT_NEAR(SpinWheelWait(), 1234, 1);
 }
 
 TEST(CloudSave, AFreshInstallIsAskedEvenAboutAnOlderSaveAndMayChangeItsMind) {
