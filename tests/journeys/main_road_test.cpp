@@ -23,6 +23,12 @@ LevelView& Tower(int id) {
   return *Map().Islands().at(index / Config::NumLevelPerIsland)->level.at(index % Config::NumLevelPerIsland);
 }
 
+/// A finger on the tower's foot, by its lock.
+void TapTower(int id) {
+  driver::Wait(1);
+  driver::TapAt(driver::CenterOf(Tower(id).check->Host()));
+}
+
 /// Back from a won level and through what it gave: the win's button, then taps until the chest has opened.
 void LeaveWonLevel() {
   const auto busy = [] { return GameManager::LevelState() || GameManager::PopupManager()->IsPopupOpen(); };
@@ -56,6 +62,34 @@ TEST(MainRoad, PlayWinsTheFirstLevelAndTheMapOpensTheNext) {
   EXPECT_EQ(Tower(1).level->GetSprite(), Tower(1).levelSprites.defeated);
   EXPECT_EQ(Tower(2).level->GetColor(), engine::Color::White());
   EXPECT_TRUE(Map().TouchEnabled());
+}
+
+TEST(MainRoad, ATowerOffersItsLevelAndTheMapPlaysOutItsWin) {
+  test::StartGame();
+  TapTower(2);
+  driver::Wait(1);
+  EXPECT_FALSE(GameManager::PopupManager()->IsPopupOpen()) << "level 2 is locked";
+
+  TapTower(1);
+  driver::Tap("PlayButton");
+  ASSERT_TRUE(driver::StepUntil([] { return GameManager::LevelState() != nullptr; }));
+  EXPECT_EQ(GameManager::LevelState()->levelID, 1);
+  const int energy = GameManager::Player()->CurrentEnergy();
+  ASSERT_TRUE(drive::Bot().Fight());
+  EXPECT_LT(GameManager::Player()->CurrentEnergy(), energy);
+  LeaveWonLevel();
+
+  // The tower falls, its stars light, and the next one opens; then the map takes taps again.
+  EXPECT_FALSE(Map().TouchEnabled() && GameManager::Player()->LastNewLevelWonInSession != -1);
+  driver::Wait(4);
+  EXPECT_EQ(Tower(1).level->GetSprite(), Tower(1).levelSprites.defeated);
+  EXPECT_EQ(Tower(2).level->GetColor(), engine::Color::White());
+  EXPECT_TRUE(Map().TouchEnabled());
+
+  TapTower(2);
+  driver::Tap("PlayButton");
+  ASSERT_TRUE(driver::StepUntil([] { return GameManager::LevelState() != nullptr; }));
+  EXPECT_EQ(GameManager::LevelState()->levelID, 2);
 }
 
 TEST(MainRoad, PlayAfterTheLastLevelStartsNothing) {

@@ -84,7 +84,7 @@ void MapView::HandleTouch() {
 }
 
 void MapView::PickAt(Vec2 screenPoint) {
-  const Vec2 world = Camera::Main()->ScreenToWorld(screenPoint);
+  const Vec2 world = Camera::MainView().ScreenToWorld(screenPoint);
   const bool clickable = clickableArea->Rect().Contains(world);
   GameManager::LogAnalyticsEvent("UI_Click_Area");
 
