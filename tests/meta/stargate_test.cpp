@@ -15,6 +15,7 @@
 #include "model/player.h"
 #include "model/player_manager.h"
 #include "ui/popups/popup_manager.h"
+#include "ui/scroll/paging_scroll_rect.h"
 
 namespace game {
 namespace {
@@ -100,6 +101,8 @@ class StargateOnTheMap : public testing::Test {
     if (stars) Map().ForceCompleteIslandQuests(0);
     manager.Save();
     Map().UpdateAllIslands();
+    // The map opens on the gate's island only when the gate stood there as it started.
+    Map().ScrollRect().ScrollTo(Player().Island, false);
     Wait(1);
   }
 

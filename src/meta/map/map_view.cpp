@@ -84,7 +84,7 @@ void MapView::Start() {
   const int lastUnlocked = SetupIslands();
   UpdateAllIslands();
   if (stargateView) stargateView->button->OnClick.Listen(this, &MapView::StargateUnlockClick);
-  if (stargateView && stargateView->Host().IsActiveInHierarchy()) {
+  if (stargateView && stargateView->Visible()) {
     scrollRect->ScrollTo(GameManager::Player()->Island, false);
   } else if (lastUnlocked != -1) {
     scrollRect->ScrollTo(lastUnlocked, false);
