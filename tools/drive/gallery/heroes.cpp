@@ -1,12 +1,17 @@
 #include "drive/gallery.h"
 #include "drive/heroes_pose.h"
 #include "driver/driver.h"
+#include "engine/scene/template.h"
+#include "engine/ui/canvas.h"
 #include "flow/game_manager.h"
+#include "foundation/config/config.h"
 #include "heroes/menu/hero_menu.h"
 #include "heroes/menu/hero_menu_popup_presenter.h"
 #include "model/hero.h"
 #include "model/hero_equip.h"
 #include "model/item.h"
+#include "model/level.h"
+#include "model/monster.h"
 #include "model/player.h"
 #include "model/player_manager.h"
 #include "model/team.h"
@@ -53,9 +58,36 @@ drive::Pose Popup(std::function<void(HeroMenuPopupPresenter&, Player&)> present,
   };
 }
 
+/// The monster log, with the first dragons defeated; and then what a tap on `cell` opens.
+drive::Pose Log(int defeated, const char* cell = nullptr) {
+  return [=] {
+    drive::StartGame([=](Player& player) {
+      for (int island = 0; island < defeated; ++island) {
+        const auto dragon = model::Make<model::Monster>(GameManager::MonsterWithID(Config::FirstDragonID + island));
+        dragon->New = island == defeated - 1;
+        player.SetMonsterDefeated(dragon, engine::DateTime(2026, 2, 10 + island, 18, 30, 0, engine::DateKind::Utc),
+                                  (island + 1) * 8);
+      }
+      const auto boss = model::Make<model::Level>();
+      boss->ID = defeated * Config::NumLevelPerIsland;
+      boss->Won = true;
+      if (defeated > 0) player.Progress[boss->ID] = boss;
+      player.Island = defeated;
+      player.CreateNextMonsters();
+    });
+    engine::Templates::Get("MonsterLogPage").Instantiate(GameManager::MainCanvas());
+    driver::Wait(1);
+    if (cell) driver::Tap(cell);
+    driver::Wait(1);
+  };
+}
+
 model::Shared<model::Hero> Hero(int id) { return GameManager::PlayerManager()->HeroWithID(id); }
 
 const drive::Pictures pictures{
+    {"heroes-log", Log(3)},
+    {"heroes-log-empty", Log(0)},
+    {"heroes-log-details", Log(2, "DefeatedMonsterCard")},
     {"heroes-page", Page("Team")},
     {"heroes-undiscovered", Page("Heroes/Undiscovered")},
     {"heroes-collection", Page("Heroes/Columns")},

@@ -83,7 +83,7 @@ void CardDiscoveredPopupContentView::Bind(Fields& fields) {
 void CardDiscoveredPopupContentView::PresentHero(model::Shared<model::Hero> hero, Callback<> dismiss) {
   const HeroDefinition& definition = *hero->Definition();
   heroPresenter->PresentHero(hero, true, false);
-  // SEAM(heroes) attrPresenter->PresentAttributeContainer(hero.get());
+  attrPresenter->PresentAttributeContainer(hero.get());
   headlineLabel->SetText(LocalizedString("new_card_hero"));
   descriptionLabel->SetText(LocalizedString(definition.name + "_d"));
   PresentIndicator("heroes", heroes);
@@ -100,7 +100,7 @@ void CardDiscoveredPopupContentView::PresentHero(model::Shared<model::Hero> hero
 
 void CardDiscoveredPopupContentView::PresentItem(model::Shared<model::Item> item, int /*area*/, Callback<> dismiss) {
   itemPresenter->PresentItem(item);
-  // SEAM(heroes) attrPresenter->PresentAttributeContainer(item.get());
+  attrPresenter->PresentAttributeContainer(item.get());
   const ItemDefinition& definition = *item->Definition();
   headlineLabel->SetText(LocalizedString("new_card_item"));
   descriptionLabel->SetText(LocalizedString(definition.name + "_d"));
@@ -111,8 +111,8 @@ void CardDiscoveredPopupContentView::PresentItem(model::Shared<model::Item> item
 
 void CardDiscoveredPopupContentView::PresentMonster(model::Shared<model::Monster> monster, int area,
                                                     Callback<> dismiss) {
-  monsterPresenter->PresentMonster(monster);
-  // SEAM(heroes) attrPresenter->PresentAttributeContainer(monster.get());
+  monsterPresenter->PresentMonster(monster.get());
+  attrPresenter->PresentAttributeContainer(monster.get());
   const MonsterDefinition& definition = *monster->Definition();
   headlineLabel->SetText(LocalizedString("new_card_dragon"));
   nameLabel->SetText(LocalizedString(definition.name));

@@ -1,0 +1,128 @@
+#include "effects/rewards/background_presenter.h"
+#include "engine/scene/template.h"
+#include "engine/text/label.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "foundation/config/config.h"
+#include "foundation/text/string_extensions.h"
+#include "game_support/game_support.h"
+#include "heroes/cards/monster_presenter.h"
+#include "heroes/log/log_view.h"
+#include "model/monster.h"
+#include "model/player.h"
+#include "model/player_manager.h"
+#include "ui/popups/popup_manager.h"
+#include "ui/widgets/grid_view.h"
+
+namespace game {
+namespace {
+
+using namespace driver;
+using model::Monster;
+using model::Shared;
+
+class MonsterLog : public testing::Test {
+ protected:
+  static Shared<Monster> Dragon(int island) {
+    return model::Make<Monster>(GameManager::MonsterWithID(Config::FirstDragonID + island - 1));
+  }
+  /// Defeated a day apart, the first a week ago.
+  void Defeat(std::initializer_list<int> islands) const {
+    int day = 0;
+    for (const int island : islands) {
+      player.SetMonsterDefeated(Dragon(island), engine::DateTime(2026, 2, 20 + day++, 9, 0, 0, engine::DateKind::Utc),
+                                island * Config::NumLevelPerIsland);
+    }
+  }
+  LogView& Open() const {
+    LogView& log = *engine::Templates::Get("MonsterLogPage").Instantiate(GameManager::MainCanvas()).Get<LogView>();
+    Step();
+    return log;
+  }
+  static const MonsterPresenter& CardAt(const GridView& grid, int index) {
+    return *grid.ChildGridObjectForIndex(index)->Get<MonsterPresenter>();
+  }
+
+  bool started = (test::StartGame(), true);
+  model::Player& player = *GameManager::Player();
+};
+
+TEST_F(MonsterLog, TheLatestDefeatComesFirstOnAlternatingRows) {
+  Defeat({1, 2, 3});
+  const LogView& log = Open();
+  const GridView& defeated = *log.defeatedGridView;
+  ASSERT_EQ(defeated.ChildCount(), 3);
+  for (const auto& [row, name] : {std::pair{0, "Cindermaw"}, {1, "Thornwing"}, {2, "Dunecoil"}}) {
+    const MonsterPresenter& card = CardAt(defeated, row);
+    EXPECT_EQ(card.nameLabel->Text(), name);
+    EXPECT_EQ(card.Host().Get<engine::Image>()->GetSprite().Name(), row % 2 ? "panel-purple" : "row-dark");
+    EXPECT_THAT(card.defeatedLabel->Text(), testing::StartsWith("Defeated on"));
+  }
+  EXPECT_FALSE(log.emptyDefeatedView->IsActive());
+}
+
+TEST_F(MonsterLog, WithNoDefeatTheLogSaysSo) {
+  const LogView& log = Open();
+  EXPECT_EQ(log.defeatedGridView->ChildCount(), 0);
+  EXPECT_TRUE(log.emptyDefeatedView->IsActive());
+  EXPECT_FALSE(log.emptyNextDragons->IsActive());
+}
+
+TEST_F(MonsterLog, ADragonShowsItsLairAndItsRewards) {
+  const MonsterPresenter& card =
+      *engine::Templates::Get("NextMonsterCard").Instantiate(GameManager::MainCanvas()).Get<MonsterPresenter>();
+  const Shared<Monster> cindermaw = Dragon(3);
+  card.PresentMonster(cindermaw.get());
+  const auto lair = GameManager::GetLevel(24);
+  EXPECT_EQ(card.rewardImage->GetSprite().Name(), GameManager::ChestWithID(lair->chestRewardID)->Icon().Name());
+  EXPECT_EQ(card.itemRewardImage->Host().IsActive(), lair->itemRewardID != -1);
+  EXPECT_EQ(card.discoveredLabel->Text(), "Lair: " + StringExtensions::LocalizedString("island_3"));
+  EXPECT_EQ(card.rarenessLabel->Text(), MonsterPresenter::TextForQuality(cindermaw->Definition()->quality));
+
+  // A dragon past the last island has no lair to show.
+  test::LogCapture log;
+  const auto beyond = model::Make<Monster>(GameManager::MonsterWithID(Config::FirstDragonID + 2));
+  beyond->MonsterIdentifier = Config::FirstDragonID + 40;
+  card.PresentMonster(beyond.get());
+  EXPECT_FALSE(card.Host().IsActive());
+  EXPECT_EQ(log.Count("Level 328 was NULL"), 1);
+}
+
+TEST_F(MonsterLog, QualitiesReadInTheirColours) {
+  EXPECT_EQ(MonsterPresenter::TextForQuality(Quality::Common), "<color=#6AC624FF>Common</color>");
+  EXPECT_EQ(MonsterPresenter::TextForQuality(Quality::Epic), "<color=#F62331FF>Epic</color>");
+  EXPECT_EQ(MonsterPresenter::TextForQuality(Quality::Legendary), "");
+}
+
+TEST_F(MonsterLog, ADefeatedDragonsDetailsClearItsNewFlag) {
+  Defeat({1, 2});
+  const LogView& log = Open();
+  const GridView& defeated = *log.defeatedGridView;
+  EXPECT_TRUE(CardAt(defeated, 0).newBadge->IsActive());
+  Wait(0.5f);
+  TapOver(*defeated.ChildGridObjectForIndex(0));
+  Wait(0.5f);
+  EXPECT_FALSE(player.DefeatedMonsters().back()->IsNew());
+  EXPECT_FALSE(CardAt(defeated, 0).newBadge->IsActive());
+  EXPECT_NE(Find("Defeated on 02/21/2026 09:00:00"), nullptr);
+
+  // A touch closes the details; a dragon still to hunt only says how to get it.
+  TapAt({270, 480});
+  Wait(0.5f);
+  EXPECT_FALSE(GameManager::PopupManager()->IsPopupOpen());
+  TapOver(*log.nextGridView->ChildGridObjectForIndex(0));
+  Wait(0.5f);
+  EXPECT_FALSE(GameManager::PopupManager()->IsPopupOpen());
+  EXPECT_NE(Find("Beat this dragon's island to add it to your log!"), nullptr);
+}
+
+TEST_F(MonsterLog, ADragonStillToHuntTellsNothingOfItsDefeat) {
+  const MonsterPresenter& card =
+      *engine::Templates::Get("MonsterDetailsContent").Instantiate(GameManager::MainCanvas()).Get<MonsterPresenter>();
+  card.PresentMonster(Dragon(1).get());
+  EXPECT_EQ(card.defeatedLabel->Text(), "Not defeated yet");
+  EXPECT_FALSE(card.descriptionLabel->Host().IsActive());
+}
+
+}  // namespace
+}  // namespace game
