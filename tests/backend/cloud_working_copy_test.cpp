@@ -125,6 +125,20 @@ TEST_F(Cloud, ADamagedItemNeverReplacesTheServers) {
   EXPECT_EQ(server->GetItem("save")->revision, revision);
 }
 
+TEST_F(Cloud, AnItemThatCannotBeWrittenEndsTheUpdateAndFreesTheCopy) {
+  server->SimulateNewRevision("save", AsBytes("theirs"), {}, "tablet", 1);
+  On("phone");
+  platform::CreateFolder(test::Scratch() / "phone" / "save" / "in the way");
+  EXPECT_ANY_THROW(copy->Update({}));
+  EXPECT_FALSE(copy->IsSynchronizing());
+  const test::LogCapture log;
+  copy->UpdateAsync({}, Note());
+  test::Wait(1);
+  EXPECT_THAT(outcomes, testing::ElementsAre(false));
+  EXPECT_EQ(log.Count("All attempts to write failed"), 1);
+  EXPECT_FALSE(copy->IsSynchronizing());
+}
+
 TEST_F(Cloud, NoNameLeadsOutOfTheFolder) {
   struct Hostile : ICloudServer {
     RoutineHandle ListItemsAsync(CloudServerItemsRequestCompleteHandler) override { return {}; }
