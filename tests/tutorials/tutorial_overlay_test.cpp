@@ -80,6 +80,7 @@ TEST_F(TutorialOverlays, APauseLeavesTheMenuToThePlayerUntilOutsideCodeGoesOn) {
   overlay->StartTutorial(2);
   EXPECT_THAT(notes, testing::ElementsAre("setup 2"));
   EXPECT_TRUE(MenuTakesInput());
+  EXPECT_FALSE(OverlayTakesInput()) << "a tour that starts at its pause must not cover the menu";
   TapAnywhere();
   test::Wait(1);
   EXPECT_EQ(overlay->currentStepIndex, 2);

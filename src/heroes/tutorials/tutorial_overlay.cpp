@@ -45,6 +45,8 @@ void TutorialOverlay::Bind(Fields& fields) {
 
 void TutorialOverlay::Awake() {
   graphicRaycaster = Host().Get<Raycaster>();
+  // Until a step takes the touches, they are the menu's: a tour that resumes at a pause must leave it usable.
+  EnableGameInput(true);
   targetCursor->OnClick.Listen(this, &TutorialOverlay::OnCursorClick);
   if (const auto canvas = Host().Get<Canvas>()) canvas->SetCamera(GameManager::MainCamera()->nonBlurCamera);
 }

@@ -77,7 +77,19 @@ drive::Pose MapTour(int lastWon, Flags untold, float seconds, const char* made =
   };
 }
 
+/// The tour of the menu resumed at a step, as the counter says, with what the tutorial's levels leave.
+drive::Pose MenuTour(int counter) {
+  return [counter] {
+    drive::StartGame([counter](game::model::Player& player) { player.TutsPlayed = counter; });
+    driver::Wait(1.5f);
+  };
+}
+
 const drive::Pictures pictures{
+    {"tour-menu-heroes-tab", MenuTour(7)},
+    {"tour-menu-first-hero", MenuTour(8)},
+    {"tour-menu-upgrade", MenuTour(9)},
+    {"tour-menu-knight", MenuTour(12)},
     {"tour-key-chest", MapTour(2, Flags::KeyChestIntroduced, 3.5f, "TutorialOverlay1")},
     {"tour-daily-login", MapTour(2, Flags::DailyLoginIntroduced, 3)},
     {"tour-spin-wheel", MapTour(10, Flags::SpinWheelIntroduced, 3)},

@@ -1,0 +1,131 @@
+#include "engine/scene/scenes.h"
+#include "engine/ui/button.h"
+#include "flow/game_manager.h"
+#include "game_support/game_support.h"
+#include "heroes/menu/hero_menu.h"
+#include "heroes/tutorials/tutorial_overlay.h"
+#include "meta/main_menu.h"
+#include "model/hero.h"
+#include "model/hero_equip.h"
+#include "model/player.h"
+#include "model/team.h"
+#include "ui/popups/popup_manager.h"
+#include "ui/tab_bar/tab_bar_button.h"
+#include "ui/tab_bar/tab_bar_controller.h"
+#include "ui/widgets/grid_view.h"
+
+namespace game {
+namespace {
+
+using engine::Object;
+using engine::Ref;
+
+enum Tab { MapTab = 1, HeroesTab = 2 };
+/// Long enough for the lit spot to glide to its target.
+constexpr float Glide = 1.2f;
+
+/// The tour begins on the map as the counter stands after the tutorial's levels, or later.
+class MenuIntro : public testing::Test {
+ protected:
+  static void Begin(int counter) {
+    test::StartGame([counter](model::Player& player) {
+      player.TutsPlayed = counter;
+      // What the last of the tutorial's levels leaves: enough for the first upgrade.
+      model::Hero& first = *player.Team->MemberHeroes.at(0)->Hero();
+      first.CollectedCards = std::max(first.CollectedCards, first.RequiredCardsForNextLevel());
+      player.Gold = std::max(player.Gold, first.RequiredGoldForNextLevel());
+    });
+    test::Step(3);
+  }
+
+  static Ref<TutorialOverlay> Tour() { return engine::Scenes::FindFirst<TutorialOverlay>(); }
+  static model::Player& Player() { return *GameManager::Player(); }
+  static TabBarController& Tabs() { return *GameManager::MainMenu()->TabBar(); }
+  static bool MenuTakesInput() { return GameManager::MainMenu()->InputEnabled(); }
+  static model::Hero& FirstHero() { return *Player().Team->MemberHeroes.at(0)->Hero(); }
+  static bool LitOn(const Object& target) {
+    return target.Rect().Contains(Tour()->targetCursor->Host().Rect().WorldBox().Center());
+  }
+  static void TapRing() { driver::TapOver(Tour()->targetCursor->Host()); }
+};
+
+TEST_F(MenuIntro, LeadsFromTheHeroesTabToAnUpgradeAndBackToTheMap) {
+  Begin(7);
+  const int level = FirstHero().Level;
+  ASSERT_TRUE(Tour());
+  EXPECT_TRUE(Player().IsInTutorial);
+  EXPECT_FALSE(MenuTakesInput());
+  test::Wait(Glide);
+  EXPECT_TRUE(LitOn(Tabs().tabBarMenu->GetTabBarButton(HeroesTab)->Host()));
+  TapRing();
+  EXPECT_EQ(Player().TutsPlayed, 8);
+
+  test::Wait(Glide);
+  EXPECT_EQ(Tabs().SelectedIndex(), HeroesTab);
+  const auto heroes = GameManager::MainMenu()->ContentAtIndex(HeroesTab)->Get<HeroMenu>();
+  EXPECT_TRUE(LitOn(*heroes->teamCardGridView->ChildGridObjectForIndex(0)));
+  TapRing();
+  EXPECT_EQ(Player().TutsPlayed, 9);
+
+  test::Wait(Glide);
+  EXPECT_TRUE(LitOn(*driver::Find("UpgradeButton")));
+  const test::AnalyticsCapture analytics;
+  TapRing();
+  EXPECT_EQ(Player().TutsPlayed, 11);
+  EXPECT_THAT(analytics.Events(), testing::Contains("TutorialCompleted"));
+  EXPECT_EQ(FirstHero().Level, level + 1);
+  EXPECT_FALSE(Player().IsInTutorial);
+  EXPECT_TRUE(MenuTakesInput());
+
+  // The pause: the player looks around freely, and comes back to the map.
+  test::Wait(2);
+  driver::Tap("CloseButton");
+  test::Wait(1);
+  driver::TapOver(Tabs().tabBarMenu->GetTabBarButton(MapTab)->Host());
+  EXPECT_EQ(Player().TutsPlayed, 12);
+  EXPECT_TRUE(Player().IsInTutorial);
+  test::Wait(Glide);
+  driver::TapAt({270, 900});
+  EXPECT_EQ(Player().TutsPlayed, 13);
+  test::Step();
+  EXPECT_FALSE(Tour());
+  EXPECT_FALSE(Player().IsInTutorial);
+  EXPECT_TRUE(MenuTakesInput());
+}
+
+TEST_F(MenuIntro, OtherTabsDoNotEndThePause) {
+  Begin(10);
+  test::Wait(1);
+  EXPECT_EQ(Tour()->currentStepIndex, 3);
+  const engine::Vec2 store{60, 42};
+  driver::TapAt(store);
+  test::Wait(1);
+  EXPECT_EQ(Tabs().SelectedIndex(), 0);
+  for (const int tab : {3, static_cast<int>(HeroesTab)}) {
+    driver::TapOver(Tabs().tabBarMenu->GetTabBarButton(tab)->Host());
+    test::Wait(1);
+  }
+  EXPECT_EQ(Tour()->currentStepIndex, 3);
+  EXPECT_EQ(Player().TutsPlayed, 10);
+}
+
+TEST_F(MenuIntro, AGameClosedHalfwayResumesWhereTheCounterStands) {
+  struct Case {
+    int counter, step;
+    int tab;
+    bool inTutorial;
+  };
+  for (const Case c : {Case{5, 0, MapTab, true}, Case{8, 1, HeroesTab, true}, Case{9, 2, HeroesTab, true},
+                       Case{10, 3, HeroesTab, false}}) {
+    SCOPED_TRACE(c.counter);
+    Begin(c.counter);
+    test::Wait(1);
+    ASSERT_TRUE(Tour());
+    EXPECT_EQ(Tour()->currentStepIndex, c.step);
+    EXPECT_EQ(Tabs().SelectedIndex(), c.tab);
+    EXPECT_EQ(Player().IsInTutorial, c.inTutorial);
+  }
+}
+
+}  // namespace
+}  // namespace game
