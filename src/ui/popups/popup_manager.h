@@ -240,6 +240,15 @@ class PopupManager : public engine::Component {
   Popup CardDiscoveredPopup(Action dismiss);
   /// What the tap that ends a full-screen reward does.
   static Action CloseByTap(const Popup& popup);
+
+  // Steps of the revive popups
+  engine::Ref<SmallTitlePopupButton> AddReviveButton(const Popup& popup,
+                                                     const engine::Ref<PurchasePopupContentView>& content);
+  static void ShowRevivePrice(SmallTitlePopupButton& button, int diamonds, bool canBeBought);
+  /// The video's events go by `videoType`, and `event` is logged with the level once it has been watched.
+  void AddVideoReviveButton(const Popup& popup, const engine::Ref<PurchasePopupContentView>& content,
+                            const std::string& videoType, const std::string& event, Answer onRewardedFlag);
+  void FinishRevivePopup(const Popup& popup, const engine::Ref<PurchasePopupContentView>& content, Answer onRevive);
   int PopupCount() const;
   void UpdateBackdrop() const;
 

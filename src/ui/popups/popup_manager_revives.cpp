@@ -1,20 +1,201 @@
+#include "engine/core/format.h"
+#include "engine/ui/image.h"
+#include "flow/game_manager.h"
+#include "flow/level_state.h"
+#include "foundation/content/definition_records.h"
+#include "foundation/text/string_extensions.h"
+#include "model/player.h"
+#include "services/ads/ads_manager.h"
+#include "services/analytics/analytics_events.h"
+#include "store/products/booster_product.h"
+#include "ui/buttons/amount_popup_button.h"
+#include "ui/buttons/yellow_rv_popup_button.h"
+#include "ui/interface_sound.h"
+#include "ui/popups/contents/purchase_popup_content_view.h"
 #include "ui/popups/popup_manager.h"
+#include "ui/popups/popup_nested_background.h"
 
 namespace game {
 
 using namespace engine;
+using namespace StringExtensions;
 
-// SEAM
-Ref<PopupView> PopupManager::PresentReviveHeroesPopup(int, bool, Answer, Answer, Answer) { return nullptr; }
+namespace {
 
-// SEAM
-Ref<PopupView> PopupManager::PresentLossWinStreakPopup(int, bool, Answer, Answer, bool) { return nullptr; }
+/// What the events of a video revive call the running level.
+std::string RunningBattle() {
+  const auto level = GameManager::LevelState();
+  return (level ? std::to_string(level->levelID) : std::string("-1")) + "_Battle";
+}
 
-// SEAM
-Ref<PopupView> PopupManager::PresentBoosterConfirmUsePopup(const BoosterDefinition&, Answer) { return nullptr; }
+}  // namespace
 
-// SEAM
-Ref<PopupView> PopupManager::PresentBoosterDirectPurchasePopup(BoosterProduct&, int, bool, Answer) { return nullptr; }
+// Each of these reports from its content's `Accepted`, once, when it has gone.
+
+Ref<PopupView> PopupManager::PresentReviveHeroesPopup(int diamonds, bool canBeBought, Answer onRevive,
+                                                      Answer /*onReviveForFree*/, Answer onRewardedFlag) {
+  const Popup popup = autosizedPaperPopupTemplate.Instantiate();
+  const auto content = popup->AddContent(reviveHeroesPopupContentView);
+  content->Present();
+  ShowCurrency();
+
+  const auto revive = AddReviveButton(popup, content);
+  if (GameManager::Player()->canUseLastTryRevive) {
+    SetActive(revive->smallTitleLabel, false);
+    SetActive(revive->titleLabel, false);
+    revive->isDiamond = false;
+    SetActive(revive->textFullButton, true);
+    revive->textFullButton->SetText(LocalizedString("free_revive"));
+  } else {
+    SetActive(revive->textFullButton, false);
+    ShowRevivePrice(*revive, diamonds, canBeBought);
+  }
+
+  content->description->SetText(LocalizedString("popup_revive_d"));
+  content->footerLabel->SetText(LocalizedString("popup_revive_d2"));
+  SetActive(content->extraLifeArea, false);
+
+  AddVideoReviveButton(popup, content, "FreeRevive", "Rewarded_Video_Free_Revive_", std::move(onRewardedFlag));
+  FinishRevivePopup(popup, content, std::move(onRevive));
+  return popup;
+}
+
+Ref<PopupView> PopupManager::PresentLossWinStreakPopup(int diamonds, bool canBeBought, Answer onRevive,
+                                                       Answer onRewardedFlag, bool forceNotNested) {
+  const Popup popup = autosizedPaperPopupTemplate.Instantiate();
+  const auto content = popup->AddContent(lossWinStreakPopupContentView);
+  content->Present();
+  ShowCurrency();
+
+  const auto revive = AddReviveButton(popup, content);
+  if (GameManager::Player()->canUseLastTryRevive) {
+    // The only revive whose words are not translated.
+    revive->smallTitleLabel->SetText("Free Revive");
+    SetActive(revive->titleLabel, false);
+    revive->isDiamond = false;
+    revive->SetCanBeBought(canBeBought);
+    SetActive(revive->currencyIcon, true);
+  } else {
+    ShowRevivePrice(*revive, diamonds, canBeBought);
+  }
+
+  if (forceNotNested) {
+    const auto nested = popup->Host().Get<PopupNestedBackground>();
+    if (nested && nested->background) {
+      nested->background->SetEnabled(false);
+      nested->background = nullptr;
+    }
+  }
+
+  AddVideoReviveButton(popup, content, "FreeReviveLossStreak", "Rewarded_Video_Free_Revive_LossStreak_",
+                       std::move(onRewardedFlag));
+  FinishRevivePopup(popup, content, std::move(onRevive));
+  return popup;
+}
+
+Ref<SmallTitlePopupButton> PopupManager::AddReviveButton(const Popup& popup,
+                                                         const Ref<PurchasePopupContentView>& content) {
+  const auto button = popup->AddButton(smallTitlePopupButtonTemplate, {this, [this, popup, content] {
+                                                                         PlayInterfaceSound(SoundNames::UI_ButtonDown);
+                                                                         content->SetAccepted(true);
+                                                                         popup->Dismiss();
+                                                                         HideCurrency();
+                                                                       }});
+  button->Host().SetName("ReviveButton");
+  return button;
+}
+
+void PopupManager::ShowRevivePrice(SmallTitlePopupButton& button, int diamonds, bool canBeBought) {
+  button.smallTitleLabel->SetText(LocalizedString("revive"));
+  button.titleLabel->SetText(ToText(diamonds));
+  button.SetCanBeBought(canBeBought);
+  button.isDiamond = true;
+  SetActive(button.currencyIcon, true);
+}
+
+void PopupManager::AddVideoReviveButton(const Popup& popup, const Ref<PurchasePopupContentView>& content,
+                                        const std::string& videoType, const std::string& event, Answer onRewardedFlag) {
+  const Action watched{this, [this, popup, content, videoType, event, onRewardedFlag] {
+                         GameManager::LogAnalyticsEvent(event, {{"LevelID", RunningBattle()}});
+                         onRewardedFlag(true);
+                         PlayInterfaceSound(SoundNames::UI_ButtonDown);
+                         content->SetAccepted(true);
+                         popup->Dismiss();
+                         HideCurrency();
+                         YellowRVPopupButton::StartCoolDown();
+                         AnalyticsEvents::RewardedVideoClicked(videoType);
+                         AnalyticsEvents::RewardedVideoWatched(videoType);
+                       }};
+  const auto video = popup->AddButton(yellowRVPopupButtonTemplate,
+                                      {this, [watched, videoType] {
+                                         const bool shown =
+                                             quenmark::ads::AdsManager::Instance()->ShowRewardedAd(watched, {}, false);
+                                         AnalyticsEvents::RewardedVideoOffered(videoType);
+                                         if (!shown) AnalyticsEvents::RewardedVideoFail(videoType);
+                                       }});
+  video->Host().SetName("VideoReviveButton");
+  SetActive(video->titleLabel, false);
+  video->smallTitleLabel->SetText(LocalizedString("revive"));
+}
+
+void PopupManager::FinishRevivePopup(const Popup& popup, const Ref<PurchasePopupContentView>& content,
+                                     Answer onRevive) {
+  popup->SetCloseButtonActions({this, [this] {
+                                  PlayInterfaceSound(SoundNames::Popup_Close);
+                                  HideCurrency();
+                                }});
+  popup->SetOnDismiss({this, [this, content, onRevive] {
+                         onRevive(content->Accepted());
+                         HideCurrency();
+                       }});
+  popup->PresentFrom(*this);
+}
+
+Ref<PopupView> PopupManager::PresentBoosterConfirmUsePopup(const BoosterDefinition& booster, Answer onClick) {
+  const Popup popup = autosizedPopupTemplate.Instantiate();
+  const auto content = popup->AddContent(purchasePopupContentView);
+  content->title->SetText(booster.name);
+  content->description->SetText(LocalizedString(booster.description));
+  content->footerLabel->SetText(LocalizedString("booster_confirm_use"));
+  content->Present(booster);
+  return PresentAsQuestion(popup, std::move(onClick));
+}
+
+Ref<PopupView> PopupManager::PresentBoosterDirectPurchasePopup(BoosterProduct& booster, int /*diamonds*/,
+                                                               bool /*canBeBought*/, Answer onValidate) {
+  const Popup popup = autosizedPopupTemplate.Instantiate();
+  const auto content = popup->AddContent(purchasePopupContentView);
+  content->Present(*booster.Definition);
+  ShowCurrency();
+
+  content->description->SetText(LocalizedString(booster.Definition->description));
+  std::string footer = LocalizedString("booster_confirm_purchase");
+  if (booster.Amount > 1) footer += Format(" (x{0})", booster.Amount);
+  content->footerLabel->SetText(footer);
+
+  const auto buy = popup->AddButton(amountPopupButtonTemplate, {this, [this, popup, content] {
+                                                                  PlayInterfaceSound(SoundNames::UI_ButtonDown);
+                                                                  content->SetAccepted(true);
+                                                                  popup->Dismiss();
+                                                                  HideCurrency();
+                                                                }});
+  buy->Host().SetName("PurchaseBoosterButton");
+  buy->titleLabel->SetText(LocalizedString("purchase"));
+  buy->amountLabel->SetText(ToText(booster.DiamondCost));
+  buy->SetLooksEnabled(true);
+  buy->SetCanBeBought(GameManager::Player()->Diamonds >= booster.DiamondCost);
+
+  popup->SetCloseButtonActions({this, [this] {
+                                  PlayInterfaceSound(SoundNames::Popup_Close);
+                                  HideCurrency();
+                                }});
+  popup->SetOnDismiss({this, [this, content, onValidate] {
+                         onValidate(content->Accepted());
+                         HideCurrency();
+                       }});
+  popup->PresentFrom(*this);
+  return popup;
+}
 
 // SEAM
 Ref<PopupView> PopupManager::PresentWinStreakPopup() { return nullptr; }

@@ -74,6 +74,10 @@ void PopupManager::BindTemplates(engine::Fields& fields) {
   fields("quitGameplayWinStreakContentView", quitGameplayWinStreakContentView);
   fields("questPresenterPopupContentview", questPresenterPopupContentview);
 
+  // Revives
+  fields("reviveHeroesPopupContentView", reviveHeroesPopupContentView);
+  fields("lossWinStreakPopupContentView", lossWinStreakPopupContentView);
+
   // Rewards
   fields("specialUnlockPopupTemplate", specialUnlockPopupTemplate);
   fields("cardDiscoveredPopupTemplate", cardDiscoveredPopupTemplate);

@@ -9,6 +9,9 @@
 #include "model/player.h"
 #include "model/player_manager.h"
 #include "model/quest.h"
+#include "store/game_product_provider.h"
+#include "store/products/booster_product.h"
+#include "store/store.h"
 #include "ui/popups/popup_manager.h"
 
 namespace {
@@ -84,6 +87,19 @@ const drive::Pictures pictures{
     {"popup-purchase-success", PopupPose([](PopupManager& popups) {
        popups.PresentPurchaseSuccessfulPopup("shop_extra_heart", {"+1", "+500", "+3"},
                                              {engine::Sprite::Named("icon-heart"), engine::Sprite::Named("icon-gem")});
+     })},
+    {"popup-revive", PopupPose([](PopupManager& popups) { popups.PresentReviveHeroesPopup(60, false, {}, {}, {}); })},
+    {"popup-revive-free", PopupPose([](PopupManager& popups) {
+       GameManager::Player()->canUseLastTryRevive = true;
+       popups.PresentReviveHeroesPopup(60, true, {}, {}, {});
+     })},
+    {"popup-revive-streak",
+     PopupPose([](PopupManager& popups) { popups.PresentLossWinStreakPopup(120, true, {}, {}, true); })},
+    {"popup-booster-use",
+     PopupPose([](PopupManager& popups) { popups.PresentBoosterConfirmUsePopup(*GameManager::BoosterWithID(1), {}); })},
+    {"popup-booster-purchase", PopupPose([](PopupManager& popups) {
+       popups.PresentBoosterDirectPurchasePopup(*GameManager::Store()->Provider()->StoreBoosterProducts[0], 0, false,
+                                                {});
      })},
     {"popup-chest-chance", PopupPose([](PopupManager& popups) {
        popups.PresentUnlockChestChancePopup(GameManager::ChestWithID(1000), 40, false, {});
