@@ -23,6 +23,10 @@
 #include "foundation/text/string_extensions.h"
 #include "heroes/tutorials/white_box_overlay.h"
 #include "meta/main_menu.h"
+#include "meta/map/daily_event_presenter.h"
+#include "meta/map/daily_login_presenter.h"
+#include "meta/map/spin_wheel_presenter.h"
+#include "meta/map/time_chest_presenter.h"
 #include "model/analytics.h"
 #include "model/daily_event.h"
 #include "model/hero.h"
@@ -84,6 +88,10 @@ void MapMenu::Bind(Fields& fields) {
   fields("dailyLoginButtonObject", dailyLoginButtonObject);
   fields("spinWheelButton", spinWheelButton);
   fields("dailyEventButton", dailyEventButton);
+  fields("DailyLoginPresenter", dailyLoginPresenter);
+  fields("SpinWheelPresenter", spinWheelPresenter);
+  fields("DailyEventPresenter", dailyEventPresenter);
+  fields("TimeChestPresenters", TimeChestPresenters);
   fields("LeftColumnTopContainer", LeftColumnTopContainer);
   fields("RightColumnTopContainer", RightColumnTopContainer);
   fields("PopupViewPrefab", PopupViewPrefab);
@@ -154,7 +162,7 @@ void MapMenu::DailyEventChanged(model::Player& /*player*/, model::Shared<model::
 }
 
 void MapMenu::DailyLoginChanged(model::Player& /*player*/, model::Shared<model::DailyLogin::Reward> /*reward*/) {
-  RefreshDailyLogin();
+  dailyLoginPresenter->UpdateState();
 }
 
 void MapMenu::OnPopupCountChange(int openedPopups) {
@@ -179,7 +187,9 @@ void MapMenu::RefreshSpinWheel() {
   spinWheelButton->OnClick.Clear();
   spinWheelButton->Host().SetActive(GameManager::Tutorial()->ShowSpinWheel());
   RefreshLeftColumn();
-  if (GameManager::Player()->SpinWheel) spinWheelButton->OnClick.Listen(this, &MapMenu::SpinWheelSelected);
+  if (!GameManager::Player()->SpinWheel) return;
+  spinWheelButton->OnClick.Listen(this, &MapMenu::SpinWheelSelected);
+  spinWheelPresenter->PresentSpinWheel();
 }
 
 Ref<Object> MapMenu::SpinWheelPresenter() const { return spinWheelButton ? &spinWheelButton->Host() : nullptr; }
@@ -191,7 +201,7 @@ void MapMenu::SpinWheelSelected() {
   if (!wheel->CanBeOpened()) {
     GameManager::FloatingLabelManager()->ShowMessage(LocalizedString("spinning_w"), true);
   } else if (platform::Device::IsNetworkReachable()) {
-    GameManager::PopupManager()->PresentSpinWheel({this, [this] { RefreshSpinWheel(); }});
+    GameManager::PopupManager()->PresentSpinWheel({this, [this] { spinWheelPresenter->UpdateChestUI(false); }});
   } else {
     GameManager::PopupManager()->PresentMessagePopup(LocalizedString("no_internet"), LocalizedString("error_internet"));
   }
@@ -204,6 +214,7 @@ void MapMenu::RefreshDailyEvent() {
   const auto event = GameManager::Player()->DailyEvent;
   const bool received = event && event->CurrentStatus() == model::DailyEvent::Status::Received;
   dailyEventButton->Host().SetActive(event && event->CurrentStatus() != model::DailyEvent::Status::WaitingForEvent);
+  dailyEventPresenter->PresentDailyEvent(event);
   dailyEventButton->OnClick.Clear();
   if (received) dailyEventButton->OnClick.Listen(this, &MapMenu::DailyEventSelected);
 }

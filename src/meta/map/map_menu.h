@@ -17,7 +17,11 @@ class Label;
 
 namespace game {
 
+class DailyEventPresenter;
+class DailyLoginPresenter;
 class PopupView;
+class SpinWheelPresenter;
+class TimeChestPresenter;
 class TitlePopupButton;
 class WhiteBoxOverlay;
 
@@ -97,6 +101,11 @@ class MapMenu : public engine::Component {
   engine::Ref<engine::Object> dailyLoginButtonObject;
   engine::Ref<engine::Button> spinWheelButton;
   engine::Ref<engine::Button> dailyEventButton;
+  engine::Ref<game::DailyLoginPresenter> dailyLoginPresenter;
+  engine::Ref<game::SpinWheelPresenter> spinWheelPresenter;
+  engine::Ref<game::DailyEventPresenter> dailyEventPresenter;
+  /// No flow of the map presents them.
+  std::vector<engine::Ref<TimeChestPresenter>> TimeChestPresenters;
   engine::Ref<engine::Object> LeftColumnTopContainer;
   engine::Ref<engine::Object> RightColumnTopContainer;
   engine::Template<PopupView> PopupViewPrefab;
