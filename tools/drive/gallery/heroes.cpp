@@ -100,6 +100,16 @@ const drive::Pictures pictures{
        driver::Wait(1);
      }},
     {"heroes-details", Popup([](HeroMenuPopupPresenter& popups, Player&) { popups.PresentHeroDetailsPopup(Hero(5)); })},
+    {"heroes-details-upgraded", Popup([](HeroMenuPopupPresenter& popups, Player&) {
+       popups.PresentHeroDetailsPopup(Hero(5));
+       driver::Tap("UpgradeButton");
+       driver::Wait(0.4f);
+     })},
+    {"heroes-details-evolved", Popup([](HeroMenuPopupPresenter& popups, Player&) {
+       const auto hero = Hero(11);
+       for (int level = 1; level < 6; ++level) GameManager::PlayerManager()->LevelUpHeroNow(hero);
+       popups.PresentHeroDetailsPopup(hero);
+     })},
     {"heroes-details-top", Popup([](HeroMenuPopupPresenter& popups, Player&) {
        const auto hero = Hero(8);
        while (hero->HasNextLevel()) GameManager::PlayerManager()->LevelUpHeroNow(hero);
