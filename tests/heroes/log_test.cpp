@@ -8,10 +8,12 @@
 #include "game_support/game_support.h"
 #include "heroes/cards/monster_presenter.h"
 #include "heroes/log/log_view.h"
+#include "meta/main_menu.h"
 #include "model/monster.h"
 #include "model/player.h"
 #include "model/player_manager.h"
 #include "ui/popups/popup_manager.h"
+#include "ui/tab_bar/tab.h"
 #include "ui/widgets/grid_view.h"
 
 namespace game {
@@ -34,10 +36,13 @@ class MonsterLog : public testing::Test {
                                 island * Config::NumLevelPerIsland);
     }
   }
-  LogView& Open() const {
-    LogView& log = *engine::Templates::Get("MonsterLogPage").Instantiate(GameManager::MainCanvas()).Get<LogView>();
-    Step();
-    return log;
+  /// The main menu's last tab, turned to the log.
+  static LogView& Open() {
+    GameManager::MainMenu()->ScrollToIndex(Tab::Log, false);
+    Wait(1);
+    Tap("LogTab");
+    Wait(0.5f);
+    return *GameManager::MainMenu()->ContentAtIndex(Tab::Log)->GetInChildren<LogView>();
   }
   static const MonsterPresenter& CardAt(const GridView& grid, int index) {
     return *grid.ChildGridObjectForIndex(index)->Get<MonsterPresenter>();

@@ -7,6 +7,7 @@
 #include "foundation/config/config.h"
 #include "heroes/menu/hero_menu.h"
 #include "heroes/menu/hero_menu_popup_presenter.h"
+#include "meta/main_menu.h"
 #include "model/hero.h"
 #include "model/hero_equip.h"
 #include "model/item.h"
@@ -15,6 +16,7 @@
 #include "model/player.h"
 #include "model/player_manager.h"
 #include "model/team.h"
+#include "ui/tab_bar/tab.h"
 
 namespace {
 
@@ -75,8 +77,9 @@ drive::Pose Log(int defeated, const char* cell = nullptr) {
       player.Island = defeated;
       player.CreateNextMonsters();
     });
-    engine::Templates::Get("MonsterLogPage").Instantiate(GameManager::MainCanvas());
+    GameManager::MainMenu()->ScrollToIndex(Tab::Log, false);
     driver::Wait(1);
+    driver::Tap("LogTab");
     if (cell) driver::Tap(cell);
     driver::Wait(1);
   };
