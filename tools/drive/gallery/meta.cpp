@@ -1,10 +1,13 @@
 #include "drive/gallery.h"
 #include "drive/ready_game.h"
 #include "driver/driver.h"
+#include "engine/scene/template.h"
 #include "flow/game_manager.h"
+#include "meta/daily/daily_reward_viewer.h"
 #include "meta/main_menu.h"
 #include "model/level.h"
 #include "model/player.h"
+#include "ui/popups/popup_manager.h"
 #include "ui/tab_bar/tab.h"
 
 namespace {
@@ -29,7 +32,34 @@ drive::Pose Tab(int index, const drive::Preparation& prepare = {}) {
   };
 }
 
+/// The gifts of a series: two taken, one being opened, one peeked into and two still boxed.
+void ShowDailyCells() {
+  using Gift = model::DailyLogin::Reward;
+  using Kind = model::DailyLogin::RewardID;
+  PopupManager& popups = *GameManager::PopupManager();
+  const auto popup = popups.autosizedPopupTemplate.Instantiate();
+  engine::Object& row = engine::Object::Create("Gifts", popup->ContainerTransform());
+  row.EnsureRect().SetSize({400, 320});
+  const std::vector<std::pair<Kind, bool>> gifts{{Kind::Coins, false}, {Kind::Gems, true},  {Kind::Booster, false},
+                                                 {Kind::Cards, true},  {Kind::Keys, false}, {Kind::Booster, true}};
+  for (int i = 0; i < std::ssize(gifts); ++i) {
+    const auto cell = engine::Template<DailyRewardViewer>("DailyRewardCell").Instantiate(row);
+    cell->Rect().SetAnchoredPosition({-130.f + 130.f * static_cast<float>(i % 3), i < 3 ? 80.f : -80.f});
+    const auto gift = std::make_shared<Gift>(gifts[i].first, gifts[i].second);
+    cell->Present(gift, i < 2);
+    if (i == 2) cell->Collect(gift, nullptr);
+    if (i == 3) cell->Peek();
+  }
+  popup->PresentFrom(popups, false);
+  driver::Wait(3);
+}
+
 const drive::Pictures pictures{
+    {"menu-daily-gifts",
+     [] {
+       drive::StartGame();
+       ShowDailyCells();
+     }},
     {"map-new-player", Tab(Tab::Map)},
     {"map-first-island", Tab(Tab::Map, [](model::Player& player) { WinUpTo(player, 5); })},
     {"menu-heroes-tab", Tab(Tab::Heroes)},
