@@ -143,6 +143,20 @@ TEST(StartUp, PlaysByTheSettingsThatItDownloads) {
   EXPECT_NEAR(SpinWheelWait(), 1234, 1);
 }
 
+TEST(StartUp, PlaysByTheBuiltInSettingsWhenTheDownloadIsMalformed) {
+  test::Loopback server(test::Loopback::Scheme::Https);
+  server.Trust();
+  server.Answer(200, R"({"result":{"cfg":{"SpinWheelTimer":12)");
+  UseSettingsFrom(server.Address().ToString());
+  const test::LogCapture log;
+  StartThroughLoading();
+  test::Await([&] { return log.Count("OnlineSettings => Download FAILED") == 1; });
+  UntilLoaded();
+  EXPECT_EQ(log.Count("JsonError"), 1);
+  EXPECT_FALSE(GameManager::SettingsValid());
+  EXPECT_NEAR(SpinWheelWait(), settings::Config().SpinWheelTimer, 1);
+}
+
 TEST(StartUp, PlaysByTheLastDownloadWhenTheServerIsGone) {
   {
     test::Loopback server(test::Loopback::Scheme::Https);
