@@ -139,7 +139,9 @@ void BoosterPresenter::UseBooster(bool bypassConfirm, Completion onComplete) {
                                   SetBoosterIntroduced();
                                   InvokeComplete(onComplete, yes && SpawnBoosterOnBoard());
                                 }};
-  if (!popups.PresentBoosterConfirmUsePopup(*booster->Definition(), answered)) InvokeComplete(onComplete, false);
+  // Without a question to ask, the tap itself is the answer; the question waits for the next use.
+  if (!popups.PresentBoosterConfirmUsePopup(*booster->Definition(), answered))
+    InvokeComplete(onComplete, SpawnBoosterOnBoard());
 }
 
 bool BoosterPresenter::SpawnBoosterOnBoard() {
