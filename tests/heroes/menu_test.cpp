@@ -14,6 +14,7 @@
 #include "model/player.h"
 #include "model/player_manager.h"
 #include "model/team.h"
+#include "store/store.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/widgets/grid_view.h"
 
@@ -192,6 +193,74 @@ TEST_F(HeroesPage, TheCollectionUnlocksANewHeroInPlace) {
   TapCard(*columns.Child(4).Child(1).Find("Back"));
   EXPECT_TRUE(popups.IsPopupOpen());
   EXPECT_NE(Find("Sir Aldric"), nullptr);
+}
+
+TEST_F(HeroesPage, AHardPressGrowsTheShadowAndOpensTheDetailsUnlessLifted) {
+  GridView& grid = *page->heroCardGridView;
+  const engine::Object& shadow = OwnedCard(Aldric).Get<HeroPresenter>()->shadowObject->Host();
+  const int index = OwnedCard(Aldric).SiblingIndex();
+  page->GridObjectForceTouchBegin(index, grid);
+  for (const auto& [pressure, scale] : {std::pair{1.f, 1.f}, {1.5f, 1.f}, {2.75f, 1.15f}, {4.f, 1.3f}, {6.f, 1.3f}}) {
+    page->GridObjectForceTouch(index, grid, pressure);
+    EXPECT_FLOAT_EQ(shadow.LocalScale().x, scale) << "at pressure " << pressure;
+  }
+  page->GridObjectForceTouchEnd(index, grid, true);
+  Step();
+  EXPECT_FLOAT_EQ(shadow.LocalScale().x, 1);
+  EXPECT_FALSE(popups.IsPopupOpen()) << "a lifted finger opens nothing";
+  page->GridObjectForceTouchEnd(index, grid, false);
+  Step();
+  EXPECT_TRUE(popups.IsPopupOpen());
+}
+
+TEST_F(HeroesPage, AnItemIsFusedIntoAnotherByTaps) {
+  const auto given = manager.AddItemCard(GameManager::ItemWithID(3), 3);
+  const auto kept = manager.AddItemCard(GameManager::ItemWithID(7), 1);
+  const int cards = model::PlayerManager::CardsTransferingFuse(model::PlayerManager::TotalCardsOfItem(*given));
+  const int price = Store::FuseCost(*kept);
+  page->popupPresenter->PresentItemDetailsPopup(given);
+  Tap("Fuse");
+  Tap("NextButton");
+  EXPECT_NE(Find("Pick the item to fuse into."), nullptr) << "nothing is picked yet";
+  Wait(0.5f);
+  TapOver(*Find("SelectFuseItemContent")->Find("Items")->Get<GridView>()->ChildGridObjectForIndex(0));
+  Tap("NextButton");
+  Tap("FuseButton");
+  EXPECT_EQ(kept->CollectedCards, 1 + cards);
+  EXPECT_EQ(player.Gold, 5000 - price);
+  EXPECT_EQ(given->Level, 1);
+}
+
+TEST_F(HeroesPage, AnEquippedItemCannotBeFusedAndSaysWhy) {
+  const auto item = manager.AddItemCard(GameManager::ItemWithID(3), 3);
+  manager.AddItemCard(GameManager::ItemWithID(7), 1);
+  manager.EquipItemOnHeroEquip(item, player.Team->MemberHeroes.front());
+  page->popupPresenter->PresentItemDetailsPopup(item);
+  Tap("Fuse");
+  EXPECT_NE(Find("Take the item off its hero to fuse it."), nullptr);
+  EXPECT_EQ(Find("SelectFuseItemContent"), nullptr);
+}
+
+TEST_F(HeroesPage, ATeamSlotsItemComesOffAfterAYes) {
+  const auto item = manager.AddItemCard(GameManager::ItemWithID(3), 1);
+  const auto slot = SlotOf(1);
+  manager.EquipItemOnHeroEquip(item, slot);
+  page->popupPresenter->PresentHeroEquipDetailsPopup(slot);
+  Tap("Unequip");
+  Tap("NoButton");
+  EXPECT_EQ(slot->EquippedItem(), item);
+  Tap("Unequip");
+  Tap("YesButton");
+  EXPECT_EQ(slot->EquippedItem(), nullptr);
+  EXPECT_FALSE(Find("HeroDetailsContent")->Find("Equipped/Row")->IsActive());
+}
+
+TEST_F(HeroesPage, EveryLevelUpIsReportedOnce) {
+  test::AnalyticsCapture analytics;
+  manager.LevelUpHero(Hero(Aldric), true);
+  const auto reported = std::ranges::count_if(
+      analytics.Events(), [](const std::string& event) { return event.starts_with("UpgradedHero"); });
+  EXPECT_EQ(reported, 1);
 }
 
 }  // namespace
