@@ -1,6 +1,7 @@
 #include "meta/map/map_menu.h"
 
 #include "backend/native/native.h"
+#include "battle/boosters/booster_manager.h"
 #include "effects/labels/floating_label_manager.h"
 #include "engine/anim/animator.h"
 #include "engine/core/clock.h"
@@ -27,6 +28,7 @@
 #include "meta/map/daily_login_presenter.h"
 #include "meta/map/spin_wheel_presenter.h"
 #include "meta/map/time_chest_presenter.h"
+#include "meta/win_streak/win_streak_map_button_presenter.h"
 #include "model/analytics.h"
 #include "model/daily_event.h"
 #include "model/hero.h"
@@ -97,6 +99,7 @@ void MapMenu::Bind(Fields& fields) {
   fields("PopupViewPrefab", PopupViewPrefab);
   fields("TitlePopupButtonPrefab", TitlePopupButtonPrefab);
   fields("_winStreakIconObject", _winStreakIconObject);
+  fields.Optional("winStreakButton", winStreakButton);
   fields("_offersIconAnimator", _offersIconAnimator);
   fields("starterPackButtonObject", starterPackButtonObject);
   fields("starterPackTextComponent", starterPackTextComponent);
@@ -207,7 +210,11 @@ void MapMenu::SpinWheelSelected() {
   }
 }
 
-void MapMenu::RefreshWinStreak() { _winStreakIconObject->SetActive(GameManager::Player()->WinStreakLevel > 0); }
+void MapMenu::RefreshWinStreak() {
+  _winStreakIconObject->SetActive(GameManager::Player()->WinStreakLevel > 0);
+  if (winStreakButton) winStreakButton->Present();
+  if (const auto boosters = GameManager::BoosterManager()) boosters->PresentWinStreakPopup();
+}
 
 void MapMenu::RefreshDailyEvent() {
   RefreshLeftColumn();

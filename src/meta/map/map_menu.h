@@ -24,6 +24,7 @@ class SpinWheelPresenter;
 class TimeChestPresenter;
 class TitlePopupButton;
 class WhiteBoxOverlay;
+class WinStreakMapButtonPresenter;
 
 /// The map page's overlay: the feature buttons at the map's edges, the four timed offers with their clocks, the Play
 /// button, and the guided order that decides, each time the map is shown, which introduction comes next.
@@ -111,6 +112,7 @@ class MapMenu : public engine::Component {
   engine::Template<PopupView> PopupViewPrefab;
   engine::Template<TitlePopupButton> TitlePopupButtonPrefab;
   engine::Ref<engine::Object> _winStreakIconObject;
+  engine::Ref<WinStreakMapButtonPresenter> winStreakButton;
   std::vector<engine::Ref<engine::Animator>> _offersIconAnimator;
   engine::Ref<engine::Object> starterPackButtonObject;
   engine::Ref<engine::Label> starterPackTextComponent;

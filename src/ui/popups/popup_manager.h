@@ -252,6 +252,8 @@ class PopupManager : public engine::Component {
   int PopupCount() const;
   void UpdateBackdrop() const;
 
+  engine::RoutineHandle winStreakPopupWaits;
+
   // A full-screen popup hides the world
   friend class PopupView;
   engine::Ref<engine::Camera> mainCamera;

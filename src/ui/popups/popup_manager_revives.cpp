@@ -1,9 +1,12 @@
 #include "engine/core/format.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
 #include "flow/game_manager.h"
 #include "flow/level_state.h"
 #include "foundation/content/definition_records.h"
+#include "foundation/core/utils.h"
 #include "foundation/text/string_extensions.h"
+#include "meta/win_streak/win_streak_popup_content_view.h"
 #include "model/player.h"
 #include "services/ads/ads_manager.h"
 #include "services/analytics/analytics_events.h"
@@ -14,6 +17,7 @@
 #include "ui/popups/contents/purchase_popup_content_view.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/popup_nested_background.h"
+#include "ui/tab_bar/tab_bar_controller.h"
 
 namespace game {
 
@@ -21,6 +25,9 @@ using namespace engine;
 using namespace StringExtensions;
 
 namespace {
+
+/// How long the win streak's popup waits before it looks for a free map again.
+constexpr float WinStreakRetrySeconds = 0.75f;
 
 /// What the events of a video revive call the running level.
 std::string RunningBattle() {
@@ -197,7 +204,27 @@ Ref<PopupView> PopupManager::PresentBoosterDirectPurchasePopup(BoosterProduct& b
   return popup;
 }
 
-// SEAM
-Ref<PopupView> PopupManager::PresentWinStreakPopup() { return nullptr; }
+Ref<PopupView> PopupManager::PresentWinStreakPopup() {
+  const auto tabs = Scenes::FindFirst<TabBarController>();
+  const bool mapShown = !tabs || tabs->SelectedIndex() == GameManager::MapTab;
+  if (!IsPopupOpen() && mapShown && !GameManager::Player()->IsInTutorial && !IsShowingOffers()) {
+    const Popup popup = autosizedPopupTemplate.Instantiate();
+    AddTitleButton(popup, "continue", {popup, [popup] { popup->Dismiss(); }});
+    popup->AddContent(winStreakPopup)->Present();
+    popup->PresentFrom(*this);
+    return popup;
+  }
+  // One wait at a time, however often it is asked for meanwhile
+  if (!winStreakPopupWaits.IsRunning()) {
+    winStreakPopupWaits = Utils::DispatchAfter0(
+        *this,
+        [this] {
+          winStreakPopupWaits = {};
+          PresentWinStreakPopup();
+        },
+        WinStreakRetrySeconds);
+  }
+  return nullptr;
+}
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "battle/quests/quests_presenter.h"
 #include "meta/chests/open_chest_popup_content_view.h"
 #include "meta/wheel/spin_wheel_popup_content_view.h"
+#include "meta/win_streak/win_streak_popup_content_view.h"
 #include "store/popups/energy_shop_popup_content_view.h"
 #include "store/popups/offer_after_tutorial_popup.h"
 #include "store/popups/offer_first_hunter_popup.h"
@@ -95,6 +96,7 @@ void PopupManager::BindTemplates(engine::Fields& fields) {
   fields("openChestPopupTemplate", openChestPopupTemplate);
   fields("chestInformationPopupContentViewTemplate", chestInformationPopupContentViewTemplate);
   fields("spinWheelPopupContentView", spinWheelPopupContentView);
+  fields("winStreakPopup", winStreakPopup);
 }
 
 }  // namespace game

@@ -131,7 +131,29 @@ drive::Pose GateOnTheMap(bool stars, bool opening) {
   };
 }
 
+/// Won up to level 12, with a streak of `level`, and its popup when `popup`.
+drive::Pose Streak(int level, bool popup) {
+  return [=] {
+    drive::StartGame([](model::Player& player) {
+      for (int id = 1; id <= 12; ++id) {
+        const auto record = model::Make<model::Level>();
+        record->ID = id;
+        record->Won = true;
+        player.Progress[id] = record;
+      }
+    });
+    if (level > 0) GameManager::PlayerManager()->DebugSetWinStreakLevel(level);
+    GameManager::MainMenu()->MapMenu()->RefreshWinStreak();
+    driver::Wait(1);
+    if (popup) GameManager::PopupManager()->PresentWinStreakPopup();
+    driver::Wait(2);
+  };
+}
+
 const drive::Pictures pictures{
+    {"win-streak", Streak(2, true)},
+    {"win-streak-none", Streak(0, true)},
+    {"map-win-streak", Streak(3, false)},
     {"map-gate-counting", GateOnTheMap(false, false)},
     {"map-gate-opening", GateOnTheMap(true, true)},
     {"map-keys-flying", KeysOnTheMap},
