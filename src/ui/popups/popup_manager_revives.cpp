@@ -206,7 +206,8 @@ Ref<PopupView> PopupManager::PresentBoosterDirectPurchasePopup(BoosterProduct& b
 
 Ref<PopupView> PopupManager::PresentWinStreakPopup() {
   const auto tabs = Scenes::FindFirst<TabBarController>();
-  const bool mapShown = !tabs || tabs->SelectedIndex() == GameManager::MapTab;
+  // A level hides the map, whichever tab the menu keeps
+  const bool mapShown = !GameManager::LevelState() && (!tabs || tabs->SelectedIndex() == GameManager::MapTab);
   if (!IsPopupOpen() && mapShown && !GameManager::Player()->IsInTutorial && !IsShowingOffers()) {
     const Popup popup = autosizedPopupTemplate.Instantiate();
     AddTitleButton(popup, "continue", {popup, [popup] { popup->Dismiss(); }});
