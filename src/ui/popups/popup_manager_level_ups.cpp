@@ -1,19 +1,51 @@
+#include "foundation/config/config.h"
+#include "model/hero.h"
+#include "ui/popups/level_ups/level_up_popup_content_view.h"
+#include "ui/popups/level_ups/level_up_team_popup_content_view.h"
 #include "ui/popups/popup_manager.h"
 
 namespace game {
 
 using namespace engine;
 
-// SEAM
-Ref<PopupView> PopupManager::PresentHeroLevelUpPopup(model::Shared<model::Hero>, int) { return nullptr; }
+namespace {
 
-// SEAM
-Ref<PopupView> PopupManager::PresentItemLevelUpPopup(model::Shared<model::Item>, int) { return nullptr; }
+/// A hero reaches a new grade of its special stone every five levels, up to the last grade.
+bool GrowsSpecialStone(int level) { return level < Config::MaxSpecialStoneLevel * 5 && level % 5 == 0; }
 
-// SEAM
-Ref<PopupView> PopupManager::PresentLevelUpTeamPopup(model::Shared<model::Team>, int, int) { return nullptr; }
+}  // namespace
 
-// SEAM
-Ref<PopupView> PopupManager::PresentTeamPopup(model::Shared<model::Team>) { return nullptr; }
+Ref<PopupView> PopupManager::PresentHeroLevelUpPopup(model::Shared<model::Hero> hero, int experience) {
+  const Popup popup = fullScreenPopupView.Instantiate();
+  const Action close{popup, [this, popup, hero] {
+                       CloseByTap(popup)();
+                       if (GrowsSpecialStone(hero->Level)) PresentSpecialUnlockedPopup(hero);
+                     }};
+  popup->AddContentOverBackdrop(levelUpPopupTemplate)->PresentHero(hero, experience, close);
+  popup->PresentFrom(*this, false);
+  return popup;
+}
+
+Ref<PopupView> PopupManager::PresentItemLevelUpPopup(model::Shared<model::Item> item, int experience) {
+  const Popup popup = fullScreenPopupView.Instantiate();
+  popup->AddContentOverBackdrop(levelUpPopupTemplate)->PresentItem(std::move(item), experience, CloseByTap(popup));
+  popup->PresentFrom(*this, false);
+  return popup;
+}
+
+Ref<PopupView> PopupManager::PresentLevelUpTeamPopup(model::Shared<model::Team> team, int energy, int gems) {
+  const Popup popup = fullScreenPopupView.Instantiate();
+  popup->AddContentOverBackdrop(levelUpTeamPopupTemplate)
+      ->PresentLevelUp(std::move(team), energy, gems, CloseByTap(popup));
+  popup->PresentFrom(*this, false);
+  return popup;
+}
+
+Ref<PopupView> PopupManager::PresentTeamPopup(model::Shared<model::Team> team) {
+  const Popup popup = fullScreenPopupView.Instantiate();
+  popup->AddContentOverBackdrop(levelUpTeamPopupTemplate)->Present(std::move(team), CloseByTap(popup));
+  popup->PresentFrom(*this);
+  return popup;
+}
 
 }  // namespace game

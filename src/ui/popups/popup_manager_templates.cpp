@@ -20,6 +20,8 @@
 #include "ui/popups/contents/name_popup_content_view.h"
 #include "ui/popups/contents/purchase_popup_content_view.h"
 #include "ui/popups/contents/title_description_height_popup_content_view.h"
+#include "ui/popups/level_ups/level_up_popup_content_view.h"
+#include "ui/popups/level_ups/level_up_team_popup_content_view.h"
 #include "ui/popups/levels/select_level_popup_content_view.h"
 #include "ui/popups/notices/chest_key_tutorial_content_view.h"
 #include "ui/popups/popup_manager.h"
@@ -74,6 +76,10 @@ void PopupManager::BindTemplates(engine::Fields& fields) {
   fields("quitGameplayContentView", quitGameplayContentView);
   fields("quitGameplayWinStreakContentView", quitGameplayWinStreakContentView);
   fields("questPresenterPopupContentview", questPresenterPopupContentview);
+
+  // Level-ups
+  fields("levelUpPopupTemplate", levelUpPopupTemplate);
+  fields("levelUpTeamPopupTemplate", levelUpTeamPopupTemplate);
 
   // Revives
   fields("reviveHeroesPopupContentView", reviveHeroesPopupContentView);

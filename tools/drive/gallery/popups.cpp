@@ -9,6 +9,7 @@
 #include "model/player.h"
 #include "model/player_manager.h"
 #include "model/quest.h"
+#include "model/team.h"
 #include "store/game_product_provider.h"
 #include "store/products/booster_product.h"
 #include "store/store.h"
@@ -101,6 +102,28 @@ const drive::Pictures pictures{
        popups.PresentBoosterDirectPurchasePopup(*GameManager::Store()->Provider()->StoreBoosterProducts[0], 0, false,
                                                 {});
      })},
+    {"popup-level-up-hero", PopupPose(
+                                [](PopupManager& popups) {
+                                  const auto hero = GameManager::Player()->OwnedHeroWithIdentifier(1);
+                                  hero->Level = 2;
+                                  popups.PresentHeroLevelUpPopup(hero, 25);
+                                },
+                                6)},
+    {"popup-level-up-item", PopupPose(
+                                [](PopupManager& popups) {
+                                  const auto item = std::make_shared<model::Item>(GameManager::ItemWithID(3));
+                                  item->Level = 3;
+                                  popups.PresentItemLevelUpPopup(item, 10);
+                                },
+                                6)},
+    {"popup-level-up-team", PopupPose(
+                                [](PopupManager& popups) {
+                                  const auto team = GameManager::Player()->Team;
+                                  team->Level = 8;
+                                  popups.PresentLevelUpTeamPopup(team, 2, 10);
+                                },
+                                8)},
+    {"popup-team", PopupPose([](PopupManager& popups) { popups.PresentTeamPopup(GameManager::Player()->Team); })},
     {"popup-chest-chance", PopupPose([](PopupManager& popups) {
        popups.PresentUnlockChestChancePopup(GameManager::ChestWithID(1000), 40, false, {});
      })},

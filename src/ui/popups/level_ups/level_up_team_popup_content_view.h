@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/component.h"
+#include "model/fwd.h"
+
+namespace engine {
+class CanvasGroup;
+class Label;
+class ParticleSystem;
+}  // namespace engine
+
+namespace game {
+
+class LocalTextMeshUI;
+
+/// The hero team's level: after it has risen, with the rewards and the damage bonus it brings; or as it stands. A tap
+/// during the rise plays it ten times faster; the first one after it closes the popup.
+class LevelUpTeamPopupContentView : public engine::Component {
+ public:
+  void Bind(engine::Fields& fields) override;
+
+  /// The team has reached its new level already.
+  void PresentLevelUp(model::Shared<model::Team> team, int energy, int gems, engine::Callback<> dismiss);
+  /// Without animation.
+  void Present(model::Shared<model::Team> team, engine::Callback<> dismiss);
+  void SkipAnimation();
+
+  /// "cards_remaining" with both numbers.
+  static std::string ProgressString(int collected, int required);
+  /// The bonus in whole percent, halves to even.
+  static int Percent(float multiplier);
+
+  bool TouchEnabled() const { return touchEnabled; }
+  bool AnimationFinished() const { return skipAnimation; }
+
+ private:
+  void OnGui() override;
+  void OnDestroy() override;
+
+  engine::Routine AnimateLevelUp(model::Shared<model::Team> team);
+
+  engine::Ref<LocalTextMeshUI> levelUpLabel;
+  engine::Ref<engine::Object> levelIcon;
+  engine::Ref<engine::Label> levelLabel;
+  engine::Ref<engine::CanvasGroup> rewardCG;
+  engine::Ref<engine::Label> energyRewardLabel;
+  engine::Ref<engine::Label> gemRewardLabel;
+  engine::Ref<engine::CanvasGroup> damageMultiplierCG;
+  engine::Ref<engine::Label> damageMultiplierLabel;
+  engine::Ref<engine::Label> damageDescriptionLabel;
+  engine::Ref<engine::ParticleSystem> lightEffect;
+  engine::Ref<engine::ParticleSystem> sparkleEffect;
+  engine::Ref<engine::ParticleSystem> sparkleBurst;
+
+  bool touchEnabled = false;
+  bool skipAnimation = false;
+  bool fastForwarded = false;
+  engine::Callback<> dismissAction;
+};
+
+}  // namespace game

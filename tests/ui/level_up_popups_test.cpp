@@ -1,0 +1,101 @@
+#include "engine/text/label.h"
+#include "foundation/text/string_extensions.h"
+#include "model/hero.h"
+#include "model/team.h"
+#include "popup_test.h"
+#include "ui/popups/level_ups/level_up_popup_content_view.h"
+#include "ui/popups/level_ups/level_up_team_popup_content_view.h"
+#include "ui/popups/rewards/special_unlock_content_view.h"
+
+namespace test {
+namespace {
+
+using namespace engine;
+using namespace game;
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+
+class LevelUpPopups : public PopupTest {
+ protected:
+  /// Every text that the label shows, in order, until the popup's show has ended.
+  template <class Content>
+  static std::vector<std::string> Watch(const PopupManager::Popup& popup, const std::string& label) {
+    const auto content = popup->ContentView->Get<Content>();
+    const auto shown = popup->ContentView->Find(label)->Get<Label>();
+    std::vector<std::string> texts;
+    for (int frame = 0; frame < 600 && !content->AnimationFinished(); ++frame) {
+      if (texts.empty() || texts.back() != shown->Text()) texts.push_back(shown->Text());
+      Step();
+    }
+    return texts;
+  }
+
+  static model::Shared<model::Hero> HeroAt(int level) {
+    const auto hero = Player().OwnedHeroWithIdentifier(1);
+    hero->Level = level;
+    return hero;
+  }
+
+  /// Taps until the popup has closed.
+  static void TapThrough(const PopupManager::Popup& popup) {
+    for (int tap = 0; tap < 20 && popup; ++tap) {
+      driver::TapAt({270, 480});
+      Wait(0.5f);
+    }
+  }
+};
+
+TEST_F(LevelUpPopups, TheCardsRunOutInAtMostThirteenTicks) {
+  EXPECT_THAT(Watch<LevelUpPopupContentView>(Popups().PresentHeroLevelUpPopup(HeroAt(2), 0), "Cards/Text"),
+              ElementsAre("2/2", "1/2", "0/2"));
+  Popups().DismissAllPopups();
+  std::vector<std::string> forty{"40/40"};
+  for (int left = 37; left >= 4; left -= 3) forty.push_back(std::to_string(left) + "/40");
+  forty.push_back("0/40");
+  EXPECT_THAT(Watch<LevelUpPopupContentView>(Popups().PresentHeroLevelUpPopup(HeroAt(6), 0), "Cards/Text"),
+              ElementsAreArray(forty));
+}
+
+TEST_F(LevelUpPopups, TheExperienceCountsUpInAtMostTenSteps) {
+  for (const auto& [xp, expected] : std::vector<std::pair<int, std::vector<std::string>>>{
+           {25, {"+2", "+4", "+6", "+8", "+10", "+12", "+14", "+16", "+18", "+25"}}, {0, {"+0"}}}) {
+    const auto popup = Popups().PresentHeroLevelUpPopup(HeroAt(2), xp);
+    const auto content = popup->ContentView->Get<LevelUpPopupContentView>();
+    const auto label = popup->ContentView->Find("XP/Text")->Get<Label>();
+    label->SetText("");
+    content->XPAnimation(xp);
+    std::vector<std::string> texts;
+    for (int frame = 0; frame < 120; ++frame) {
+      Step();
+      if (!label->Text().empty() && (texts.empty() || texts.back() != label->Text())) texts.push_back(label->Text());
+    }
+    EXPECT_THAT(texts, ElementsAreArray(expected)) << xp;
+    Popups().DismissAllPopups();
+  }
+}
+
+TEST_F(LevelUpPopups, OnlyTheFifthAndTenthLevelsGrowTheSpecialStone) {
+  for (const auto& [level, grows] : std::vector<std::pair<int, bool>>{{10, true}, {15, false}, {6, false}}) {
+    const auto popup = Popups().PresentHeroLevelUpPopup(HeroAt(level), 5);
+    TapThrough(popup);
+    Step();
+    EXPECT_EQ(static_cast<bool>(Popups().Host().GetInChildren<SpecialUnlockContentView>()), grows) << level;
+    Popups().DismissAllPopups();
+    Step();
+  }
+}
+
+TEST_F(LevelUpPopups, TheTeamsBonusRisesFromItsOldToItsNewPercentage) {
+  const auto team = Player().Team;
+  team->Level = 8;
+  const auto popup = Popups().PresentLevelUpTeamPopup(team, 2, 10);
+  EXPECT_THAT(Watch<LevelUpTeamPopupContentView>(popup, "Damage/Bonus"), ElementsAre("+ 6%"));
+  EXPECT_EQ(popup->ContentView->Find("Damage/Bonus")->Get<Label>()->Text(), "+ 7%");
+  EXPECT_EQ(popup->ContentView->Find("Damage/Description")->Get<Label>()->Text(),
+            StringExtensions::LocalizedFormat("damage_multiplier_d", 7));
+  TapThrough(popup);
+  EXPECT_FALSE(popup);
+}
+
+}  // namespace
+}  // namespace test
