@@ -1,0 +1,192 @@
+#include "engine/core/clock.h"
+#include "engine/render/sprite_renderer.h"
+#include "game_support/game_support.h"
+#include "meta/main_menu.h"
+#include "meta/map/island_view.h"
+#include "meta/map/level_view.h"
+#include "meta/map/map_menu.h"
+#include "meta/map/map_view.h"
+#include "model/level.h"
+#include "model/player.h"
+#include "model/player_manager.h"
+#include "model/quest.h"
+#include "ui/popups/popup_manager.h"
+#include "ui/scroll/paging_scroll_rect.h"
+
+namespace game {
+namespace {
+
+using driver::Wait;
+
+/// The map of a player who has won the levels up to `won`, each with `quests` of its quests.
+class MapTest : public testing::Test {
+ protected:
+  void Begin(int won, int quests = 0) {
+    test::StartGame([won](model::Player& player) {
+      for (int id = 1; id <= won; ++id) {
+        const auto level = model::Make<model::Level>();
+        level->ID = id;
+        level->Won = true;
+        level->ClaimedReward = true;
+        player.Progress[id] = level;
+      }
+    });
+    for (int id = 1; id <= won; ++id) CompleteQuests(id, quests);
+    Manager().Save();
+    Map().UpdateAllIslands();
+    Wait(1);
+  }
+
+  static model::PlayerManager& Manager() { return *GameManager::PlayerManager(); }
+  static model::Player& Player() { return *GameManager::Player(); }
+  static MapView& Map() { return *GameManager::MainMenu()->MapMenu()->mapView; }
+
+  static LevelView& Tower(int id) {
+    const int index = id - 1;
+    return *Map().Islands().at(index / Config::NumLevelPerIsland)->level.at(index % Config::NumLevelPerIsland);
+  }
+
+  /// Completes the first `count` quests of the level, and gives those that were open to the last play.
+  static void CompleteQuests(int id, int count) {
+    const auto level = Manager().GetLevelOrNew(*GameManager::GetLevel(id), false);
+    Player().LastQuestsCompleted.clear();
+    for (int n = 0; n < count && n < std::ssize(level->Quests); ++n) {
+      if (level->Quests[n]->Completed()) continue;
+      level->Quests[n]->ForceComplete();
+      Player().LastQuestsCompleted.push_back(level->Quests[n]);
+    }
+  }
+
+  /// Back from a level, as the menu comes back after it.
+  static void ReturnToMap() {
+    GameManager::SetUIEnabled(false);
+    driver::Step();
+    GameManager::SetUIEnabled(true);
+  }
+
+  /// "+" for a lit star, "-" for an unlit one, in the order the stars stand: left, middle, right.
+  static std::string Stars(int id) {
+    const LevelView& tower = Tower(id);
+    std::string shown;
+    for (const auto& star : {tower.star1, tower.star2, tower.star3}) {
+      shown += star->GetSprite().Name() == "map-star" ? "+" : "-";
+    }
+    return shown;
+  }
+};
+
+TEST_F(MapTest, ANewPlayerSeesTheFirstTowerOpenAndTheRestLocked) {
+  Begin(0);
+  EXPECT_EQ(Map().ScrollRect().CurrentIdx(), 0);
+  EXPECT_EQ(Tower(1).level->GetColor(), engine::Color::White());
+  for (int id = 2; id <= Config::NumLevelPerIsland; ++id)
+    EXPECT_NE(Tower(id).level->GetColor(), engine::Color::White());
+  EXPECT_TRUE(Tower(1).stars->IsActive());
+  EXPECT_FALSE(Tower(2).stars->IsActive());
+  EXPECT_TRUE(Map().Islands().at(1)->clouds->IsActive());
+  EXPECT_FALSE(Map().Islands().at(0)->clouds->IsActive());
+}
+
+TEST_F(MapTest, TheSlotAfterTheLastIslandIsComingSoonWithoutTowers) {
+  Begin(0);
+  const int slots = std::min(GameManager::GetLastIsland(), 22);
+  ASSERT_EQ(std::ssize(Map().Islands()), slots);
+  EXPECT_TRUE(Map().Islands().back()->level.empty());
+  EXPECT_FALSE(Map().Islands().back()->levelsObject->IsActive());
+}
+
+// A replay that earns quests lights exactly the stars of the quests it earned, in the order the quests fill them.
+struct Replay {
+  int before;
+  int after;
+  const char* stars;
+};
+
+class MapReplay : public MapTest, public testing::WithParamInterface<Replay> {};
+
+TEST_P(MapReplay, LightsTheStarsOfTheQuestsEarned) {
+  const Replay replay = GetParam();
+  Begin(1, replay.before);
+  CompleteQuests(1, replay.after);
+  Player().LastQuestLevelEarned = 1;
+  ReturnToMap();
+  Wait(3);
+  EXPECT_EQ(Stars(1), replay.stars);
+  EXPECT_EQ(Player().LastQuestLevelEarned, -1) << "the map has taken what the level left";
+}
+
+INSTANTIATE_TEST_SUITE_P(Stars, MapReplay,
+                         testing::Values(Replay{0, 1, "-+-"}, Replay{0, 2, "++-"}, Replay{0, 3, "+++"},
+                                         Replay{1, 2, "++-"}, Replay{2, 3, "+++"}, Replay{1, 3, "+++"}));
+
+TEST_F(MapTest, AFirstWinFellsTheTowerOpensTheNextAndGivesTouchBack) {
+  Begin(0);
+  model::Level& level = *Manager().GetLevelOrNew(*GameManager::GetLevel(1), false);
+  level.Won = true;
+  level.ClaimedReward = true;
+  CompleteQuests(1, 1);
+  Player().LastNewLevelWonInSession = Player().LastRewardedLevelInSession = 1;
+  ReturnToMap();
+  Wait(0.5f);
+  EXPECT_EQ(Tower(1).level->GetSprite(), Tower(1).levelSprites.normal) << "it falls first";
+  Wait(4);
+  EXPECT_EQ(Tower(1).level->GetSprite(), Tower(1).levelSprites.defeated);
+  EXPECT_EQ(Stars(1), "-+-");
+  EXPECT_EQ(Tower(2).level->GetColor(), engine::Color::White());
+  EXPECT_TRUE(Map().TouchEnabled());
+}
+
+TEST_F(MapTest, ABossWinMovesTheMapOnToTheNextIsland) {
+  Begin(Config::NumLevelPerIsland - 1);
+  model::Level& boss = *Manager().GetLevelOrNew(*GameManager::GetLevel(Config::NumLevelPerIsland), false);
+  boss.Won = true;
+  Player().LastNewLevelWonInSession = Player().LastRewardedLevelInSession = Config::NumLevelPerIsland;
+  ReturnToMap();
+  Wait(6);
+  EXPECT_EQ(Map().ScrollRect().CurrentIdx(), 1);
+  EXPECT_TRUE(Map().Islands().at(1)->clouds->IsActive()) << "the next island waits for its gate";
+  EXPECT_TRUE(Map().TouchEnabled());
+}
+
+TEST_F(MapTest, PlayNeverEntersAnIslandThatTheGateStillShuts) {
+  Begin(Config::NumLevelPerIsland);
+  driver::Tap("Play");
+  Wait(1);
+  EXPECT_EQ(GameManager::LevelState(), nullptr);
+}
+
+TEST_F(MapTest, TheLastTryOfferRunsADayRestsTwoAndComesBackReadyToOpen) {
+  const auto passHours = [](double hours) {
+    engine::Clock::Advance(engine::TimeSpan::FromHours(hours));
+    Wait(1);
+  };
+  Begin(0);
+  Player().lastTryTimeEnded = false;
+  ReturnToMap();
+  driver::Until("LastTry");
+  Wait(1);
+  passHours(24);
+  EXPECT_FALSE(driver::Find("LastTry"));
+  EXPECT_TRUE(Player().lastTryTimeEnded);
+  passHours(47);
+  EXPECT_FALSE(driver::Find("LastTry"));
+  passHours(1);
+  EXPECT_FALSE(Player().lastTryTimeEnded);
+  driver::Until("LastTry");
+}
+
+TEST_F(MapTest, AnOfferThatReopensWhileTheMapIsShownTakesItsTap) {
+  Begin(0);
+  Player().lastTryTimeEnded = true;
+  Player().cooldownForNextLastTryPopup = GameManager::CurrentUTCTime().AddHours(1);
+  ReturnToMap();
+  Wait(1);
+  EXPECT_FALSE(driver::Find("LastTry"));
+  engine::Clock::Advance(engine::TimeSpan::FromHours(1));
+  driver::Tap("LastTry");
+  Wait(1);
+  EXPECT_TRUE(GameManager::PopupManager()->IsPopupOpen());
+}
+
+}  // namespace
+}  // namespace game
