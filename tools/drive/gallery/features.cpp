@@ -12,14 +12,18 @@
 #include "meta/map/map_menu.h"
 #include "meta/map/map_view.h"
 #include "meta/map/stargate_view.h"
+#include "meta/quests/quest_area_menu.h"
+#include "model/island.h"
 #include "model/key_chest.h"
 #include "model/level.h"
 #include "model/player.h"
 #include "model/player_manager.h"
+#include "model/quest.h"
 #include "services/ads/ad_manager.h"
 #include "store/game_product_provider.h"
 #include "store/store.h"
 #include "ui/popups/popup_manager.h"
+#include "ui/tab_bar/tab.h"
 
 namespace {
 
@@ -150,7 +154,31 @@ drive::Pose Streak(int level, bool popup) {
   };
 }
 
+/// The quest tab, with the first island won up to `last`; all its quests claimed when `mining`.
+drive::Pose QuestArea(int last, bool mining) {
+  return [=] {
+    drive::StartGame([last](model::Player& player) {
+      for (int id = 1; id <= last; ++id) {
+        const auto record = model::Make<model::Level>();
+        record->ID = id;
+        record->Won = true;
+        player.Progress[id] = record;
+      }
+      player.Island = 2;
+    });
+    if (mining) {
+      for (const auto& quest : GameManager::PlayerManager()->GetIslandOrNew(1)->quests)
+        quest->StateAs<model::Quest::StateGlobal>()->claimed = true;
+      GameManager::MainMenu()->ContentAtIndex(Tab::Log)->GetInChildren<QuestAreaMenu>()->UpdateView();
+    }
+    GameManager::MainMenu()->ScrollToIndex(Tab::Log, false);
+    driver::Wait(2);
+  };
+}
+
 const drive::Pictures pictures{
+    {"quests", QuestArea(8, false)},
+    {"quests-mining", QuestArea(8, true)},
     {"win-streak", Streak(2, true)},
     {"win-streak-none", Streak(0, true)},
     {"map-win-streak", Streak(3, false)},
