@@ -6,14 +6,22 @@
 #include "store/products/chest_product.h"
 #include "ui/buttons/small_price_popup_button.h"
 #include "ui/interface_sound.h"
+#include "ui/popups/daily/daily_login_popup_content_view.h"
 #include "ui/popups/popup_manager.h"
 
 namespace game {
 
 using namespace engine;
 
-// SEAM
-Ref<PopupView> PopupManager::PresentDailyLoginPopup() { return nullptr; }
+Ref<PopupView> PopupManager::PresentDailyLoginPopup() {
+  const Popup popup = autosizedPopupTemplate.Instantiate();
+  popup->DismissTappingOutside = true;
+  const auto content = popup->AddContent(dailyLoginPopupContentView);
+  content->Present({popup, [popup](bool enable) { popup->SetCloseButtonVisible(enable); }},
+                   {popup, [popup] { popup->Dismiss(); }});
+  popup->PresentFrom(*this);
+  return popup;
+}
 
 Ref<PopupView> PopupManager::PresentChestDefinitionPopup(ChestProduct& chestProduct, Action onClick) {
   const Popup popup = CreateChestDefinitionPopup(chestProduct, std::move(onClick));

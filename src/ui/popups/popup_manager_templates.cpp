@@ -20,6 +20,7 @@
 #include "ui/popups/contents/name_popup_content_view.h"
 #include "ui/popups/contents/purchase_popup_content_view.h"
 #include "ui/popups/contents/title_description_height_popup_content_view.h"
+#include "ui/popups/daily/daily_login_popup_content_view.h"
 #include "ui/popups/level_ups/level_up_popup_content_view.h"
 #include "ui/popups/level_ups/level_up_team_popup_content_view.h"
 #include "ui/popups/levels/select_level_popup_content_view.h"
@@ -80,6 +81,9 @@ void PopupManager::BindTemplates(engine::Fields& fields) {
   // Level-ups
   fields("levelUpPopupTemplate", levelUpPopupTemplate);
   fields("levelUpTeamPopupTemplate", levelUpTeamPopupTemplate);
+
+  // Around the map
+  fields("dailyLoginPopupContentView", dailyLoginPopupContentView);
 
   // Revives
   fields("reviveHeroesPopupContentView", reviveHeroesPopupContentView);

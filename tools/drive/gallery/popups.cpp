@@ -124,6 +124,13 @@ const drive::Pictures pictures{
                                 },
                                 8)},
     {"popup-team", PopupPose([](PopupManager& popups) { popups.PresentTeamPopup(GameManager::Player()->Team); })},
+    {"popup-daily-login", PopupPose([](PopupManager& popups) { popups.PresentDailyLoginPopup(); })},
+    {"popup-daily-login-opened", PopupPose(
+                                     [](PopupManager& popups) {
+                                       popups.PresentDailyLoginPopup();
+                                       driver::Tap("Gift5");
+                                     },
+                                     4)},
     {"popup-chest-chance", PopupPose([](PopupManager& popups) {
        popups.PresentUnlockChestChancePopup(GameManager::ChestWithID(1000), 40, false, {});
      })},

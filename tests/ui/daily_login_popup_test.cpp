@@ -1,0 +1,86 @@
+#include "engine/core/clock.h"
+#include "engine/text/label.h"
+#include "foundation/core/utils.h"
+#include "foundation/text/string_extensions.h"
+#include "model/daily_login.h"
+#include "popup_test.h"
+#include "ui/popups/daily/daily_login_popup_content_view.h"
+
+namespace test {
+namespace {
+
+using namespace engine;
+using namespace game;
+
+class DailyLoginPopup : public PopupTest {
+ protected:
+  void SetUp() override {
+    PopupTest::SetUp();
+    Series().Reset(false);
+  }
+
+  static model::DailyLogin& Series() { return *Player().DailyLogin; }
+
+  /// Opens the first gift in the first box, and lets the next one be due.
+  static void OpenFirstGift() {
+    Series().OpenNextGift(0);
+    Series().NextGiftDate = Clock::UtcNow().AddSeconds(-1);
+  }
+
+  DailyLoginPopupContentView& Present() {
+    popup = Popups().PresentDailyLoginPopup();
+    Wait(0.5f);
+    return *popup->ContentView->Get<DailyLoginPopupContentView>();
+  }
+
+  static std::string TextOf(const DailyLoginPopupContentView& content, const std::string& label) {
+    return content.Host().Find(label)->Get<Label>()->Text();
+  }
+
+  PopupManager::Popup popup;
+};
+
+TEST_F(DailyLoginPopup, ATapBeforeTheGiftIsDueOnlySaysHowLongToWait) {
+  OpenFirstGift();
+  Series().NextGiftDate = Clock::UtcNow().AddSeconds(3600);
+  const auto& content = Present();
+  const auto order = content.IndexOrder();
+  driver::Tap("Gift4");
+  Step();
+  EXPECT_EQ(content.IndexOrder(), order);
+  EXPECT_EQ(Series().GetNextIndex(), 1);
+  EXPECT_TRUE(driver::Find(StringExtensions::LocalizedFormat(
+      "daily_gift_wait", Utils::FormatCountdownFullTime(Series().SecondsTillOpening()))));
+}
+
+TEST_F(DailyLoginPopup, TheTappedBoxHoldsTheNextGiftAndOnlyOneOpensAtATime) {
+  OpenFirstGift();
+  auto& content = Present();
+  const auto before = content.IndexOrder();
+  EXPECT_EQ(before[0], 0) << "an open box keeps its gift";
+  const auto holder = std::ranges::find(before, 1) - before.begin();
+  driver::Tap("Gift5");
+  Wait(3);
+  const auto after = content.IndexOrder();
+  EXPECT_EQ(after[4], 1);
+  EXPECT_EQ(after[holder], before[4]);
+  EXPECT_EQ(Series().GetNextIndex(), 2);
+  EXPECT_TRUE(Series().IsGiftOpen(4));
+
+  Series().NextGiftDate = Clock::UtcNow().AddSeconds(-1);
+  const auto closed = std::ranges::find_if(after, [](auto gift) { return gift >= 2; }) - after.begin();
+  content.OnRewardTap(static_cast<int>(closed));
+  Wait(3);
+  EXPECT_EQ(Series().GetNextIndex(), 2) << "one gift each time the popup is shown";
+}
+
+TEST_F(DailyLoginPopup, TheDeadlineShowsOnceABoxIsOpen) {
+  EXPECT_EQ(TextOf(Present(), "Deadline"), "");
+  Popups().DismissAllPopups();
+  OpenFirstGift();
+  Series().DeadlineDate = Clock::UtcNow().AddSeconds(-10);
+  EXPECT_EQ(TextOf(Present(), "Deadline"), StringExtensions::LocalizedString("restarts_next"));
+}
+
+}  // namespace
+}  // namespace test
