@@ -66,7 +66,6 @@ constexpr float StoreScrollDelay = 0.1f;
 constexpr float CurrencyHintDrop = 1.5f;
 constexpr float LevelHintShift = 0.75f;
 constexpr float LevelHintWidth = 150;
-constexpr float LevelHintNudge = 30;
 constexpr float DeveloperButtonScale = 0.75f;
 /// More levels than this, or more items than heroes, and fusing is worth a word.
 constexpr int FuseHelpLevels = 99;
@@ -348,7 +347,6 @@ void MainMenu::ExperienceButtonSelected() {
   const float shift = LevelHintShift * ScreenFit::AspectRatio();
   const Vec2 at = ExperienceButton->Host().Position();
   box->SetPosition(WhiteBoxOverlay::Orientation::TopLeft, {at.x - shift, at.y - shift});
-  box->Host().Rect().SetAnchoredX(box->Host().Rect().AnchoredPosition().x - LevelHintNudge);
   box->AnimateIn();
 }
 

@@ -63,6 +63,25 @@ const drive::Pictures pictures{
     {"map-new-player", Tab(Tab::Map)},
     {"map-first-island", Tab(Tab::Map, [](model::Player& player) { WinUpTo(player, 5); })},
     {"menu-heroes-tab", Tab(Tab::Heroes)},
+    {"menu-quests-tab", Tab(Tab::Log)},
+    {"menu-settings",
+     [] {
+       drive::StartGame();
+       driver::Tap("TopBar/Settings");
+       driver::Wait(1);
+     }},
+    {"menu-level-hint",
+     [] {
+       drive::StartGame();
+       driver::Tap("TopBar/Level");
+       driver::Wait(1);
+     }},
+    {"map-after-boss",
+     [] {
+       drive::StartGame([](model::Player& player) { WinUpTo(player, 8); });
+       GameManager::MainMenu()->ScrollToIndex(Tab::Map, false);
+       driver::Wait(2);
+     }},
 };
 
 }  // namespace
