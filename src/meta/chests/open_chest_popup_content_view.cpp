@@ -85,8 +85,6 @@ void OpenChestPopupContentView::Bind(Fields& fields) {
   fields("cardPrefab", cardPrefab);
   fields("heroPresenter", heroPresenter);
   fields("itemPresenter", itemPresenter);
-  fields("heroRibbon", heroRibbon);
-  fields("itemRibbon", itemRibbon);
   fields("chestAnimation", chestAnimation);
   fields("_doubleCoinsButtonObject", _doubleCoinsButtonObject);
   fields("_coinsAmountText", _coinsAmountText);
@@ -193,7 +191,9 @@ Routine OpenChestPopupContentView::PresentCardFound(CardPick pick) {
     itemPresenter->PresentItem(item);
     card = item.get();
   }
-  const Ref<Object> ribbon = isHero ? heroRibbon : itemRibbon;
+  // The card's ribbon is what holds its name
+  const Ref<Label> name = isHero ? heroPresenter->nameLabel : itemPresenter->nameLabel;
+  const Ref<Object> ribbon = name ? name->Host().Parent() : nullptr;
   const bool hasNextLevel = card && card->HasNextLevel();
   int collected = 0;
   int required = 0;
@@ -204,13 +204,13 @@ Routine OpenChestPopupContentView::PresentCardFound(CardPick pick) {
 
   cardBG->Rect().SetAnchoredPosition({0, CardStartY});
   cardBG->SetLocalScale(0);
-  ribbon->SetLocalScale({0, 1});
+  if (ribbon) ribbon->SetLocalScale({0, 1});
   if (hasNextLevel) SetProgress(collected, required, false);
   tween::MoveAnchoredY(cardBG, CardRestY, CardRiseSeconds).SetEase(Ease::OutBack);
   tween::Scale(cardBG, 1, CardRiseSeconds).SetEase(Ease::OutBack);
 
   co_await Seconds(RibbonDelay);
-  co_await tween::ScaleX(ribbon, 1, RibbonSeconds).SetEase(Ease::OutBack);
+  if (ribbon) co_await tween::ScaleX(ribbon, 1, RibbonSeconds).SetEase(Ease::OutBack);
 
   SetActive(amountText, true);
   tween::PunchScale(amountText, Vec2(0.1f), 0.25f, 1, 1);

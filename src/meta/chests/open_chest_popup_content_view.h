@@ -82,9 +82,6 @@ class OpenChestPopupContentView : public engine::Component {
   engine::Template<HeroItemCardPresenter> cardPrefab;
   engine::Ref<HeroPresenter> heroPresenter;
   engine::Ref<ItemPresenter> itemPresenter;
-  /// The ribbons under the two cards' names, which unroll as a card appears.
-  engine::Ref<engine::Object> heroRibbon;
-  engine::Ref<engine::Object> itemRibbon;
   engine::Ref<ChestAnimation> chestAnimation;
   engine::Ref<engine::Object> _doubleCoinsButtonObject;
   engine::Ref<engine::Label> _coinsAmountText;

@@ -216,7 +216,7 @@ void QuestAreaMenu::UpdateView() {
   const int id = island->id;
   islandCounter->SetText(Format(Utils::X_Div_Y, id, islandCount));
   islandName->textFormatter = [id](const std::string& area) {
-    return "<size=60%>" + Format(area, id) + ":</size>\n" + LocalizedString("island_" + std::to_string(id));
+    return Format("<size=60%>{0}:</size>\n", Format(area, id)) + LocalizedString(Format("island_{0}", id));
   };
   islandName->SetKey("area");
   PresentBadges();
