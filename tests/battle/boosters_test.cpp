@@ -6,9 +6,11 @@
 #include "foundation/content/content_manager.h"
 #include "foundation/core/date_time_extensions.h"
 #include "foundation/core/mersenne_twister.h"
+#include "meta/win_streak/win_streak_popup_content_view.h"
 #include "model/booster.h"
 #include "model/level.h"
 #include "model/player_manager.h"
+#include "ui/popups/popup_manager.h"
 
 namespace test {
 namespace {
@@ -140,6 +142,26 @@ TEST(WinStreak, RisesToItsTopAndEndsWhenItsTimeIsUpOrItsDatesMakeNoSense) {
   boosters.UpdateTimeWinStreak();
   EXPECT_EQ(player.WinStreakLevel, 0);
   EXPECT_FALSE(DateTimeExtensions::IsValid(player.WinStreakExpireTime));
+}
+
+TEST(WinStreak, ItsPopupComesOnceForEachLevelAndNotAgainAtTheTop) {
+  StartGame([](model::Player& player) { StartStreak(player, 2); });
+  PopupManager& popups = *GameManager::PopupManager();
+  const auto shown = [&] { return static_cast<bool>(popups.Host().GetInChildren<WinStreakPopupContentView>()); };
+  const auto present = [&] {
+    Boosters().PresentWinStreakPopup();
+    const bool came = driver::StepUntil(shown, 3);
+    popups.DismissAllPopups();
+    driver::Wait(1);
+    return came;
+  };
+  EXPECT_TRUE(present());
+  EXPECT_FALSE(present());
+  Boosters().IncreaseWinStreakLevel();
+  EXPECT_TRUE(present());
+  Boosters().IncreaseWinStreakLevel();
+  EXPECT_FALSE(present());
+  EXPECT_EQ(Boosters().WinStreakLevel(), 3);
 }
 
 TEST(WinStreak, OpensBoostersAndItsButtonFromTheNinthLevelWon) {

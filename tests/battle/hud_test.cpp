@@ -310,6 +310,55 @@ TEST_F(Drawer, ThrowsFromTheStockOrOnceForFreeAndClosesBehind) {
   EXPECT_EQ(thrown, 2);
 }
 
+TEST_F(Drawer, TheFirstUseAsksAndANoStillCountsAsIntroduced) {
+  StartWith("r r b b y", [](model::Player& player) {
+    player.Boosters[1] = 2;
+    std::erase(*player.TutorialProgress->BoosterIdentifiers, 1);
+  });
+  Open();
+  driver::Tap("Slot0");
+  driver::Tap("NoButton");
+  driver::Wait(0.5f);
+  EXPECT_TRUE(GameManager::Tutorial()->IsBoosterIntroduced(1));
+  EXPECT_EQ(Stock(0), "2");
+  EXPECT_FALSE(GameManager::Board()->Paused());
+
+  if (!Menu().IsOpen()) Open();
+  driver::Tap("Slot0");
+  EXPECT_FALSE(GameManager::PopupManager()->IsPopupOpen());
+  EXPECT_EQ(Stock(0), "1");
+}
+
+TEST_F(Drawer, AnEmptySlotSellsOneForDiamondsAndThrowsItWithoutAsking) {
+  struct Case {
+    const char* answer;
+    int diamonds;
+    bool bought;
+  };
+  for (const Case& c : {Case{"CloseButton", 500, false}, Case{"PurchaseBoosterButton", 0, false},
+                        Case{"PurchaseBoosterButton", 500, true}}) {
+    StartWith("r r b b y", [&](model::Player& player) {
+      player.Diamonds = c.diamonds;
+      std::erase(*player.TutorialProgress->BoosterIdentifiers, 1);
+    });
+    Open();
+    driver::Tap("Slot0");
+    driver::Tap(c.answer);
+    driver::Wait(1);
+    EXPECT_EQ(ThePlayer().Diamonds < c.diamonds, c.bought) << c.answer;
+    EXPECT_EQ(GameManager::PlayerManager()->PlayerBoosterCount(1), 0) << c.answer;
+    EXPECT_EQ(Stock(0), "+") << c.answer;
+    EXPECT_FALSE(GameManager::PopupManager()->IsPopupOpen()) << c.answer;
+    EXPECT_FALSE(GameManager::Board()->Paused()) << c.answer;
+    const auto thrown = std::ranges::count_if(GameManager::Board()->Tiles(), [](const auto& tile) {
+      return tile->HasStone() && StoneTypeExt::IsBooster(tile->stone->type);
+    });
+    EXPECT_EQ(thrown, c.bought ? 1 : 0) << c.answer;
+    GameManager::StopLevel(false, false);
+    driver::Wait(1);
+  }
+}
+
 TEST_F(Drawer, ABoosterWithNoRoomTakesNothingAndLocksTheOtherSlotsMeanwhile) {
   StartOn("r| r r # #", Dummy, Seasoned([](model::Player& player) {
             player.Boosters[1] = 1;
