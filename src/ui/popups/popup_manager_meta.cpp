@@ -1,17 +1,34 @@
+#include <memory>
+
 #include "engine/text/label.h"
 #include "flow/game_manager.h"
 #include "foundation/text/string_extensions.h"
 #include "meta/chests/chest_information_presenter.h"
 #include "model/player.h"
+#include "model/player_manager.h"
+#include "model/tutorial_progress.h"
 #include "store/products/chest_product.h"
 #include "ui/buttons/small_price_popup_button.h"
+#include "ui/buttons/small_title_popup_button.h"
+#include "ui/buttons/title_popup_button.h"
 #include "ui/interface_sound.h"
+#include "ui/popups/contents/fuse_items_help_content_view.h"
+#include "ui/popups/contents/news_popup_content_view.h"
+#include "ui/popups/contents/rateus_popup_content_view.h"
 #include "ui/popups/daily/daily_login_popup_content_view.h"
 #include "ui/popups/popup_manager.h"
 
 namespace game {
 
 using namespace engine;
+using StringExtensions::LocalizedString;
+
+namespace {
+
+/// The diamonds that the news popup's button shows; its caller grants them.
+constexpr int NewsReward = 250;
+
+}  // namespace
 
 Ref<PopupView> PopupManager::PresentDailyLoginPopup() {
   const Popup popup = autosizedPopupTemplate.Instantiate();
@@ -68,15 +85,63 @@ void PopupManager::UpdateChestDefinitionPopup(const Popup& popupView, ChestProdu
   button->SetCanBeBought(GameManager::Player()->Diamonds >= product.DiamondCost);
 }
 
-// SEAM
-Ref<PopupView> PopupManager::PresentItemFusingHelp(model::Shared<model::Item>, model::Shared<model::Item>) {
-  return nullptr;
+Ref<PopupView> PopupManager::PresentItemFusingHelp(model::Shared<model::Item> itemLeft,
+                                                   model::Shared<model::Item> itemRight) {
+  const Popup popup = autosizedPaperPopupTemplate.Instantiate();
+  popup->AddContent(fuseItemsHelpContentView)->PresentAnimation(std::move(itemLeft), std::move(itemRight));
+  AddTitleButton(popup, "ok", {popup, [popup] { popup->Dismiss(); }});
+  popup->DismissTappingOutside = true;
+  popup->PresentFrom(*this);
+  return popup;
 }
 
-// SEAM
-void PopupManager::PresentNewsPopup(const std::string&, Action) {}
+void PopupManager::PresentNewsPopup(const std::string& newsLocalKey, Action dismiss) {
+  const Popup popup = popupViewTemplate.Instantiate();
+  popup->AddContent(newsPopupContentView)->Present(popup, newsLocalKey);
+  ShowCurrency();
+  // The reward is the only way out.
+  const auto claim = popup->AddButton(smallTitlePopupButtonTemplate, {this, [this, popup, dismiss] {
+                                                                        HideCurrency();
+                                                                        popup->Dismiss(true, dismiss);
+                                                                      }});
+  claim->Host().SetName("ClaimNewsButton");
+  claim->smallTitleLabel->SetText(LocalizedString("reward"));
+  claim->titleLabel->SetText(ToText(NewsReward));
+  SetActive(claim->currencyIcon, true);
+  popup->SetCloseButtonVisible(false);
+  popup->DismissTappingOutside = false;
+  popup->PresentFrom(*this);
+}
 
-// SEAM
-void PopupManager::PresentRateUsPopup(Action) {}
+void PopupManager::PresentRateUsPopup(Action acceptTermsCallback) {
+  const Popup popup = autosizedPopupTemplate.Instantiate();
+  popup->AddContent(rateUSPopup)->Present();
+  // However the question closes, it counts as asked, and a close without an answer as a no.
+  const auto answered = std::make_shared<bool>(false);
+  const auto record = [answered](bool likes) {
+    *answered = true;
+    GameManager::Tutorial()->SetRateUsIntroduced();
+    GameManager::PlayerManager()->Save();
+    GameManager::LogAnalyticsEvent(likes ? "LikeUs" : "NoLikeUs");
+    GameManager::LogAnalyticsEvent("RateUs", {{"rate", likes ? "yes" : "no"}});
+  };
+  AddTitleButton(popup, "no",
+                 {this,
+                  [this, popup, record] {
+                    record(false);
+                    PresentMessagePopup(LocalizedString("feedback_response_t"), LocalizedString("feedback_response_d"));
+                    popup->Dismiss(false);
+                  }})
+      ->MakeSecondary();
+  AddTitleButton(popup, "rate_us", {this, [popup, record, acceptTermsCallback] {
+                                      record(true);
+                                      popup->Dismiss(true, acceptTermsCallback);
+                                    }});
+  popup->SetOnDismiss({this, [answered, record] {
+                         if (!*answered) record(false);
+                       }});
+  popup->DismissTappingOutside = false;
+  popup->PresentFrom(*this);
+}
 
 }  // namespace game

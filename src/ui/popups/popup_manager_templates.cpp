@@ -17,8 +17,11 @@
 #include "ui/popups/consent/age_gate_popup_content_view.h"
 #include "ui/popups/consent/gdpr_consent_popup_content_view.h"
 #include "ui/popups/consent/gdpr_first_consent_popup_content_view.h"
+#include "ui/popups/contents/fuse_items_help_content_view.h"
 #include "ui/popups/contents/name_popup_content_view.h"
+#include "ui/popups/contents/news_popup_content_view.h"
 #include "ui/popups/contents/purchase_popup_content_view.h"
+#include "ui/popups/contents/rateus_popup_content_view.h"
 #include "ui/popups/contents/title_description_height_popup_content_view.h"
 #include "ui/popups/daily/daily_login_popup_content_view.h"
 #include "ui/popups/level_ups/level_up_popup_content_view.h"
@@ -84,6 +87,9 @@ void PopupManager::BindTemplates(engine::Fields& fields) {
 
   // Around the map
   fields("dailyLoginPopupContentView", dailyLoginPopupContentView);
+  fields("fuseItemsHelpContentView", fuseItemsHelpContentView);
+  fields("newsPopupContentView", newsPopupContentView);
+  fields("rateUSPopup", rateUSPopup);
 
   // Revives
   fields("reviveHeroesPopupContentView", reviveHeroesPopupContentView);

@@ -131,6 +131,12 @@ const drive::Pictures pictures{
                                        driver::Tap("Gift5");
                                      },
                                      4)},
+    {"popup-fuse-help", PopupPose([](PopupManager& popups) {
+       popups.PresentItemFusingHelp(std::make_shared<model::Item>(GameManager::ItemWithID(3)),
+                                    std::make_shared<model::Item>(GameManager::ItemWithID(4)));
+     })},
+    {"popup-news", PopupPose([](PopupManager& popups) { popups.PresentNewsPopup("message_item_removal", {}); })},
+    {"popup-rate-us", PopupPose([](PopupManager& popups) { popups.PresentRateUsPopup({}); })},
     {"popup-chest-chance", PopupPose([](PopupManager& popups) {
        popups.PresentUnlockChestChancePopup(GameManager::ChestWithID(1000), 40, false, {});
      })},
