@@ -7,6 +7,7 @@
 #include "model/player.h"
 #include "model/player_manager.h"
 #include "services/ads/ads_manager.h"
+#include "store/products/chest_product.h"
 #include "ui/popups/popup_manager.h"
 
 namespace game {
@@ -143,6 +144,43 @@ TEST_F(ChestPopup, AGoldBonusShowsTheBaseGoldFirstAndThenTheMultipliedGold) {
   Until("+100", 5);
   Until("+15%", 1.1f);
   Until("+115", 2);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST(ChestInformation, ABonusShowsOnlyWithBothEndsAndRaisesBothRanges) {
+  test::StartGame();
+  struct Case {
+    IntRange gold, cards, bonusGold, bonusCards;
+    const char* goldText;
+    const char* cardText;
+    bool crossed;
+  };
+  for (const Case& row : std::vector<Case>{
+           {{100, 100}, {5, 8}, {}, {}, "x100", "5 - 8", false},
+           {{100, 150}, {5, 8}, {0, 50}, {}, "100 - 150", "5 - 8", false},
+           {{100, 150}, {5, 8}, {}, {2, 3}, "100 - 150", "7 - 11", true},
+           {{100, 150}, {5, 8}, {10, 50}, {2, 3}, "110 - 200", "7 - 11", true},
+       }) {
+    SCOPED_TRACE(row.goldText);
+    auto definition = std::make_shared<ChestDefinition>(*GameManager::ChestWithID(3001));
+    definition->gold = row.gold;
+    definition->commonCards = row.cards;
+    ChestProduct product(definition);
+    product.BonusGold = row.bonusGold;
+    product.BonusCommonCards = row.bonusCards;
+    const auto popup = GameManager::PopupManager()->PresentChestDefinitionPopup(product, {});
+    Wait(0.5f);
+    EXPECT_TRUE(Find(row.goldText));
+    EXPECT_TRUE(Find(row.cardText));
+    EXPECT_EQ(static_cast<bool>(Find("Ranges/Crossed")), row.crossed);
+    popup->Dismiss(false);
+    Step(2);
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "engine/core/clock.h"
 #include "engine/text/label.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
 #include "game_support/game_support.h"
 #include "meta/main_menu.h"
 #include "meta/quests/quest_area_menu.h"
@@ -95,6 +96,41 @@ TEST_F(QuestArea, TooLittleEnergyLeadsToTheEnergyShop) {
   Tap("Mining/Mine");
   driver::Until("Out of energy", 2);
   EXPECT_FALSE(Player().CurrentMinings && Player().CurrentMinings->contains(1));
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST(QuestAreaBadges, UnviewedIslandsCountTheirQuestsUntilTheTabShowsThem) {
+  test::StartGame([](model::Player& player) {
+    player.Island = 3;
+    player.Dragons = 1;
+  });
+  Wait(1);
+  QuestAreaMenu& page = *GameManager::MainMenu()->ContentAtIndex(Tab::Log)->GetInChildren<QuestAreaMenu>();
+  const auto part = [&page](std::string_view path) { return page.Host().Find(path); };
+  const auto badge = [&] {
+    return part("Safe/Header/Next/Badge")->Get<engine::CanvasGroup>()->Alpha() > 0
+               ? part("Safe/Header/Next/Badge/Text")->Get<engine::Label>()->Text()
+               : std::string();
+  };
+  page.SwitchIsland(1);
+  EXPECT_EQ(badge(), "6") << "two islands never viewed, three quests each";
+  EXPECT_FALSE(part("Safe/Header/Previous")->Get<engine::Button>()->Interactable());
+
+  GameManager::MainMenu()->ScrollToIndex(Tab::Log, false);
+  Wait(1);
+  page.SwitchIsland(3);
+  EXPECT_EQ(GameManager::Player()->Dragons, 3);
+  EXPECT_EQ(badge(), "");
+
+  GameManager::Player()->Island = 1;
+  page.SwitchIsland(1);
+  EXPECT_FALSE(part("Safe/Header/Previous")->IsActive()) << "the first island alone has no arrows";
+  EXPECT_FALSE(part("Safe/Header/Next")->IsActive());
 }
 
 }  // namespace
