@@ -13,6 +13,7 @@
 #include "store/game_product_provider.h"
 #include "store/products/booster_product.h"
 #include "store/store.h"
+#include "ui/popups/contents/event_popup_content_view.h"
 #include "ui/popups/popup_manager.h"
 
 namespace {
@@ -137,6 +138,12 @@ const drive::Pictures pictures{
      })},
     {"popup-news", PopupPose([](PopupManager& popups) { popups.PresentNewsPopup("message_item_removal", {}); })},
     {"popup-rate-us", PopupPose([](PopupManager& popups) { popups.PresentRateUsPopup({}); })},
+    {"popup-daily-event", PopupPose([](PopupManager& popups) {
+       const auto popup = popups.autosizedPopupTemplate.Instantiate();
+       popup->AddContent(engine::Template<EventPopupContentView>("EventPopupContent"));
+       popups.AddTitleButton(popup, "play");
+       popup->PresentFrom(popups);
+     })},
     {"popup-chest-chance", PopupPose([](PopupManager& popups) {
        popups.PresentUnlockChestChancePopup(GameManager::ChestWithID(1000), 40, false, {});
      })},

@@ -81,6 +81,7 @@ void CardDiscoveredPopupContentView::Bind(Fields& fields) {
 }
 
 void CardDiscoveredPopupContentView::PresentHero(model::Shared<model::Hero> hero, Callback<> dismiss) {
+  selectedHero = hero;
   const HeroDefinition& definition = *hero->Definition();
   heroPresenter->PresentHero(hero, true, false);
   attrPresenter->PresentAttributeContainer(hero.get());
@@ -99,6 +100,7 @@ void CardDiscoveredPopupContentView::PresentHero(model::Shared<model::Hero> hero
 }
 
 void CardDiscoveredPopupContentView::PresentItem(model::Shared<model::Item> item, int /*area*/, Callback<> dismiss) {
+  selectedItem = item;
   itemPresenter->PresentItem(item);
   attrPresenter->PresentAttributeContainer(item.get());
   const ItemDefinition& definition = *item->Definition();
@@ -111,6 +113,7 @@ void CardDiscoveredPopupContentView::PresentItem(model::Shared<model::Item> item
 
 void CardDiscoveredPopupContentView::PresentMonster(model::Shared<model::Monster> monster, int area,
                                                     Callback<> dismiss) {
+  selectedMonster = monster;
   monsterPresenter->PresentMonster(monster.get());
   attrPresenter->PresentAttributeContainer(monster.get());
   const MonsterDefinition& definition = *monster->Definition();

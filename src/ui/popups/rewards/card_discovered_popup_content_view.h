@@ -98,6 +98,9 @@ class CardDiscoveredPopupContentView : public engine::Component {
 
   // The running reveal
   Kind kind = Kind::Hero;
+  model::Shared<model::Hero> selectedHero;
+  model::Shared<model::Item> selectedItem;
+  model::Shared<model::Monster> selectedMonster;
   bool touchEnabled = false;
   bool skipAnimation = false;
   bool fastForwarded = false;
