@@ -2,6 +2,7 @@
 
 #include "engine/text/label.h"
 #include "foundation/config/config.h"
+#include "foundation/core/mersenne_twister.h"
 #include "foundation/text/string_extensions.h"
 #include "game_support/game_support.h"
 #include "meta/wheel/spin_wheel_popup_content_view.h"
@@ -93,6 +94,35 @@ TEST_F(SpinWheel, AVideoSpinsGrantsAtOnceAndTapsWhileItTurnsChangeNothing) {
   Wait(1);
   EXPECT_FALSE(Player().IsInSpinWheel);
   EXPECT_THAT(analytics.Events(), testing::Contains(testing::HasSubstr("\"DoubleButton\":\"false\"")));
+}
+
+TEST_F(SpinWheel, ASecondVideoDoublesAGoldPrizeOnce) {
+  // A seed whose draw falls in the window of the first field, which is gold and can double
+  for (int seed = 1;; ++seed) {
+    MersenneTwister::seed(seed);
+    const int draw = MersenneTwister::generate_uniformi(0, 100);
+    if (draw > 0 && draw < Config::SpinWheelRewards[0][0].prob) {
+      MersenneTwister::seed(seed);
+      break;
+    }
+  }
+  test::AnalyticsCapture analytics;
+  const int gold = Player().Gold;
+  const int prize = Config::SpinWheelRewards[0][0].amount;
+  GameManager::PopupManager()->PresentSpinWheel({});
+  Tap("Spin");
+  Until("You won!", 12);
+  EXPECT_EQ(Player().Gold, gold + prize);
+  Until("Double", 3);
+  Tap("SpinButton");
+  Until("Doubled!", 5);
+  EXPECT_EQ(Player().Gold, gold + 2 * prize);
+  Until("OK", 3);
+  Tap("SpinButton");
+  Wait(1);
+  EXPECT_FALSE(GameManager::PopupManager()->IsPopupOpen());
+  EXPECT_EQ(Player().Gold, gold + 2 * prize);
+  EXPECT_THAT(analytics.Events(), testing::Contains(testing::HasSubstr("\"DoubleButton\":\"true\"")));
 }
 
 }  // namespace
