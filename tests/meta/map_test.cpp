@@ -1,5 +1,6 @@
 #include "engine/core/clock.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/event_system.h"
 #include "game_support/game_support.h"
 #include "meta/main_menu.h"
 #include "meta/map/island_view.h"
@@ -10,6 +11,7 @@
 #include "model/player.h"
 #include "model/player_manager.h"
 #include "model/quest.h"
+#include "model/tutorial_progress.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/scroll/paging_scroll_rect.h"
 
@@ -146,6 +148,22 @@ TEST_F(MapTest, ABossWinMovesTheMapOnToTheNextIsland) {
   EXPECT_EQ(Map().ScrollRect().CurrentIdx(), 1);
   EXPECT_TRUE(Map().Islands().at(1)->clouds->IsActive()) << "the next island waits for its gate";
   EXPECT_TRUE(Map().TouchEnabled());
+}
+
+TEST_F(MapTest, LeavingTheMapDuringABossSequenceGivesTheInterfaceBack) {
+  Begin(Config::NumLevelPerIsland - 1);
+  GameManager::Tutorial()->SetIsland2Introduced();
+  Manager().GetLevelOrNew(*GameManager::GetLevel(Config::NumLevelPerIsland), false)->Won = true;
+  Player().LastNewLevelWonInSession = Player().LastRewardedLevelInSession = Config::NumLevelPerIsland;
+  Player().LastLevelPlayedInSession = Config::NumLevelPerIsland;
+  ReturnToMap();
+  Wait(0.5f);
+  EXPECT_FALSE(GameManager::EventSystem()->Enabled()) << "the boss's sequence holds the interface";
+  GameManager::SetUIEnabled(false);
+  driver::Step();
+  EXPECT_TRUE(GameManager::EventSystem()->Enabled());
+  EXPECT_EQ(Tower(Config::NumLevelPerIsland).level->GetSprite(), Tower(Config::NumLevelPerIsland).levelSprites.defeated)
+      << "the island is shown as it now is";
 }
 
 TEST_F(MapTest, PlayNeverEntersAnIslandThatTheGateStillShuts) {

@@ -109,17 +109,25 @@ void MapView::OnEnable() {
     SetCrossHairVisibility(false, 0);
     SetCrossHairVisibility(true, 0.5f);
   } else {
-    updateLevelRoutine = StartRoutine(UpdateLevel());
+    sequenceRunning = true;
+    updateLevelRoutine = StartRoutine(PlayOutLastLevel());
   }
   PresentStargateView();
 }
 
 void MapView::OnDisable() {
-  const int played = GameManager::Player()->LastLevelPlayedInSession;
-  if (!updateLevelRoutine.IsRunning() || played == -1) return;
+  // The routine may already have ended with the map; what it held is given back, and the island shown as it is.
+  if (!std::exchange(sequenceRunning, false)) return;
   updateLevelRoutine.Stop();
   ReleaseEventSystem();
+  const int played = GameManager::Player()->LastLevelPlayedInSession;
+  if (played == -1) return;
   if (const auto level = GameManager::GetLevel(played)) UpdateIsland(level->GetIsland(), 0);
+}
+
+Routine MapView::PlayOutLastLevel() {
+  co_await UpdateLevel();
+  sequenceRunning = false;
 }
 
 void MapView::Update() {

@@ -124,6 +124,8 @@ class MapView : public engine::Component {
   engine::Routine ArriveOnNextIsland(model::Shared<const LevelInfo> levelInfo, int islandIndex);
   engine::Routine WaitForCharacterDialog(std::string sprite, std::string key);
   void AnswerSelectLevel(model::Shared<const LevelInfo> levelInfo, bool play);
+  /// The after-level routine, which notes its end.
+  engine::Routine PlayOutLastLevel();
   /// Gives back the interface that a boss's sequence held.
   void ReleaseEventSystem();
   /// On the last island that has levels the gate stays away.
@@ -166,6 +168,8 @@ class MapView : public engine::Component {
   int numSelectedIslands = 0;
   engine::Tween crossHairTween;
   engine::RoutineHandle updateLevelRoutine;
+  /// From the start of the after-level routine to its end, however that comes.
+  bool sequenceRunning = false;
   engine::Ref<engine::EventSystem> heldEventSystem;
   std::vector<std::string> unlockSprites{"explosion_block-1", "explosion_block-2", "explosion_block-3",
                                          "explosion_block-4"};
