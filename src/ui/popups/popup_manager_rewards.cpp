@@ -82,8 +82,9 @@ Ref<PopupView> PopupManager::PresentPurchaseSuccessfulPopup(const std::string& n
   const std::size_t rows = std::min(amounts.size(), itemSprites.size());
   for (std::size_t i = 0; i < rows; ++i) {
     const auto row = amountItemHorizontalLayout.Instantiate(content);
-    row->GetInChildren<Label>()->SetText(amounts[i]);
-    row->GetInChildren<Image>()->SetSprite(itemSprites[i]);
+    // The row's own image is its background.
+    row->Find("Amount")->Get<Label>()->SetText(amounts[i]);
+    row->Find("Icon")->Get<Image>()->SetSprite(itemSprites[i]);
   }
   return PresentAsMessage(popup, std::move(onClick));
 }
