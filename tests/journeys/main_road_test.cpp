@@ -10,6 +10,7 @@
 #include "model/player.h"
 #include "model/player_manager.h"
 #include "ui/popups/popup_manager.h"
+#include "ui/scroll/paging_scroll_rect.h"
 
 namespace game {
 namespace {
@@ -75,9 +76,12 @@ TEST(MainRoad, ATowerOffersItsLevelAndTheMapPlaysOutItsWin) {
   ASSERT_TRUE(driver::StepUntil([] { return GameManager::LevelState() != nullptr; }));
   EXPECT_EQ(GameManager::LevelState()->levelID, 1);
   const int energy = GameManager::Player()->CurrentEnergy();
+  const int gold = GameManager::Player()->Gold;
   ASSERT_TRUE(drive::Bot().Fight());
   EXPECT_LT(GameManager::Player()->CurrentEnergy(), energy);
   LeaveWonLevel();
+  EXPECT_TRUE(GameManager::PlayerManager()->IsLevelCompleted(1));
+  EXPECT_GT(GameManager::Player()->Gold, gold);
 
   // The tower falls, its stars light, and the next one opens; then the map takes taps again.
   EXPECT_FALSE(Map().TouchEnabled() && GameManager::Player()->LastNewLevelWonInSession != -1);
@@ -90,6 +94,30 @@ TEST(MainRoad, ATowerOffersItsLevelAndTheMapPlaysOutItsWin) {
   driver::Tap("PlayButton");
   ASSERT_TRUE(driver::StepUntil([] { return GameManager::LevelState() != nullptr; }));
   EXPECT_EQ(GameManager::LevelState()->levelID, 2);
+}
+
+TEST(MainRoad, TheWheelAndADragPageThroughEveryIslandReached) {
+  test::StartGame([](model::Player& player) {
+    for (int id = 1; id <= Config::NumLevelPerIsland * (Config::NumIslands - 1); ++id) {
+      const auto level = model::Make<model::Level>();
+      level->ID = id;
+      level->Won = true;
+      player.Progress[id] = level;
+    }
+    player.Island = Config::NumIslands;
+  });
+  driver::Wait(1);
+  PagingScrollRect& pager = Map().ScrollRect();
+  pager.ScrollTo(0, false);
+  for (int page = 1; page < Config::NumIslands + 3; ++page) {
+    driver::Wheel({270, 480}, 1);
+    driver::Wait(1);
+  }
+  EXPECT_EQ(pager.CurrentIdx(), Config::NumIslands) << "up to the first island that is still shut";
+  driver::Drag({{270, 300}, {270, 500}, {270, 700}});
+  driver::Wait(2);
+  EXPECT_EQ(pager.CurrentIdx(), Config::NumIslands - 1);
+  EXPECT_FALSE(Map().Islands().at(Config::NumIslands - 1)->clouds->IsActive());
 }
 
 TEST(MainRoad, PlayAfterTheLastLevelStartsNothing) {
