@@ -23,6 +23,7 @@
 #include "store/game_product_provider.h"
 #include "store/store.h"
 #include "ui/popups/popup_manager.h"
+#include "ui/scroll/paging_scroll_rect.h"
 #include "ui/tab_bar/tab.h"
 
 namespace {
@@ -128,6 +129,7 @@ drive::Pose GateOnTheMap(bool stars, bool opening) {
     if (stars) map.ForceCompleteIslandQuests(0);
     manager.Save();
     map.UpdateAllIslands();
+    map.ScrollRect().ScrollTo(1, false);
     driver::Wait(1);
     if (!opening) return;
     driver::TapOver(*driver::Find("Stargate/Button"));
