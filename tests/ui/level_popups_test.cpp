@@ -1,9 +1,17 @@
 #include "battle/boosters/booster_manager.h"
+#include "engine/core/clock.h"
+#include "engine/scene/template.h"
+#include "engine/text/label.h"
+#include "engine/ui/image.h"
+#include "foundation/config/config.h"
+#include "foundation/content/definition_records.h"
+#include "foundation/text/string_extensions.h"
 #include "model/booster.h"
 #include "model/level.h"
 #include "model/player_manager.h"
 #include "popup_test.h"
 #include "store/popups/energy_shop_popup_content_view.h"
+#include "ui/buttons/title_popup_button.h"
 
 namespace test {
 namespace {
@@ -60,6 +68,31 @@ TEST_F(LevelPopups, WithoutEnergyPlayPointsToTheEnergyShop) {
   EXPECT_FALSE(popup);
   EXPECT_TRUE(Popups().Host().GetInChildren<EnergyShopPopupContentView>());
   EXPECT_THAT(answers, IsEmpty());
+}
+
+TEST_F(LevelPopups, AWinStreakPlaysFromTheButtonOfItsLevel) {
+  for (const auto& [level, button] : std::vector<std::pair<int, std::string>>{
+           {0, "PlayPopupButton"}, {2, "WinStreakPopupButton2"}, {3, "WinStreakPopupButton3"}}) {
+    Player().WinStreakLevel = level;
+    Player().WinStreakStartTime = Clock::UtcNow().AddSeconds(-60);
+    Player().WinStreakExpireTime = Player().WinStreakStartTime.AddSeconds(Config::WinStreakDurationSeconds);
+    const auto popup = Select(1);
+    Step();
+    const auto play = popup->Host().GetInChildren<NewTitlePopupButton>();
+    EXPECT_EQ(play->Host().Find("Flame") != nullptr, level > 0) << level;
+    EXPECT_EQ(play->button->TargetImage()->GetSprite(), engine::Templates::Get(button).Get<Image>()->GetSprite())
+        << level;
+    popup->Dismiss();
+    Step();
+  }
+}
+
+TEST_F(LevelPopups, AWonRewardGivesWayToTheIslandsPouch) {
+  Manager().GetLevelOrNew(Level(1), false)->ClaimedReward = true;
+  const auto popup = Select(1);
+  Step();
+  EXPECT_EQ(popup->ContentView->Find("Reward/Chest/Name")->Get<Label>()->Text(),
+            StringExtensions::LocalizedString(GameManager::ChestWithID(Config::FirstPouchChestID)->name));
 }
 
 TEST_F(LevelPopups, APreviewShowsTheWavesThatCanBeSeen) {

@@ -1,6 +1,7 @@
 #include "engine/core/time.h"
 #include "engine/text/label.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
 #include "foundation/content/level_info.h"
 #include "foundation/text/string_extensions.h"
 #include "model/item.h"
@@ -102,7 +103,8 @@ TEST_F(RewardPopups, APurchaseShowsARowForEachAmountWithAPictureAndAnswersOnce) 
     const auto popup =
         Popups().PresentPurchaseSuccessfulPopup("shop_extra_heart", {"+1", "+500", "+3"}, sprites, Record());
     Step();
-    EXPECT_TRUE(driver::Find("+500"));
+    const auto row = driver::Find("+500")->Parent();
+    EXPECT_EQ(row->Find("Icon")->Get<Image>()->GetSprite(), sprites[1]);
     EXPECT_FALSE(driver::Find("+3"));
     CloseBy(way);
     EXPECT_THAT(answers, ElementsAre(expected)) << way;
