@@ -1,14 +1,17 @@
 #include "model/key_chest.h"
 
+#include "engine/scene/scenes.h"
 #include "engine/text/label.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "foundation/content/content_manager.h"
 #include "game_support/game_support.h"
+#include "heroes/tutorials/tutorial_overlay1.h"
 #include "meta/chests/key_chest_presenter.h"
 #include "model/analytics.h"
 #include "model/player.h"
 #include "model/player_manager.h"
+#include "model/tutorial_progress.h"
 #include "ui/popups/popup_manager.h"
 
 namespace game {
@@ -128,6 +131,27 @@ TEST_F(KeyChestOnTheMap, KeysWaitForThePopupsToCloseThenFillTheChestWhichATapOpe
   EXPECT_EQ(Player().KeyChest->Keys, 0);
   EXPECT_EQ(Player().Analytics->KeyChestsOpened, 1);
   EXPECT_GT(Player().Gold, gold);
+}
+
+TEST(KeyChestIntroduction, ComesOnceTheFirstKeysHaveFlownAndNotAgainWhileItLasts) {
+  test::StartGame([](model::Player& player) {
+    player.KeyChest = std::make_shared<model::KeyChest>();
+    auto& progress = player.TutorialProgress->Progress;
+    progress = progress & ~model::TutorialProgress::ProgressFlags::KeyChestIntroduced;
+  });
+  driver::Wait(1);
+  const auto introductions = [] { return engine::Scenes::FindAll<TutorialOverlay1>().size(); };
+  const auto popup = GameManager::PopupManager()->PresentMessagePopup("", "");
+  GameManager::PlayerManager()->AddKeys(1);
+  driver::Wait(1);
+  EXPECT_EQ(introductions(), 0u) << "the keys wait under the popup, and so does their introduction";
+
+  popup->Dismiss(false);
+  driver::Wait(1);
+  EXPECT_EQ(introductions(), 1u);
+  GameManager::PlayerManager()->AddKeys(1);
+  driver::Wait(1);
+  EXPECT_EQ(introductions(), 1u);
 }
 
 }  // namespace
