@@ -1,5 +1,6 @@
 #include "drive/gallery.h"
 #include "drive/popup_pose.h"
+#include "drive/ready_game.h"
 #include "driver/driver.h"
 #include "engine/anim/animator.h"
 #include "flow/game_manager.h"
@@ -45,6 +46,14 @@ const drive::Pictures pictures{
     {"popup-win-one-star", Win(1, 1, 1)},
     {"popup-win-claimed", Win(2, 1, 0)},
     {"popup-win-landing", Win(3, 1.15f, 1000, 0.7f)},
+    {"popup-win-quest-hint",
+     [] {
+       drive::StartGame([](model::Player& player) { player.TutsQuest = 0; });
+       const auto popup =
+           GameManager::PopupManager()->PresentWinPopup(LevelWith(3, 1), GameManager::ChestWithID(1), 0, 50, 1, 50, {});
+       popup->ContentView->Get<engine::Animator>()->SetInteger("Stars", 1);
+       driver::Wait(6);
+     }},
     {"popup-loss", PopupPose([](PopupManager& popups) {
        popups.PresentLossPopup(LevelWith(5, 1), GameManager::ChestWithID(1000), 35, {}, {});
      })},
