@@ -5,6 +5,7 @@
 
 #include "board/board.h"
 #include "board/objects/board_object.h"
+#include "effects/screen/background.h"
 #include "engine/assets/content.h"
 #include "engine/scene/template.h"
 #include "foundation/config/config.h"
@@ -187,6 +188,18 @@ TEST(Campaign, WavesHoldKnownMonstersThatFightFairly) {
         }
       }
     }
+  }
+}
+
+TEST(Campaign, EveryWaveHasAnIslandOfTheBackdropToStandOn) {
+  for (const auto& [level, source] : Levels()) {
+    // An island without a backdrop of its own, and the tutorial, take island 5's.
+    const std::string own = "BGDefault" + std::to_string(level.GetIsland());
+    const auto backdrop =
+        engine::Templates::Get(!level.IsTutorial() && engine::Templates::Exists(own) ? own : "BGDefault5")
+            .Get<Background>();
+    ASSERT_TRUE(backdrop);
+    EXPECT_LE(level.num_waves, std::ssize(backdrop->islands)) << Name(level);
   }
 }
 
