@@ -8,6 +8,7 @@
 #include "heroes/menu/hero_menu_card_selector.h"
 #include "heroes/menu/hero_menu_popup_presenter.h"
 #include "heroes/menu/hero_menu_view.h"
+#include "meta/main_menu.h"
 #include "model/hero.h"
 #include "model/hero_equip.h"
 #include "model/item.h"
@@ -261,6 +262,19 @@ TEST_F(HeroesPage, EveryLevelUpIsReportedOnce) {
   const auto reported = std::ranges::count_if(
       analytics.Events(), [](const std::string& event) { return event.starts_with("UpgradedHero"); });
   EXPECT_EQ(reported, 1);
+}
+
+TEST_F(HeroesPage, TheUpgradesExperienceFliesToTheTeamAndClosesTheDetailsOnANewTeamLevel) {
+  const engine::Ref<PopupView> details = page->popupPresenter->PresentHeroDetailsPopup(Hero(Aldric));
+  Tap("UpgradeButton");
+  Wait(3);
+  ASSERT_TRUE(details) << "the team did not rise";
+
+  player.Team->ExperiencePoints = 90;
+  Tap("UpgradeButton");
+  EXPECT_EQ(player.Team->Level, 2);
+  EXPECT_TRUE(StepUntil([&] { return !details; }, 5)) << "the tokens that pass the team's level close it";
+  EXPECT_EQ(GameManager::MainMenu()->TeamLevelLabel()->Text(), "2");
 }
 
 }  // namespace

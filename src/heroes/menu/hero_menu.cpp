@@ -17,6 +17,7 @@
 #include "heroes/menu/hero_menu_card_selector.h"
 #include "heroes/menu/hero_menu_mini_menu_presenter.h"
 #include "heroes/menu/hero_menu_popup_presenter.h"
+#include "heroes/menu/mini_menu.h"
 #include "model/hero_equip.h"
 #include "model/player.h"
 #include "model/player_manager.h"
@@ -130,7 +131,11 @@ void HeroMenu::OnEnable() {
   ReloadData();
 }
 
-void HeroMenu::OnDisable() { ResetState(); }
+// A page that goes away, with the main menu or for a rebuild, leaves no card in the air; it says nothing of it.
+void HeroMenu::OnDisable() {
+  if (miniMenuPresenter && miniMenuPresenter->visibleMiniMenu) miniMenuPresenter->visibleMiniMenu->Hide();
+  if (cardSelector) cardSelector->CancelSelection(false);
+}
 
 Ref<TabBarMenu> HeroMenu::FindTabBarMenu() const {
   const Ref<TabBarController> controller = Host().GetInParents<TabBarController>();
