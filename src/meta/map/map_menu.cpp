@@ -43,6 +43,7 @@
 #include "store/page/card_packs_view.h"
 #include "store/page/store_view.h"
 #include "ui/buttons/title_popup_button.h"
+#include "ui/popups/contents/event_popup_content_view.h"
 #include "ui/popups/popup_manager.h"
 
 namespace game {
@@ -98,6 +99,7 @@ void MapMenu::Bind(Fields& fields) {
   fields("RightColumnTopContainer", RightColumnTopContainer);
   fields("PopupViewPrefab", PopupViewPrefab);
   fields("TitlePopupButtonPrefab", TitlePopupButtonPrefab);
+  fields("EventPopupContentViewPrefab", EventPopupContentViewPrefab);
   fields("_winStreakIconObject", _winStreakIconObject);
   fields.Optional("winStreakButton", winStreakButton);
   fields("_offersIconAnimator", _offersIconAnimator);
@@ -234,6 +236,8 @@ void MapMenu::DailyEventSelected() {
 
 void MapMenu::PresentDailyEventPopup() {
   const Ref<PopupView> popup = PopupViewPrefab.Instantiate();
+  const auto content = popup->AddContent(EventPopupContentViewPrefab);
+  if (content->Presenter) content->Presenter->PresentDailyEvent(GameManager::Player()->DailyEvent);
   const auto button = popup->AddButton(TitlePopupButtonPrefab, {this, [popup] {
                                                                   Manager().CompletedDailyGameEvent();
                                                                   if (popup) popup->Dismiss();

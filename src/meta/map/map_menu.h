@@ -18,6 +18,7 @@ class Label;
 namespace game {
 
 class DailyEventPresenter;
+class EventPopupContentView;
 class DailyLoginPresenter;
 class PopupView;
 class SpinWheelPresenter;
@@ -111,6 +112,7 @@ class MapMenu : public engine::Component {
   engine::Ref<engine::Object> RightColumnTopContainer;
   engine::Template<PopupView> PopupViewPrefab;
   engine::Template<TitlePopupButton> TitlePopupButtonPrefab;
+  engine::Template<EventPopupContentView> EventPopupContentViewPrefab;
   engine::Ref<engine::Object> _winStreakIconObject;
   engine::Ref<WinStreakMapButtonPresenter> winStreakButton;
   std::vector<engine::Ref<engine::Animator>> _offersIconAnimator;

@@ -5,8 +5,10 @@
 #include "flow/game_manager.h"
 #include "meta/daily/daily_reward_viewer.h"
 #include "meta/main_menu.h"
+#include "model/game_event.h"
 #include "model/level.h"
 #include "model/player.h"
+#include "model/player_manager.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/tab_bar/tab.h"
 
@@ -74,6 +76,17 @@ const drive::Pictures pictures{
      [] {
        drive::StartGame();
        driver::Tap("TopBar/Level");
+       driver::Wait(1);
+     }},
+    {"map-daily-event",
+     [] {
+       drive::StartGame();
+       const auto event = std::make_shared<model::GameEvent>(
+           7, GameManager::ChestWithID(2000),
+           std::vector{GameManager::MonsterWithID(1), GameManager::MonsterWithID(2)});
+       GameManager::PlayerManager()->ReceivedDailyGameEvent(event);
+       driver::Wait(1);
+       driver::Tap("DailyEvent");
        driver::Wait(1);
      }},
     {"map-after-boss",
