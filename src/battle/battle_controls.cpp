@@ -96,7 +96,8 @@ void Battle::SetHeroStatsVisibility(bool visible) {
 }
 
 void Battle::AskToQuit() {
-  if (board->Paused()) return;
+  // The board's turn end may lift the pause while the revive offer is still open; that offer answers first.
+  if (board->Paused() || revivePopup) return;
   board->SetPaused(true, true);
   GameManager::PopupManager()->PresentQuitGameplayPopup(
       {this, [this](bool quit) { quit ? Quit() : board->SetPaused(false, true); }});

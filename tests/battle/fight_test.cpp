@@ -3,6 +3,7 @@
 #include "arena.h"
 #include "battle/combat_log.h"
 #include "platform/folders.h"
+#include "ui/popups/popup_manager.h"
 
 namespace test {
 namespace {
@@ -176,6 +177,28 @@ TEST_F(Fight, TheLogFileIsDroppedOnlyWhenLargerThanSixteenMebibytes) {
   std::string line;
   std::getline(std::ifstream(file), line);
   EXPECT_THAT(line, testing::MatchesRegex("2026-03-02T12:00:00.*: Level 2 started"));
+}
+
+TEST_F(Fight, WithNoHeartLeftAFallenHeroBringsTheReviveOfferWhichTheBackKeyLeavesAlone) {
+  Start("r r r r r", "waves: [[{monster: 1, health: 1000, attack: 12}]]");
+  ThePlayer().Diamonds = 1000;
+  TheBattle().SetEmptyLives();
+  TheHero(Yellow).CurrentHealth = 1;
+  for (int turn = 0; turn < 3 && !TheBattle().IsOfferingRevive(); ++turn) PlayThree(StoneColor::Yellow);
+  ASSERT_TRUE(driver::StepUntil([] { return TheBattle().IsOfferingRevive(); }, 5));
+  const int popups = GameManager::PopupManager()->Host().ChildCount();
+
+  // Neither the offer nor the quit question takes the back key while the offer is open.
+  driver::PressKey(engine::Key::Escape);
+  driver::Wait(1);
+  EXPECT_TRUE(TheBattle().IsOfferingRevive());
+  EXPECT_EQ(GameManager::PopupManager()->Host().ChildCount(), popups);
+
+  driver::Tap("ReviveButton");
+  ASSERT_TRUE(driver::StepUntil([] { return !TheBattle().IsOfferingRevive(); }, 5));
+  EXPECT_FALSE(TheBattle().HasEnded());
+  EXPECT_FALSE(TheHero(Yellow).IsDead());
+  EXPECT_LT(ThePlayer().Diamonds, 1000);
 }
 
 }  // namespace

@@ -103,7 +103,8 @@ bool Bot::Fight() {
     if (AwaitTurn()) {
       Move();
     } else if (battle->IsOfferingRevive()) {
-      driver::PressKey(engine::Key::Escape);
+      // The offer takes no back key; its close button declines it.
+      driver::Tap("CloseButton");
     }
   }
   return won;
