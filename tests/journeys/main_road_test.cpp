@@ -6,6 +6,7 @@
 #include "meta/map/level_view.h"
 #include "meta/map/map_menu.h"
 #include "meta/map/map_view.h"
+#include "model/key_chest.h"
 #include "model/level.h"
 #include "model/player.h"
 #include "model/player_manager.h"
@@ -94,6 +95,37 @@ TEST(MainRoad, ATowerOffersItsLevelAndTheMapPlaysOutItsWin) {
   driver::Tap("PlayButton");
   ASSERT_TRUE(driver::StepUntil([] { return GameManager::LevelState() != nullptr; }));
   EXPECT_EQ(GameManager::LevelState()->levelID, 2);
+}
+
+TEST(MainRoad, ADoubleTapOnPlayStartsOneLevelAndTheWinPaysOnce) {
+  test::StartGame();
+  TapTower(1);
+  const engine::Vec2 play = driver::CenterOf(driver::Until("PlayButton"));
+  driver::Wait(1);
+  driver::TapAt(play);
+  driver::TapAt(play);
+  ASSERT_TRUE(driver::StepUntil([] { return GameManager::LevelState() != nullptr; }));
+  const auto level = GameManager::LevelState();
+  driver::Wait(2);
+  EXPECT_EQ(GameManager::LevelState(), level) << "the second tap started nothing";
+
+  const model::Player& player = *GameManager::Player();
+  const int energy = player.CurrentEnergy();
+  const int keys = player.KeyChest->Keys;
+  ASSERT_TRUE(drive::Bot().Fight());
+  EXPECT_EQ(player.CurrentEnergy(), energy - model::PlayerManager::EnergyRequired(*GameManager::GetLevel(1)));
+  LeaveWonLevel();
+  const int gold = player.Gold;
+  // Taps on the falling tower reach nothing that pays or starts.
+  const engine::Vec2 tower = driver::CenterOf(Tower(1).check->Host());
+  for (int tap = 0; tap < 6; ++tap) {
+    driver::TapAt(tower);
+    driver::Wait(0.5f);
+  }
+  driver::Wait(3);
+  EXPECT_EQ(player.Gold, gold);
+  EXPECT_LE(player.KeyChest->Keys - keys, 3) << "a key for each quest at most";
+  EXPECT_EQ(GameManager::LevelState(), nullptr);
 }
 
 TEST(MainRoad, TheWheelAndADragPageThroughEveryIslandReached) {
