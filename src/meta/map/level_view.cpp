@@ -31,6 +31,10 @@ void LevelView::Bind(Fields& fields) {
   fields("heroCage", heroCage);
   fields("animations", animations);
   fields.Optional("numberLabel", numberLabel);
+  fields.Optional("numberPlate", numberPlate);
+  fields.Optional("plateSprite", plateSprite);
+  fields.Optional("currentPlateSprite", currentPlateSprite);
+  fields.Optional("lockedPlateSprite", lockedPlateSprite);
 }
 
 void LevelView::SetAdditionalSpriteVisibility(bool defeated) {

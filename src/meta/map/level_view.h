@@ -52,6 +52,11 @@ class LevelView : public engine::Component {
   std::vector<engine::Ref<AnimationComponent>> animations;
   /// The level's number on its plate; a tower may have none.
   engine::Ref<engine::Label> numberLabel;
+  engine::Ref<engine::SpriteRenderer> numberPlate;
+  /// The plate of a won or open level, of the level to play next, and of a closed one.
+  engine::Sprite plateSprite;
+  engine::Sprite currentPlateSprite;
+  engine::Sprite lockedPlateSprite;
 };
 
 }  // namespace game

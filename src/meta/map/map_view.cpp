@@ -235,12 +235,14 @@ void MapView::UpdateIsland(int islandId, int levelIndexStart) {
   for (int slot = 0; slot < std::ssize(island.level); ++slot) {
     LevelView& tower = *island.level[slot];
     const int id = LevelID(islandId - 1, slot);
-    if (!open && !Manager().IsLevelCompleted(id)) {
+    const bool next = !open && !Manager().IsLevelCompleted(id);
+    if (next) {
       open = true;
       crosshair->Host().SetParent(tower.level->Host(), Keep::Local);
       crosshair->Host().SetLocalPosition({});
     }
     if (slot >= levelIndexStart) ShowTower(tower, id, true);
+    if (tower.numberPlate && next) tower.numberPlate->SetSprite(tower.currentPlateSprite);
   }
   crosshair->Host().SetActive(open);
   UpdateStargateVisibility();
@@ -254,6 +256,7 @@ void MapView::ShowTower(LevelView& tower, int id, bool unlocked) const {
   tower.level->SetColor(previousWon ? Color::White() : ClosedTint);
   if (!previousWon) tower.check->SetSprite(lockSprite);
   tower.stars->SetActive(previousWon);
+  if (tower.numberPlate) tower.numberPlate->SetSprite(previousWon ? tower.plateSprite : tower.lockedPlateSprite);
   if (previousWon) ShowStars(tower, id);
 
   const bool won = unlocked && Manager().IsLevelCompleted(id);
