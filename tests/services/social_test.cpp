@@ -78,7 +78,8 @@ TEST_F(SocialTest, FailedWritesAnswerAtMostOnce) {
     EXPECT_EQ(Write(), answers);
     Cloud().*fault = false;
   }
-  EXPECT_THAT(LocalGamesService::Records(), Contains("open player").Times(3));
+  // The open that gave nothing to write to was tried once more.
+  EXPECT_THAT(LocalGamesService::Records(), Contains("open player").Times(4));
   EXPECT_THAT(Ask(&SocialManager::InitSaveGame, "../escape"), ElementsAre(false));
 }
 

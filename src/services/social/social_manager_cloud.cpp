@@ -88,14 +88,22 @@ bool SocialManager::WriteSaveGame(const std::string& fileName, model::Shared<mod
   Log::d("WriteSaveGame: %@", fileName);
   if (!CanUseCloud("WriteSaveGame")) return Refuse(cb);
   if (IsSaveOpen()) return Commit(*player, std::move(cb));
-  const auto opened = [this, player, cb](bool success) {
+  // An open can succeed and still give nothing to write to: it is tried once more, and then given up.
+  const auto reopened = [this, player, cb](bool success) {
     if (success) Commit(*player, cb);
+  };
+  const auto opened = [this, fileName, player, cb, reopened](bool success) {
+    if (!success) return;
+    if (IsSaveOpen()) {
+      Commit(*player, cb);
+    } else {
+      Open("WriteSaveGame", fileName, {this, reopened});
+    }
   };
   return InitSaveGame(fileName, {this, opened});
 }
 
 bool SocialManager::Commit(const model::Player& player, Done cb) {
-  // An open can succeed and still give nothing to write to; opening again might go on for ever.
   if (!IsSaveOpen()) return ShowError("WriteSaveGame: No opened savegame", cb);
   std::optional<platform::Bytes> data = model::Model::BytesFromPlayer(player);
   if (!data) return ShowError("WriteSaveGame: The player cannot be serialised", cb);
