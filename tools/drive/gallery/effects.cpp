@@ -1,0 +1,94 @@
+#include "battle/actors/enemy.h"
+#include "battle/battle.h"
+#include "drive/autoplay.h"
+#include "drive/gallery.h"
+#include "drive/ready_game.h"
+#include "driver/driver.h"
+#include "effects/labels/floating_label_manager.h"
+#include "effects/screen/fx_utils.h"
+#include "flow/game_manager.h"
+
+namespace {
+
+using namespace game;
+using Manager = FloatingLabelManager;
+using enum StoneColor;
+
+/// The labels of a level in progress, once its first turn is the player's.
+Manager& InLevel() {
+  drive::StartGame();
+  drive::StartLevel(3);
+  drive::Bot::AwaitTurn();
+  return *GameManager::FloatingLabelManager();
+}
+
+/// An announcement of the queue, halfway through.
+drive::Pose Announced(void (Manager::*play)(std::string), std::string key, float after = 0.6f) {
+  return [=] {
+    (InLevel().*play)(key);
+    driver::Wait(after);
+  };
+}
+
+/// The label of a hero's special stone, of that colour, halfway through.
+drive::Pose StoneLabel(void (Manager::*play)(Manager::HeroFacts), StoneColor color, float after = 0.6f) {
+  return [=] {
+    (InLevel().*play)({color, "hero_iska_s"});
+    driver::Wait(after);
+  };
+}
+
+const drive::Pictures pictures{
+    {"effects-label-combo", Announced(&Manager::PlayComboAnimation, "chain_epic")},
+    {"effects-label-block", Announced(&Manager::PlayBlockAnimation, "Spiderweb")},
+    {"effects-label-health", Announced(&Manager::PlayHealthRestoreAnimation, "health_restored")},
+    {"effects-label-shuffle", Announced(&Manager::PlayShuffleAnimation, "shuffle")},
+    {"effects-label-special", Announced(&Manager::PlaySpecialStoneAnimation, "Druid_s", 1.2f)},
+    {"effects-label-bonus-wave",
+     [] {
+       InLevel().PlayBonusWave();
+       driver::Wait(0.6f);
+     }},
+    {"effects-label-notice",
+     [] {
+       InLevel().ShowMessage("The dragon sleeps on the far island, and wakes at the third wave.");
+       driver::Wait(0.6f);
+     }},
+    {"effects-label-aura-yellow", StoneLabel(&Manager::PlayAuraStone, Yellow)},
+    {"effects-label-aura-blue", StoneLabel(&Manager::PlayAuraStone, Blue)},
+    {"effects-label-armor-yellow", StoneLabel(&Manager::PlayArmorStone, Yellow)},
+    {"effects-label-armor-red", StoneLabel(&Manager::PlayArmorStone, Red)},
+    {"effects-label-poison", StoneLabel(&Manager::PlayPoisonStone, Green, 1.5f)},
+    {"effects-label-around-bomb", StoneLabel(&Manager::PlayAroundBomb, Red)},
+    {"effects-label-vertical-bomb", StoneLabel(&Manager::PlayVerticalBomb, Blue)},
+    {"effects-label-horizontal-bomb", StoneLabel(&Manager::PlayHorizontalBomb, Yellow)},
+    {"effects-label-converter", StoneLabel(&Manager::PlayConverter, Green, 1)},
+    {"effects-label-immune-purple", StoneLabel(&Manager::PlayImmuneStone, Purple)},
+    {"effects-label-immune-red", StoneLabel(&Manager::PlayImmuneStone, Red)},
+    {"effects-label-leach", StoneLabel(&Manager::PlayLeachStone, Purple)},
+    {"effects-label-splash-blue", StoneLabel(&Manager::PlaySplashStone, Blue, 1)},
+    {"effects-label-splash-red", StoneLabel(&Manager::PlaySplashStone, Red)},
+    {"effects-label-stun", StoneLabel(&Manager::PlayStunStone, Green, 1)},
+    {"effects-crit",
+     [] {
+       InLevel();
+       GameManager::Battle()->GetCurrentEnemy()->PlayCritLabelAnimation(3, "x{0}");
+       driver::Wait(0.3f);
+     }},
+    {"effects-flash-and-shake",
+     [] {
+       InLevel();
+       FXUtils::CameraShake(1);
+       // The lightning's first flash comes after a fifth of a second.
+       GameManager::Battle()->GetCurrentEnemy()->PlayLightningAnimation();
+       driver::Wait(0.22f);
+     }},
+    {"effects-transition",
+     [] {
+       drive::StartGame();
+       GameManager::StartLevel(3, true);
+       driver::Wait(0.15f);
+     }},
+};
+
+}  // namespace
