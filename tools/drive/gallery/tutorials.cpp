@@ -14,6 +14,7 @@
 #include "meta/main_menu.h"
 #include "model/analytics.h"
 #include "model/player.h"
+#include "model/player_manager.h"
 #include "model/tutorial_progress.h"
 
 namespace {
@@ -85,7 +86,26 @@ drive::Pose MenuTour(int counter) {
   };
 }
 
+/// The equip tour, after so many taps on its hand.
+drive::Pose EquipTour(int taps) {
+  return [taps] {
+    drive::StartGame([](game::model::Player& player) {
+      player.TutorialProgress->Progress &= ~Flags::ItemsIntroduced;
+      player.TutorialProgress->Progress |= Flags::FirstItemAwarded;
+      GameManager::PlayerManager()->AddItemCard(GameManager::ItemWithID(4), 1);
+    });
+    driver::Wait(1.5f);
+    for (int tap = 0; tap < taps; ++tap) {
+      driver::Tap("TutorialOverlay2/Hand");
+      driver::Wait(1.5f);
+    }
+  };
+}
+
 const drive::Pictures pictures{
+    {"tour-equip-item", EquipTour(1)},
+    {"tour-equip-option", EquipTour(2)},
+    {"tour-equip-button", EquipTour(4)},
     {"tour-menu-heroes-tab", MenuTour(7)},
     {"tour-menu-first-hero", MenuTour(8)},
     {"tour-menu-upgrade", MenuTour(9)},

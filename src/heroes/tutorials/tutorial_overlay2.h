@@ -1,0 +1,53 @@
+#pragma once
+
+#include "heroes/tutorials/hand_tutorial_overlay.h"
+#include "model/shared.h"
+
+namespace engine {
+class Raycaster;
+}  // namespace engine
+
+namespace game {
+
+class HeroMenu;
+class PopupView;
+
+namespace model {
+class Item;
+}  // namespace model
+
+/// Shows how an item is worn: the heroes' tab, the first unused item, its use option, the team's first hero, and the
+/// equip button of the question that follows. Each tap on the hand does what the player would, and moves it on.
+class TutorialOverlay2 : public HandTutorialOverlay {
+ public:
+  void Bind(engine::Fields& fields) override;
+  void OnTapTarget() override;
+
+  void StartSteps();
+  void GotoStep(int step);
+  void ProcessTouchAtStep(int step);
+  /// Notes the introduction as given, saves, and ends the tour.
+  void SetCompleted();
+  /// Keeps the tour sharp over a blurred popup.
+  void MoveToNonBlur();
+
+ private:
+  static constexpr int Steps = 5;
+
+  void Awake() override;
+  void OnEnable() override;
+  void Start() override;
+
+  engine::Ref<engine::Image> handImage;
+  engine::Ref<engine::Raycaster> graphicRaycaster;
+  /// One spot for each step.
+  engine::Ref<engine::Object> Position0, Position1, Position2, Position3, Position4;
+
+  int currentStep = 0;
+  engine::Ref<engine::Object> handTransform;
+  engine::Ref<PopupView> popupView;
+  engine::Ref<HeroMenu> heroMenu;
+  model::Shared<model::Item> item;
+};
+
+}  // namespace game

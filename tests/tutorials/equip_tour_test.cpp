@@ -1,0 +1,89 @@
+#include "engine/scene/scenes.h"
+#include "flow/game_manager.h"
+#include "game_support/game_support.h"
+#include "heroes/menu/hero_menu.h"
+#include "heroes/tutorials/tutorial_overlay2.h"
+#include "meta/main_menu.h"
+#include "model/hero_equip.h"
+#include "model/item.h"
+#include "model/player.h"
+#include "model/player_manager.h"
+#include "model/team.h"
+#include "model/tutorial_progress.h"
+#include "ui/popups/popup_manager.h"
+#include "ui/tab_bar/tab_bar_button.h"
+#include "ui/tab_bar/tab_bar_controller.h"
+#include "ui/widgets/grid_view.h"
+
+namespace game {
+namespace {
+
+using engine::Object;
+using engine::Ref;
+using Flags = model::TutorialProgress::ProgressFlags;
+
+/// No level awards the first item, so the record says it was; the tour is due on the map.
+class EquipTour : public testing::Test {
+ protected:
+  void SetUp() override {
+    test::StartGame([](model::Player& player) {
+      player.TutorialProgress->Progress &= ~Flags::ItemsIntroduced;
+      player.TutorialProgress->Progress |= Flags::FirstItemAwarded;
+      GameManager::PlayerManager()->AddItemCard(GameManager::ItemWithID(4), 1);
+    });
+    test::Step(2);
+    tour = engine::Scenes::FindFirst<TutorialOverlay2>();
+    ASSERT_TRUE(tour);
+  }
+
+  Object& Hand() const { return *tour->Host().Find("Hand"); }
+  bool PointsAt(const Object& target) const { return target.Rect().Contains(Hand().Rect().WorldBox().Center()); }
+  static HeroMenu& Heroes() { return *GameManager::MainMenu()->ContentAtIndex(2)->Get<HeroMenu>(); }
+  static model::HeroEquip& FirstSlot() { return *GameManager::Player()->Team->MemberHeroes.at(0); }
+
+  Ref<TutorialOverlay2> tour;
+};
+
+TEST_F(EquipTour, PutsTheFirstItemOnTheFirstHeroTapByTap) {
+  const auto item = GameManager::Player()->UnusedItems().front();
+  test::Wait(1);
+  EXPECT_TRUE(PointsAt(GameManager::MainMenu()->TabBar()->tabBarMenu->GetTabBarButton(2)->Host()));
+
+  const std::function<Ref<Object>()> targets[] = {
+      [] { return Heroes().itemCardGridView->ChildGridObjectForIndex(0); },
+      [] { return driver::Find("MiniButtonGreen"); },
+      [] { return Heroes().teamCardGridView->ChildGridObjectForIndex(0); },
+      [] { return driver::Find("EquipButton"); },
+  };
+  for (const auto& target : targets) {
+    driver::TapOver(Hand());
+    test::Wait(1.2f);
+    ASSERT_TRUE(target());
+    EXPECT_TRUE(PointsAt(*target())) << target()->Path();
+  }
+  EXPECT_TRUE(GameManager::Player()->IsInTutorial);
+  driver::TapOver(Hand());
+  test::Step();
+
+  EXPECT_FALSE(tour);
+  EXPECT_EQ(FirstSlot().EquippedItem(), item);
+  EXPECT_TRUE(GameManager::Tutorial()->ItemsIntroduced());
+  EXPECT_FALSE(GameManager::PopupManager()->IsPopupOpen());
+  EXPECT_FALSE(GameManager::Player()->IsInTutorial);
+  EXPECT_TRUE(GameManager::MainMenu()->InputEnabled());
+}
+
+TEST_F(EquipTour, TheHandWaitsForItsMomentAndForATapThatEnds) {
+  driver::TapOver(Hand());
+  EXPECT_EQ(GameManager::MainMenu()->TabBar()->SelectedIndex(), 1);
+  test::Wait(0.5f);
+  driver::Press(driver::CenterOf(Hand()));
+  test::Wait(0.5f);
+  EXPECT_EQ(GameManager::MainMenu()->TabBar()->SelectedIndex(), 1);
+  driver::Release();
+  test::Wait(1);
+  EXPECT_EQ(GameManager::MainMenu()->TabBar()->SelectedIndex(), 2);
+}
+
+}  // namespace
+}  // namespace game
