@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "driver/driver.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/scroll_view.h"
 #include "flow/game_manager.h"
 #include "meta/main_menu.h"
@@ -27,9 +26,7 @@ StoreView& OpenStore(const Preparation& prepare) {
     player.TutorialProgress->Progress &= ~model::TutorialProgress::ProgressFlags::HeroSpecialOffer;
     if (prepare) prepare(player);
   });
-  // SEAM(mainmenu): only the call on the menu stays
-  if (!StoreView::Find()) engine::Templates::Get("StorePage").Instantiate(GameManager::MainCanvas());
-  if (GameManager::MainMenu()) GameManager::MainMenu()->ScrollToIndex(GameManager::StoreTab, false);
+  GameManager::MainMenu()->ScrollToIndex(GameManager::StoreTab, false);
   driver::Wait(1);
   return *StoreView::Find();
 }
