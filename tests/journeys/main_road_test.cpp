@@ -152,6 +152,24 @@ TEST(MainRoad, TheWheelAndADragPageThroughEveryIslandReached) {
   EXPECT_FALSE(Map().Islands().at(Config::NumIslands - 1)->clouds->IsActive());
 }
 
+TEST(MainRoad, EachTabShowsItsPageAndTheMapTakesTapsOnlyOnItsOwn) {
+  test::StartGame();
+  driver::Wait(1);
+  const MainMenu& menu = *GameManager::MainMenu();
+  const std::vector<std::pair<const char*, int>> tabs{
+      {"StoreTab", 0}, {"HeroesTab", 2}, {"QuestsTab", 3}, {"MapTab", 1}};
+  for (const auto& [tab, index] : tabs) {
+    driver::Tap(tab);
+    driver::Wait(1);
+    EXPECT_EQ(menu.SelectedIndex(), index) << tab;
+  }
+  driver::Tap("HeroesTab");
+  driver::Wait(1);
+  driver::TapAt(driver::CenterOf(Tower(1).check->Host()));
+  driver::Wait(1);
+  EXPECT_FALSE(driver::Find("PlayButton")) << "the map is out of sight";
+}
+
 TEST(MainRoad, PlayAfterTheLastLevelStartsNothing) {
   test::StartGame([](model::Player& player) {
     for (int id = 1; id <= Config::NumLevelPerIsland; ++id) {
