@@ -11,6 +11,7 @@
 #include "model/player.h"
 #include "model/player_manager.h"
 #include "model/quest.h"
+#include "model/time_chest.h"
 #include "model/tutorial_progress.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/scroll/paging_scroll_rect.h"
@@ -164,6 +165,29 @@ TEST_F(MapTest, LeavingTheMapDuringABossSequenceGivesTheInterfaceBack) {
   EXPECT_TRUE(GameManager::EventSystem()->Enabled());
   EXPECT_EQ(Tower(Config::NumLevelPerIsland).level->GetSprite(), Tower(Config::NumLevelPerIsland).levelSprites.defeated)
       << "the island is shown as it now is";
+}
+
+TEST_F(MapTest, WithEveryChestSlotFullALevelThatGivesATimedChestAsksFirst) {
+  test::AddContent("definitions/test", R"(
+chests: [{identifier: 7777, fileName: timed, iconName: chest-wood, name: chest_wood, description: chest_wood_d,
+          secondsToUnlock: 3600, gold: [10, 11]}]
+)");
+  Begin(0);
+  const int timed =
+      test::AddLevel("{id: 1, colors: [Blue, Red, Green], board: '. . .', waves: [[1]], rewards: {chest: 7777}}");
+  for (int slot = 0; slot < Config::MaxNumberOfTimeChests; ++slot) {
+    Player().TimeChests.push_back(model::Make<model::TimeChest>(GameManager::ChestWithID(2000)));
+  }
+  Map().PlayLevel(GameManager::GetLevel(timed));
+  driver::Until("Chest slots full");
+  GameManager::PopupManager()->DismissAllPopups();
+  Wait(1);
+  EXPECT_EQ(GameManager::LevelState(), nullptr) << "closing starts nothing";
+  EXPECT_TRUE(Map().TouchEnabled());
+
+  Map().PlayLevel(GameManager::GetLevel(timed));
+  driver::Tap("OkButton");
+  ASSERT_TRUE(driver::StepUntil([] { return GameManager::LevelState() != nullptr; }));
 }
 
 TEST_F(MapTest, PlayNeverEntersAnIslandThatTheGateStillShuts) {
