@@ -83,6 +83,18 @@ const drive::Pictures pictures{
        GameManager::Battle()->GetCurrentEnemy()->PlayLightningAnimation();
        driver::Wait(0.22f);
      }},
+    {"effects-loot",
+     [] {
+       InLevel();
+       GameManager::Battle()->ForceKillWave();
+       driver::Wait(0.35f);
+     }},
+    {"effects-wave-cleared",
+     [] {
+       InLevel();
+       GameManager::Battle()->ForceKillWave();
+       driver::Wait(1.2f);
+     }},
     {"effects-transition",
      [] {
        drive::StartGame();
