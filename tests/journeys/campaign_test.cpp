@@ -8,8 +8,8 @@ namespace {
 
 TEST(Campaign, ABotPlaysTheFirstLevelsFromTheMapByTapsAlone) {
   test::StartGame();
-  EXPECT_EQ(drive::Campaign(1).Play(), 1);
-  EXPECT_EQ(model::PlayerManager::LastLevelID(GameManager::Player().get()), 1);
+  EXPECT_EQ(drive::Campaign(3).Play(), 3);
+  EXPECT_EQ(model::PlayerManager::LastLevelID(GameManager::Player().get()), 3);
 }
 
 }  // namespace

@@ -9,11 +9,13 @@
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
 #include "flow/boot.h"
 #include "flow/game_manager.h"
 #include "flow/game_state.h"
 #include "flow/level_state.h"
 #include "foundation/config/config.h"
+#include "heroes/tutorials/hand_tutorial_overlay.h"
 #include "heroes/tutorials/story_frame.h"
 #include "heroes/tutorials/tutorial_overlay.h"
 #include "meta/main_menu.h"
@@ -23,6 +25,8 @@
 #include "model/player_manager.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/popup_view.h"
+#include "ui/tab_bar/tab_bar_button.h"
+#include "ui/tab_bar/tab_bar_controller.h"
 
 namespace drive {
 
@@ -81,17 +85,25 @@ std::optional<int> NextLevel() {
 }  // namespace
 
 int Campaign::Play() {
+  try {
+    PlayOn();
+  } catch (const driver::Stuck& stuck) {
+    throw driver::Stuck(std::string(stuck.what()) + ", on this screen:\n" + driver::Tree());
+  }
+  std::printf("won %d levels\n", newWins);
+  return newWins;
+}
+
+void Campaign::PlayOn() {
   for (int idle = 0; !IsDone();) {
     if (React()) {
       idle = 0;
     } else if (++idle == MostIdleReactions) {
-      throw driver::Stuck("the campaign found nothing to do on this screen:\n" + driver::Tree());
+      throw driver::Stuck("the campaign found nothing to do");
     } else {
       driver::Wait(0.5f);
     }
   }
-  std::printf("won %d levels\n", newWins);
-  return newWins;
 }
 
 bool Campaign::IsDone() const {
@@ -107,9 +119,14 @@ bool Campaign::React() {
     return true;
   }
   if (FollowTutorial() || AnswerPopup()) return true;
-  if (!GameManager::MainMenu() || !driver::IsVisible(GameManager::MainMenu()->Host())) return false;
-  StartNextLevel();
-  return true;
+  const Ref<MainMenu> menu = GameManager::MainMenu();
+  if (!menu || !driver::IsVisible(menu->Host())) return false;
+  if (menu->TabBar()->SelectedIndex() != GameManager::MapTab) {
+    driver::TapOver(menu->TabBar()->tabBarMenu->GetTabBarButton(GameManager::MapTab)->Host());
+    driver::Wait(1);
+    return true;
+  }
+  return StartNextLevel();
 }
 
 bool Campaign::FollowTutorial() {
@@ -118,15 +135,29 @@ bool Campaign::FollowTutorial() {
     driver::TapAt(engine::Screen::Size() * Vec2(0.5f, 0.2f));
     return true;
   }
+  // A tour's ring once its spot has arrived, or anywhere once its character has spoken. While it pauses, the player
+  // is free: the popups and the map.
   if (const auto tour = engine::Scenes::FindFirst<TutorialOverlay>()) {
-    if (IsReachable(tour->targetCursor->Host())) {
-      driver::Wait(1);
+    driver::Wait(1.5f);
+    if (!tour) return true;
+    if (tour->highlightCG->Alpha() > 0) {
       driver::TapOver(tour->targetCursor->Host());
-    } else {
-      driver::Wait(1.5f);
-      driver::TapAt(engine::Screen::Size() * Vec2(0.5f, 0.9f));
+      return true;
     }
-    return true;
+    if (tour->characterDialogCG->Alpha() > 0) {
+      driver::TapAt(engine::Screen::Size() * Vec2(0.5f, 0.9f));
+      return true;
+    }
+  }
+  // The small tours point a hand; when it is hidden, the player is free.
+  if (const auto tour = engine::Scenes::FindFirst<HandTutorialOverlay>()) {
+    for (const Ref<Object>& hand : {tour->Host().Find("Hand"), tour->Host().Find("Overlay/Hand")}) {
+      if (!hand || !driver::IsVisible(*hand)) continue;
+      driver::Wait(1.5f);
+      if (hand) driver::TapOver(*hand);
+      driver::Wait(0.5f);
+      return true;
+    }
   }
   return false;
 }
@@ -179,12 +210,19 @@ void Campaign::FightLevel() {
   Print(level, tally);
 }
 
-void Campaign::StartNextLevel() {
+bool Campaign::StartNextLevel() {
+  constexpr float Settling = 1;
+  constexpr int MostWaits = 100;
+  // The map may have something to show first: a tour, a popup.
+  driver::Wait(Settling);
+  if (TopPopup() || engine::Scenes::FindFirst<TutorialOverlay>() || engine::Scenes::FindFirst<HandTutorialOverlay>())
+    return true;
   const std::optional<int> next = NextLevel();
-  if (!next) return;
+  if (!next) return false;
   const auto levelInfo = GameManager::GetLevel(*next);
   model::PlayerManager& manager = *GameManager::PlayerManager();
-  while (!manager.CanStartLevel(*levelInfo)) {
+  for (int wait = 0; !manager.CanStartLevel(*levelInfo); ++wait) {
+    if (wait == MostWaits) throw driver::Stuck("the energy never came back");
     engine::Clock::Advance(engine::TimeSpan::FromSeconds(manager.GetTimeTillNextEnergy() + 1));
     driver::Wait(1);
   }
@@ -192,23 +230,22 @@ void Campaign::StartNextLevel() {
   const std::string tower =
       engine::Format("Island{0}/Levels/Level{1}", island, *next - (island - 1) * Config::NumLevelPerIsland);
   TapTower(tower);
-  driver::Tap("PlayButton");
-  if (!driver::StepUntil(LevelRuns, 5)) throw driver::Stuck(tower + " started no level");
+  if (!TapIfThere("PlayButton")) return false;
+  return driver::StepUntil(LevelRuns, 5);
 }
 
 void Campaign::TapTower(const std::string& path) {
   constexpr int MostDrags = 20;
-  constexpr float LongestDrag = 300;
-  constexpr float Near = 150;
+  constexpr float Stroke = 300;
   const Ref<MapView> map = GameManager::MainMenu()->MapMenu()->mapView;
   const Ref<Object> tower = map->Host().Find(path);
   if (!tower) throw driver::Stuck("the map has no " + path);
   const Vec2 middle = engine::Screen::Size() * 0.5f;
-  for (int drag = 0; std::abs(driver::CenterOf(*tower).y - middle.y) > Near; ++drag) {
+  // The map turns a page an island at a time.
+  for (int drag = 0; !driver::IsVisible(*tower) || !driver::IsReachable(*tower); ++drag) {
     if (drag == MostDrags) throw driver::Stuck(path + " never came into view");
-    const float away = driver::CenterOf(*tower).y - middle.y;
-    const Vec2 stroke(0, std::clamp(-away, -LongestDrag, LongestDrag));
-    driver::Drag({middle, middle + stroke * 0.5f, middle + stroke});
+    const float towards = driver::CenterOf(*tower).y > middle.y ? -1 : 1;
+    driver::Drag({middle, middle + Vec2(0, towards * Stroke / 2), middle + Vec2(0, towards * Stroke)});
     driver::Wait(1.5f);
   }
   driver::TapOver(*tower);

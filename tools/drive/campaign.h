@@ -29,6 +29,7 @@ class Campaign {
     bool won = false;
   };
 
+  void PlayOn();
   /// Does what the screen asks for now. Returns false once the goal is reached or the world has no level left.
   bool React();
   bool IsDone() const;
@@ -40,7 +41,8 @@ class Campaign {
   void ChooseBirthDate();
   void FightLevel();
   /// Goes to the map and starts the next level from its tower, after waiting for energy.
-  void StartNextLevel();
+  /// False when the tower gave no level.
+  bool StartNextLevel();
   /// Scrolls the map until the tower is in sight, and taps it.
   void TapTower(const std::string& path);
 
