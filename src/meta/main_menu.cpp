@@ -105,6 +105,7 @@ void MainMenu::Bind(Fields& fields) {
   fields("PopupViewPrefab", PopupViewPrefab);
   fields("PaperPopupViewPrefab", PaperPopupViewPrefab);
   fields("SettingsPopupContentViewPrefab", SettingsPopupContentViewPrefab);
+  fields("DebugMenuPopoverContentViewPrefab", DebugMenuPopoverContentViewPrefab);
   fields("TitlePopupButtonPrefab", TitlePopupButtonPrefab);
   fields("FlyingResourcePrefab", FlyingResourcePrefab);
 }
@@ -122,7 +123,7 @@ void MainMenu::Awake() {
   GoldAddButton->OnClick.Listen(this, &MainMenu::AddGoldButtonWasSelected);
   ExperienceButton->OnClick.Listen(this, &MainMenu::ExperienceButtonSelected);
   EnergyButton->OnClick.Listen(this, &MainMenu::EnergyButtonWasSelected);
-  m_EnergyPulseSeq = AnimUtil::Pulsate(EnergyAmountLabel, EnergyPulse, Endless).SetDelay(EnergyPulseDelay).Pause();
+  m_EnergyPulsateSeq = AnimUtil::Pulsate(EnergyAmountLabel, EnergyPulse, Endless).SetDelay(EnergyPulseDelay).Pause();
 }
 
 void MainMenu::Start() {
@@ -269,11 +270,11 @@ void MainMenu::UpdateEnergy() {
   if (Manager().HasInfiniteEnergy()) {
     EnergyAmountLabel->SetText(LocalizedString("infinite"));
     EnergyAmountLabel->SetColor(InfiniteEnergyColor);
-    m_EnergyPulseSeq.Play();
+    m_EnergyPulsateSeq.Play();
   } else {
     EnergyAmountLabel->SetText(Format(Utils::X_Div_Y, player.CurrentEnergy(), player.MaxEnergyNew()));
     EnergyAmountLabel->SetColor(Color::White());
-    m_EnergyPulseSeq.Pause();
+    m_EnergyPulsateSeq.Pause();
   }
   UpdateEnergyTimer();
 
@@ -405,7 +406,7 @@ void MainMenu::PresentSettingsPopup() {
 void MainMenu::PresentDebugMenuPopup() {
   const auto popups = GameManager::PopupManager();
   const Ref<PopupView> popup = PaperPopupViewPrefab.Instantiate();
-  popup->AddContent(Template<DebugMenuPopoverContentView>("DebugMenuContent"))->popupView = popup;
+  popup->AddContent(DebugMenuPopoverContentViewPrefab)->popupView = popup;
   popup->PresentFrom(*popups);
 }
 

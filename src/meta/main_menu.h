@@ -19,6 +19,7 @@ class Raycaster;
 
 namespace game {
 
+class DebugMenuPopoverContentView;
 class MapMenu;
 class PopupView;
 class SettingsPopupContentView;
@@ -147,6 +148,7 @@ class MainMenu : public engine::Component {
   engine::Template<PopupView> PopupViewPrefab;
   engine::Template<PopupView> PaperPopupViewPrefab;
   engine::Template<SettingsPopupContentView> SettingsPopupContentViewPrefab;
+  engine::Template<DebugMenuPopoverContentView> DebugMenuPopoverContentViewPrefab;
   engine::Template<TitlePopupButton> TitlePopupButtonPrefab;
   engine::Template<engine::Image> FlyingResourcePrefab;
 
@@ -158,7 +160,7 @@ class MainMenu : public engine::Component {
   float cumulatedTime = 0;
   float flyingDelay = 0;
   int currentlyOpenPopups = 0;
-  engine::Tween m_EnergyPulseSeq;
+  engine::Tween m_EnergyPulsateSeq;
   engine::Ref<engine::Raycaster> graphicRaycaster;
   engine::Ref<engine::Canvas> canvas;
   engine::Ref<game::MapMenu> mapMenu;
