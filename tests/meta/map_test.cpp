@@ -1,5 +1,7 @@
 #include "engine/core/clock.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/text/label.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/event_system.h"
 #include "game_support/game_support.h"
 #include "meta/main_menu.h"
@@ -7,6 +9,7 @@
 #include "meta/map/level_view.h"
 #include "meta/map/map_menu.h"
 #include "meta/map/map_view.h"
+#include "model/daily_login.h"
 #include "model/level.h"
 #include "model/player.h"
 #include "model/player_manager.h"
@@ -188,6 +191,32 @@ chests: [{identifier: 7777, fileName: timed, iconName: chest-wood, name: chest_w
   Map().PlayLevel(GameManager::GetLevel(timed));
   driver::Tap("OkButton");
   ASSERT_TRUE(driver::StepUntil([] { return GameManager::LevelState() != nullptr; }));
+}
+
+TEST_F(MapTest, TheDailyGiftCountsDownAndBeckonsOnceItIsDue) {
+  Begin(0);
+  model::DailyLogin& daily = *Player().DailyLogin;
+  ASSERT_TRUE(daily.CanBeOpened());
+  daily.OpenNextGift(0);
+  Manager().OnDailyLoginRewarded.Raise(Player(), daily.Rewards.front());
+  Wait(2);
+  engine::Object& button = *driver::Find("DailyLogin");
+  const auto alpha = [&](const char* part) { return button.Find(part)->Get<engine::CanvasGroup>()->Alpha(); };
+  EXPECT_EQ(alpha("Counter"), 1);
+  EXPECT_EQ(alpha("Now"), 0);
+  EXPECT_FALSE(button.Find("Counter/Text")->Get<engine::Label>()->Text().empty());
+
+  engine::Clock::Advance(engine::TimeSpan::FromSeconds(static_cast<double>(daily.SecondsTillOpening())));
+  Wait(2);
+  EXPECT_EQ(alpha("Counter"), 0);
+  EXPECT_EQ(alpha("Now"), 1);
+  float rattle = 0;
+  for (int frame = 0; frame < 180; ++frame) {
+    driver::Step();
+    const float angle = button.Find("Icon")->LocalRotation();
+    rattle = std::max(rattle, std::min(angle, 360 - angle));
+  }
+  EXPECT_GT(rattle, 1) << "the box rattles";
 }
 
 TEST_F(MapTest, PlayNeverEntersAnIslandThatTheGateStillShuts) {
