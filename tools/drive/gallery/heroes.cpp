@@ -5,6 +5,7 @@
 #include "engine/ui/canvas.h"
 #include "flow/game_manager.h"
 #include "foundation/config/config.h"
+#include "foundation/text/string_extensions.h"
 #include "heroes/menu/hero_menu.h"
 #include "heroes/menu/hero_menu_popup_presenter.h"
 #include "meta/main_menu.h"
@@ -73,8 +74,10 @@ drive::Pose Log(int defeated, const char* cell = nullptr) {
       const auto boss = model::Make<model::Level>();
       boss->ID = defeated * Config::NumLevelPerIsland;
       boss->Won = true;
-      if (defeated > 0) player.Progress[boss->ID] = boss;
-      player.Island = defeated;
+      if (defeated > 0) {
+        player.Progress[boss->ID] = boss;
+        player.Island = defeated;
+      }
       player.CreateNextMonsters();
     });
     GameManager::MainMenu()->ScrollToIndex(Tab::Log, false);
@@ -99,7 +102,7 @@ const drive::Pictures pictures{
     {"heroes-pick",
      [] {
        Page("Heroes/Owned", "Sir Aldric")();
-       driver::Tap("Use");
+       driver::Tap(StringExtensions::LocalizedString("use"));
        driver::Wait(1);
      }},
     {"heroes-details", Popup([](HeroMenuPopupPresenter& popups, Player&) { popups.PresentHeroDetailsPopup(Hero(5)); })},
