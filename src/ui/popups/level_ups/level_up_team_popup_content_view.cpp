@@ -50,6 +50,7 @@ void LevelUpTeamPopupContentView::Bind(Fields& fields) {
   fields("lightEffect", lightEffect);
   fields("sparkleEffect", sparkleEffect);
   fields("sparkleBurst", sparkleBurst);
+  fields("tapToContinue", tapToContinue);
 }
 
 std::string LevelUpTeamPopupContentView::ProgressString(int collected, int required) {
@@ -64,6 +65,7 @@ void LevelUpTeamPopupContentView::PresentLevelUp(model::Shared<model::Team> team
                                                  Callback<> dismiss) {
   touchEnabled = false;
   dismissAction = std::move(dismiss);
+  tapToContinue->SetActive(false);
   energyRewardLabel->SetText("+" + ToText(energy));
   gemRewardLabel->SetText("+" + ToText(gems));
   StartRoutine(AnimateLevelUp(std::move(team)));
@@ -115,6 +117,7 @@ Routine LevelUpTeamPopupContentView::AnimateLevelUp(model::Shared<model::Team> t
   damageMultiplierLabel->SetText(BonusText(team->DamageMultiplier()));
   tween::PunchPosition(damageMultiplierLabel, {0, 10}, 0.3f, 3, 1);
   skipAnimation = true;
+  tapToContinue->SetActive(true);
   Time::SetScale(1);
 }
 
@@ -127,7 +130,14 @@ void LevelUpTeamPopupContentView::Present(model::Shared<model::Team> team, Callb
   damageMultiplierLabel->SetText(BonusText(team->DamageMultiplier()));
   damageDescriptionLabel->SetText(LocalizedFormat("damage_multiplier_d", Percent(team->DamageMultiplier())));
   skipAnimation = true;
-  Utils::DispatchAfter0(*this, [this] { touchEnabled = true; }, TouchDelay);
+  tapToContinue->SetActive(false);
+  Utils::DispatchAfter0(
+      *this,
+      [this] {
+        touchEnabled = true;
+        tapToContinue->SetActive(true);
+      },
+      TouchDelay);
 }
 
 void LevelUpTeamPopupContentView::SkipAnimation() {

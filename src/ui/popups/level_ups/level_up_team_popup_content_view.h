@@ -53,6 +53,8 @@ class LevelUpTeamPopupContentView : public engine::Component {
   engine::Ref<engine::ParticleSystem> lightEffect;
   engine::Ref<engine::ParticleSystem> sparkleEffect;
   engine::Ref<engine::ParticleSystem> sparkleBurst;
+  /// Shown once a tap closes the popup.
+  engine::Ref<engine::Object> tapToContinue;
 
   bool touchEnabled = false;
   bool skipAnimation = false;
