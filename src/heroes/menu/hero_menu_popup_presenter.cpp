@@ -44,8 +44,9 @@ using StringExtensions::LocalizedString;
 
 namespace {
 
-// Where the hero details' frame puts its buttons and its close button, relative to the frame as authored
-constexpr float DetailsButtonRowDrop = 54;
+// Where the hero details' frame puts its buttons, inside its bottom edge, and its close button, relative to the frame
+// as authored
+constexpr float DetailsButtonRowDrop = 22;
 constexpr Vec2 DetailsCloseButtonShift{-37.805f, 67.4f};
 
 void Notice(const std::string& text) {
