@@ -44,10 +44,10 @@ using StringExtensions::LocalizedString;
 
 namespace {
 
-// Where the hero details' frame puts its buttons, inside its bottom edge, and its close button, relative to the frame
-// as authored
+// Where the hero details' frame puts its buttons and its close button, relative to the frame as authored: the buttons
+// inside its bottom edge, the close button on its corner and below the gold and diamonds over the top bar
 constexpr float DetailsButtonRowDrop = 22;
-constexpr Vec2 DetailsCloseButtonShift{-37.805f, 67.4f};
+constexpr Vec2 DetailsCloseButtonShift{-37.805f, 42.4f};
 
 void Notice(const std::string& text) {
   if (const Ref<FloatingLabelManager> labels = GameManager::FloatingLabelManager()) labels->ShowMessage(text, true);
