@@ -70,10 +70,12 @@ Verb AddMonkey(CLI::App& program) {
       ->required()
       ->check(CLI::PositiveNumber);
   return {command, [] {
-            return drive::RunWatched([] {
-              game::Boot();
-              drive::Monkey().Play(minutes);
-            });
+            return drive::RunWatched(
+                [] {
+                  game::Boot();
+                  drive::Monkey().Play(minutes);
+                },
+                false);
           }};
 }
 

@@ -24,8 +24,8 @@ TemporaryFolder::~TemporaryFolder() {
   std::filesystem::remove_all(path, ignored);
 }
 
-bool RunWatched(const std::function<void()>& play) {
-  Watchdog watchdog;
+bool RunWatched(const std::function<void()>& play, bool mindingLabels) {
+  Watchdog watchdog(mindingLabels);
   bool finished = false;
   try {
     play();

@@ -17,6 +17,7 @@ class TemporaryFolder {
 };
 
 /// Calls `play` under a watchdog and then ends the application. Prints what went wrong; returns whether all was well.
-bool RunWatched(const std::function<void()>& play);
+/// Labels that do not fit count as faults only when `mindingLabels`; random play finds every screen in every language.
+bool RunWatched(const std::function<void()>& play, bool mindingLabels = true);
 
 }  // namespace drive

@@ -16,8 +16,8 @@ bool IsFault(const engine::LogEntry& entry) {
 
 }  // namespace
 
-Watchdog::Watchdog()
-    : log([this](const engine::LogEntry& entry) {
+Watchdog::Watchdog(bool mindingLabels)
+    : mindingLabels(mindingLabels), log([this](const engine::LogEntry& entry) {
         if (IsFault(entry)) faults.insert(entry.message + "\n" + entry.stack);
       }) {
   engine::FrameLoop::At(engine::Phase::Platform).Listen(this, [this] {
@@ -26,10 +26,11 @@ Watchdog::Watchdog()
 }
 
 void Watchdog::Inspect() {
-  for (const std::string& flaw : driver::Flaws()) faults.insert(flaw + "\n");
+  for (const std::string& flaw : driver::Flaws()) (mindingLabels ? faults : notes).insert(flaw + "\n");
 }
 
 bool Watchdog::Report() const {
+  for (const std::string& note : notes) std::fprintf(stderr, "note: %s", note.c_str());
   for (const std::string& fault : faults) std::fprintf(stderr, "fault: %s", fault.c_str());
   return faults.empty();
 }

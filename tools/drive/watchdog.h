@@ -11,7 +11,8 @@ namespace drive {
 /// labels that show a raw key or do not fit.
 class Watchdog : public engine::Tracked {
  public:
-  Watchdog();
+  /// Without minding labels, it only notes them.
+  explicit Watchdog(bool mindingLabels = true);
 
   /// Looks at the screen now; it also does so by itself twice a second.
   void Inspect();
@@ -20,6 +21,8 @@ class Watchdog : public engine::Tracked {
 
  private:
   std::set<std::string> faults;
+  std::set<std::string> notes;
+  bool mindingLabels;
   engine::LogListener log;
 };
 
