@@ -5,7 +5,9 @@
 #include <stdexcept>
 #include <string_view>
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
+#include <malloc.h>
 
 #include "engine/core/log.h"
 #include "engine/render/gl_device.h"
@@ -19,6 +21,9 @@ namespace {
 constexpr float PortraitAspect = 9.f / 16;
 constexpr int TitleBarHeight = 40;
 constexpr int MinimumHeight = 320;
+/// Atlases are decoded into buffers of tens of megabytes, on threads of their own. Past their first free the allocator
+/// would raise its threshold and serve the next from heaps that never give pages back.
+constexpr int LargestHeapBlock = 1 << 20;
 
 Window* current = nullptr;
 
@@ -99,7 +104,9 @@ Vec2 SizeBy(void (*measure)(SDL_Window*, int*, int*), SDL_Window* window) {
 }  // namespace
 
 struct Window::Native {
-  explicit Native(const Options& options) : video(options.offscreen), window(Open(options), SDL_DestroyWindow) {
+  explicit Native(const Options& options)
+      : video(options.offscreen), window(Open(options), SDL_DestroyWindow), offscreen(options.offscreen) {
+    mallopt(M_MMAP_THRESHOLD, LargestHeapBlock);
     if (window) context.reset(SDL_GL_CreateContext(window.get()));
     if (!context) Fail("Cannot draw: the game needs a graphics driver with OpenGL ES 3");
     device.emplace();
@@ -109,6 +116,7 @@ struct Window::Native {
   std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window;
   std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context{nullptr, SDL_GL_DeleteContext};
   std::optional<GlDevice> device;
+  bool offscreen;
 };
 
 Window::Window(const Options& options)
@@ -148,6 +156,8 @@ void Window::Draw() {
 void Window::Present() {
   Draw();
   SDL_GL_SwapWindow(native->window.get());
+  // A surface with no display swaps nothing, so a software driver would queue frame after frame without drawing any.
+  if (native->offscreen) glFinish();
   // A new size holds from the next frame, whose layout comes before its drawing.
   FitPlayArea();
 }
