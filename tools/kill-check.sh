@@ -37,5 +37,7 @@ for kill in $(seq 1 "$kills"); do
   rm -f "$data/check.sav"
 done
 
+# Each start clears what the kill before it left half written; only the last kill's may remain.
 leftovers=$(find "$data" -name '.writing-*' | wc -l)
-echo "$kills kills: every restart found a save to read ($leftovers half-written files left behind)"
+[ "$leftovers" -le 1 ] || fail "$leftovers half-written files were left behind"
+echo "$kills kills: every restart found a save to read"

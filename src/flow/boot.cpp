@@ -15,6 +15,7 @@ void RequireWritableDataFolder() {
     const platform::Path probe = platform::DataFolder() / ".write-test";
     platform::WriteText(probe, "", {.sync = false});
     platform::DeleteFile(probe);
+    platform::DeleteUnfinishedWrites(platform::DataFolder());
   } catch (const std::exception& error) {
     throw std::runtime_error(
         engine::Format("Your progress cannot be saved, because the data folder is not writable ({0}).", error.what()));

@@ -174,4 +174,13 @@ void DeleteFolder(const Path& folder) {
   if (error) Fail("delete", folder, error);
 }
 
+void DeleteUnfinishedWrites(const Path& folder) {
+  std::error_code error;
+  for (fs::directory_iterator entry(folder, error); !error && entry != fs::directory_iterator();
+       entry.increment(error)) {
+    if (entry->path().filename().string().starts_with(TemporaryPrefix)) DeleteFile(*entry);
+  }
+  if (error) Fail("list", folder, error);
+}
+
 }  // namespace platform

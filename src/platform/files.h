@@ -69,5 +69,7 @@ void CreateFolder(const Path& folder);
 void DeleteFile(const Path& file);
 /// With all that is in it.
 void DeleteFolder(const Path& folder);
+/// What writes that never finished, in a process that was killed, left in the folder. Call it before anything writes.
+void DeleteUnfinishedWrites(const Path& folder);
 
 }  // namespace platform

@@ -52,6 +52,14 @@ TEST_F(Storage, AMissingFileDiffersFromOtherFailuresAndAFailedWriteLeavesNothing
   EXPECT_EQ(std::distance(fs::directory_iterator(DataFolder()), {}), 1);
 }
 
+TEST_F(Storage, WhatAKilledWriteLeftIsDeletedAndNothingElse) {
+  WriteText(DataFolder() / "player.sav", "kept");
+  WriteText(DataFolder() / ".writing-0123456789abcdef", "half");
+  DeleteUnfinishedWrites(DataFolder());
+  EXPECT_THAT(ListFiles(DataFolder()), ElementsAre(DataFolder() / "player.sav"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(DataFolder()), {}), 1);
+}
+
 TEST_F(Storage, PreferencesOutlastTheRunWithoutAFlush) {
   Preferences::SetInt("count", -3);
   Preferences::SetFloat("whole", 2);
