@@ -20,6 +20,7 @@
 #include "heroes/tutorials/tutorial_overlay.h"
 #include "meta/main_menu.h"
 #include "meta/map/map_menu.h"
+#include "model/key_chest.h"
 #include "model/level.h"
 #include "model/player.h"
 #include "model/player_manager.h"
@@ -216,6 +217,10 @@ bool Campaign::StartNextLevel() {
   // The map may have something to show first: a tour, a popup.
   driver::Wait(Settling);
   if (TopPopup() || engine::Scenes::FindFirst<TutorialOverlay>() || engine::Scenes::FindFirst<HandTutorialOverlay>())
+    return true;
+  // A full key chest first: a player opens it.
+  const auto chest = GameManager::Player()->KeyChest;
+  if (chest && chest->CanBeOpened() && TapIfReachable(GameManager::MainMenu()->MapMenu()->KeyChestPresenter()))
     return true;
   const std::optional<int> next = NextLevel();
   if (!next) return false;
