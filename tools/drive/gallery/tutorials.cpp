@@ -16,6 +16,8 @@
 #include "model/player.h"
 #include "model/player_manager.h"
 #include "model/tutorial_progress.h"
+#include "ui/tab_bar/tab_bar_button.h"
+#include "ui/tab_bar/tab_bar_controller.h"
 
 namespace {
 
@@ -109,7 +111,12 @@ const drive::Pictures pictures{
     {"tour-menu-heroes-tab", MenuTour(7)},
     {"tour-menu-first-hero", MenuTour(8)},
     {"tour-menu-upgrade", MenuTour(9)},
-    {"tour-menu-knight", MenuTour(12)},
+    {"tour-menu-knight",
+     [] {
+       MenuTour(10)();
+       driver::TapOver(GameManager::MainMenu()->TabBar()->tabBarMenu->GetTabBarButton(GameManager::MapTab)->Host());
+       driver::Wait(1.5f);
+     }},
     {"tour-key-chest", MapTour(2, Flags::KeyChestIntroduced, 3.5f, "TutorialOverlay1")},
     {"tour-daily-login", MapTour(2, Flags::DailyLoginIntroduced, 3)},
     {"tour-spin-wheel", MapTour(10, Flags::SpinWheelIntroduced, 3)},
