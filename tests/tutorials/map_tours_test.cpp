@@ -9,6 +9,7 @@
 #include "meta/main_menu.h"
 #include "meta/map/map_menu.h"
 #include "model/analytics.h"
+#include "model/key_chest.h"
 #include "model/player.h"
 #include "model/tutorial_progress.h"
 #include "ui/popups/popup_manager.h"
@@ -77,8 +78,11 @@ TEST(MapTours, TheSpinWheelsHandTakesItsTapOnTheWheelAndOpensIt) {
 }
 
 TEST(MapTours, TheKeyChestIsIntroducedOnceItsShowHasPlayedAndBeforeTheTap) {
-  StartOnTheMap(2, Flags::KeyChestIntroduced);
-  ContentManager::GetItem<Object>("TutorialOverlay1");
+  // The first keys fly into the chest, and bring its introduction.
+  StartOnTheMap(2, Flags::KeyChestIntroduced, [](model::Player& player) { player.LastKeyEarnedInSession = 2; });
+  test::Step(3);
+  ASSERT_TRUE(Tour());
+  EXPECT_TRUE(driver::IsVisible(*Map()->KeyChestPresenter()));
   test::Wait(5.5f);
   TapHand();
   EXPECT_FALSE(Saved().KeyChestIntroduced());

@@ -68,14 +68,15 @@ void HintBoxes() {
 using Flags = game::model::TutorialProgress::ProgressFlags;
 
 /// The map, with levels won up to `lastWon` and one introduction still to give, which has played for a while.
-drive::Pose MapTour(int lastWon, Flags untold, float seconds, const char* made = nullptr) {
+drive::Pose MapTour(int lastWon, Flags untold, float seconds) {
   return [=] {
     drive::StartGame([=](game::model::Player& player) {
       game::cheats::UnlockToLevel(lastWon);
       player.TutorialProgress->Progress &= ~untold;
       player.Analytics->InstallDate = engine::Clock::LocalNow().AddSeconds(-24 * 3600);
+      // Keys that fly in bring the key chest's introduction.
+      if (untold == Flags::KeyChestIntroduced) player.LastKeyEarnedInSession = 2;
     });
-    if (made) ContentManager::GetItem<engine::Object>(made);
     driver::Wait(seconds);
   };
 }
@@ -117,7 +118,7 @@ const drive::Pictures pictures{
        driver::TapOver(GameManager::MainMenu()->TabBar()->tabBarMenu->GetTabBarButton(GameManager::MapTab)->Host());
        driver::Wait(1.5f);
      }},
-    {"tour-key-chest", MapTour(2, Flags::KeyChestIntroduced, 3.5f, "TutorialOverlay1")},
+    {"tour-key-chest", MapTour(2, Flags::KeyChestIntroduced, 3.5f)},
     {"tour-daily-login", MapTour(2, Flags::DailyLoginIntroduced, 3)},
     {"tour-spin-wheel", MapTour(10, Flags::SpinWheelIntroduced, 3)},
     {"tour-new-island", MapTour(8, Flags::Island2Introduced, 1)},
