@@ -7,6 +7,7 @@
 #include "effects/labels/floating_label_manager.h"
 #include "effects/screen/fx_utils.h"
 #include "flow/game_manager.h"
+#include "foundation/text/string_extensions.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ const drive::Pictures pictures{
      }},
     {"effects-label-notice",
      [] {
-       InLevel().ShowMessage("The dragon sleeps on the far island, and wakes at the third wave.");
+       InLevel().ShowMessage(StringExtensions::LocalizedString("hunter_already_assigned"));
        driver::Wait(0.6f);
      }},
     {"effects-label-aura-yellow", StoneLabel(&Manager::PlayAuraStone, Yellow)},
