@@ -21,6 +21,7 @@ using StringExtensions::LocalizedString;
 ENGINE_COMPONENT(LosePopupContentView);
 
 void LosePopupContentView::Bind(Fields& fields) {
+  fields("panel", panel);
   fields("chestImage", chestImage);
   fields("chestOverlayImage", chestOverlayImage);
   fields("ribbonLabel", ribbonLabel);
@@ -37,6 +38,7 @@ void LosePopupContentView::Bind(Fields& fields) {
 }
 
 void LosePopupContentView::PresentLoss(const model::Level& level, const ChestDefinition* chest, int gold) {
+  SetActive(panel, chest != nullptr || gold > 0);
   SetActive(chestImage, chest != nullptr);
   SetActive(chestOverlayImage, chest != nullptr);
   if (chest) chestImage->SetSprite(chest->Icon());
