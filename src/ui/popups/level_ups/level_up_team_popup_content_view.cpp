@@ -124,6 +124,7 @@ Routine LevelUpTeamPopupContentView::AnimateLevelUp(model::Shared<model::Team> t
 void LevelUpTeamPopupContentView::Present(model::Shared<model::Team> team, Callback<> dismiss) {
   dismissAction = std::move(dismiss);
   levelUpLabel->SetKey("team_level");
+  levelUpLabel->Host().Rect().SetAnchoredPosition({0, HeadlineY});
   levelLabel->SetText(ToText(team->Level));
   rewardCG->SetAlpha(0);
   damageMultiplierCG->SetAlpha(1);
