@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "drive/gallery.h"
 #include "drive/heroes_pose.h"
 #include "driver/driver.h"
@@ -90,6 +92,12 @@ drive::Pose Log(int defeated, const char* cell = nullptr) {
 
 model::Shared<model::Hero> Hero(int id) { return GameManager::PlayerManager()->HeroWithID(id); }
 
+/// A level up paid with the cards it takes, as a player's is.
+void LevelUp(const model::Shared<model::Hero>& hero) {
+  hero->CollectedCards = std::max(hero->CollectedCards, hero->RequiredCardsForNextLevel());
+  GameManager::PlayerManager()->LevelUpHeroNow(hero);
+}
+
 const drive::Pictures pictures{
     {"heroes-log", Log(3)},
     {"heroes-log-empty", Log(0)},
@@ -113,12 +121,12 @@ const drive::Pictures pictures{
      })},
     {"heroes-details-evolved", Popup([](HeroMenuPopupPresenter& popups, Player&) {
        const auto hero = Hero(11);
-       for (int level = 1; level < 6; ++level) GameManager::PlayerManager()->LevelUpHeroNow(hero);
+       for (int level = 1; level < 6; ++level) LevelUp(hero);
        popups.PresentHeroDetailsPopup(hero);
      })},
     {"heroes-details-top", Popup([](HeroMenuPopupPresenter& popups, Player&) {
        const auto hero = Hero(8);
-       while (hero->HasNextLevel()) GameManager::PlayerManager()->LevelUpHeroNow(hero);
+       while (hero->HasNextLevel()) LevelUp(hero);
        popups.PresentHeroDetailsPopup(hero);
      })},
     {"heroes-team-details", Popup([](HeroMenuPopupPresenter& popups, Player& player) {
