@@ -1,5 +1,7 @@
 #include "flow/boot.h"
 
+#include <utility>
+
 #include "engine/core/format.h"
 #include "engine/scene/scenes.h"
 #include "platform/folders.h"
@@ -15,7 +17,10 @@ void RequireWritableDataFolder() {
     const platform::Path probe = platform::DataFolder() / ".write-test";
     platform::WriteText(probe, "", {.sync = false});
     platform::DeleteFile(probe);
-    platform::DeleteUnfinishedWrites(platform::DataFolder());
+    // Only the first boot of a process can find what a killed one left; a later one would take away a write that is
+    // still under way on another thread.
+    static bool cleared = false;
+    if (!std::exchange(cleared, true)) platform::DeleteUnfinishedWrites(platform::DataFolder());
   } catch (const std::exception& error) {
     throw std::runtime_error(
         engine::Format("Your progress cannot be saved, because the data folder is not writable ({0}).", error.what()));
