@@ -129,7 +129,8 @@ Routine TutorialOverlay3::ShowNewIsland() {
 
 void TutorialOverlay3::SetInterfaceEnabled(bool enabled) {
   interfaceOff = !enabled;
-  if (const Ref<EventSystem> events = EventSystem::Current()) events->SetEnabled(enabled);
+  // The scene's own system: once switched off it is no longer the current one, and could not be found to switch on.
+  if (const Ref<EventSystem> events = GameManager::EventSystem()) events->SetEnabled(enabled);
   if (mapView) mapView->SetTouchEnabled(enabled);
 }
 
