@@ -35,7 +35,6 @@ ENGINE_COMPONENT(LevelUpPopupContentView);
 
 namespace {
 
-constexpr float FastForward = 10;
 constexpr float GrownScale = 1.4f;
 constexpr float GrownY = 56;
 constexpr int MaxTicks = 13;
@@ -259,27 +258,6 @@ Tween LevelUpPopupContentView::XPAnimation(int xp) {
       .Append(tween::Scale(xpContainer, Vec2(0.98f, 1.03f), 0.06f))
       .SetLoops(std::max(loops, 1))
       .OnComplete(this, [this] { xpContainer->SetLocalScale(1); });
-}
-
-void LevelUpPopupContentView::SkipAnimation() {
-  fastForwarded = true;
-  Time::SetScale(FastForward);
-}
-
-void LevelUpPopupContentView::OnGui() {
-  if (!touchEnabled || !Utils::GetTouchUp()) return;
-  if (!skipAnimation) {
-    PlayInterfaceSound(SoundNames::UI_ButtonActivate);
-    SkipAnimation();
-    return;
-  }
-  Time::SetScale(1);
-  touchEnabled = false;
-  dismissAction();
-}
-
-void LevelUpPopupContentView::OnDestroy() {
-  if (fastForwarded && !skipAnimation) Time::SetScale(1);
 }
 
 }  // namespace game

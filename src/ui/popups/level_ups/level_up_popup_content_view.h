@@ -8,6 +8,7 @@
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
 #include "model/fwd.h"
+#include "ui/popups/tap_through_content_view.h"
 
 namespace engine {
 class CanvasGroup;
@@ -26,7 +27,7 @@ class ProgressBar;
 /// A hero or an item after its upgrade: the cards it took run out, the card grows into its new level, its stats rise
 /// and the team's experience counts up. A tap during the show plays it ten times faster; the first one after it
 /// closes the popup.
-class LevelUpPopupContentView : public engine::Component {
+class LevelUpPopupContentView : public TapThroughContentView {
  public:
   /// The parts of one kind of card that the show changes.
   struct CardParts {
@@ -42,20 +43,14 @@ class LevelUpPopupContentView : public engine::Component {
   /// The card has reached its new level already.
   void PresentHero(model::Shared<model::Hero> hero, int experience, engine::Callback<> dismiss);
   void PresentItem(model::Shared<model::Item> item, int experience, engine::Callback<> dismiss);
-  void SkipAnimation();
 
   /// "cards_remaining" with both numbers.
   static std::string ProgressString(int collected, int required);
   /// Counts the team's experience up, in at most ten steps.
   engine::Tween XPAnimation(int xp);
 
-  bool TouchEnabled() const { return touchEnabled; }
-  bool AnimationFinished() const { return skipAnimation; }
-
  private:
   void Awake() override;
-  void OnGui() override;
-  void OnDestroy() override;
 
   /// Health, crit, attack and healing.
   using Stats = std::array<float, 4>;
@@ -81,11 +76,7 @@ class LevelUpPopupContentView : public engine::Component {
   /// The peak of the picture's flash.
   engine::Vec4 shaderValue{0, 1, 0.5f, 0.5f};
 
-  bool touchEnabled = false;
-  bool skipAnimation = false;
-  bool fastForwarded = false;
   int maxCards = 0;
-  engine::Callback<> dismissAction;
   model::Shared<model::Hero> selectedHero;
   model::Shared<model::Item> selectedItem;
   CardParts shown;

@@ -25,7 +25,6 @@ ENGINE_COMPONENT(LevelUpTeamPopupContentView);
 
 namespace {
 
-constexpr float FastForward = 10;
 constexpr float Charge = 1.5f;
 constexpr Vec2 HeadlineStart{0, 250};
 constexpr float HeadlineY = 300;
@@ -139,27 +138,6 @@ void LevelUpTeamPopupContentView::Present(model::Shared<model::Team> team, Callb
         tapToContinue->SetActive(true);
       },
       TouchDelay);
-}
-
-void LevelUpTeamPopupContentView::SkipAnimation() {
-  fastForwarded = true;
-  Time::SetScale(FastForward);
-}
-
-void LevelUpTeamPopupContentView::OnGui() {
-  if (!touchEnabled || !Utils::GetTouchUp()) return;
-  if (!skipAnimation) {
-    PlayInterfaceSound(SoundNames::UI_ButtonActivate);
-    SkipAnimation();
-    return;
-  }
-  Time::SetScale(1);
-  touchEnabled = false;
-  dismissAction();
-}
-
-void LevelUpTeamPopupContentView::OnDestroy() {
-  if (fastForwarded && !skipAnimation) Time::SetScale(1);
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 #include "engine/scene/component.h"
 #include "model/fwd.h"
+#include "ui/popups/tap_through_content_view.h"
 
 namespace engine {
 class CanvasGroup;
@@ -17,7 +18,7 @@ class LocalTextMeshUI;
 
 /// The hero team's level: after it has risen, with the rewards and the damage bonus it brings; or as it stands. A tap
 /// during the rise plays it ten times faster; the first one after it closes the popup.
-class LevelUpTeamPopupContentView : public engine::Component {
+class LevelUpTeamPopupContentView : public TapThroughContentView {
  public:
   void Bind(engine::Fields& fields) override;
 
@@ -25,20 +26,13 @@ class LevelUpTeamPopupContentView : public engine::Component {
   void PresentLevelUp(model::Shared<model::Team> team, int energy, int gems, engine::Callback<> dismiss);
   /// Without animation.
   void Present(model::Shared<model::Team> team, engine::Callback<> dismiss);
-  void SkipAnimation();
 
   /// "cards_remaining" with both numbers.
   static std::string ProgressString(int collected, int required);
   /// The bonus in whole percent, halves to even.
   static int Percent(float multiplier);
 
-  bool TouchEnabled() const { return touchEnabled; }
-  bool AnimationFinished() const { return skipAnimation; }
-
  private:
-  void OnGui() override;
-  void OnDestroy() override;
-
   engine::Routine AnimateLevelUp(model::Shared<model::Team> team);
 
   engine::Ref<LocalTextMeshUI> levelUpLabel;
@@ -55,11 +49,6 @@ class LevelUpTeamPopupContentView : public engine::Component {
   engine::Ref<engine::ParticleSystem> sparkleBurst;
   /// Shown once a tap closes the popup.
   engine::Ref<engine::Object> tapToContinue;
-
-  bool touchEnabled = false;
-  bool skipAnimation = false;
-  bool fastForwarded = false;
-  engine::Callback<> dismissAction;
 };
 
 }  // namespace game

@@ -34,7 +34,6 @@ namespace {
 
 /// Seconds of the charge-up.
 constexpr float Charge = 1.5f;
-constexpr float FastForward = 10;
 constexpr float MonsterScale = 1.5f;
 constexpr Vec4 Flash{0, 1, 0.5f, 0.5f};
 constexpr Vec2 HeadlineStart{0, -200};
@@ -249,28 +248,6 @@ Routine CardDiscoveredPopupContentView::FinishReveal() {
   indicatorLabel->Host().SetActive(true);
   arrowDown->SetActive(true);
   tween::PunchPosition(arrowDown, {0, -10}, 2, 1, 0).SetLoops(Endless);
-}
-
-void CardDiscoveredPopupContentView::SkipAnimation() {
-  fastForwarded = true;
-  Time::SetScale(FastForward);
-}
-
-void CardDiscoveredPopupContentView::OnGui() {
-  if (!touchEnabled || !Utils::GetTouchUp()) return;
-  if (!skipAnimation) {
-    PlayInterfaceSound(SoundNames::UI_ButtonActivate);
-    SkipAnimation();
-    return;
-  }
-  Time::SetScale(1);
-  touchEnabled = false;
-  dismissAction();
-}
-
-void CardDiscoveredPopupContentView::OnDestroy() {
-  // Closed in the middle of a fast reveal, it must not leave the whole game fast.
-  if (fastForwarded && !skipAnimation) Time::SetScale(1);
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
 #include "model/fwd.h"
+#include "ui/popups/tap_through_content_view.h"
 
 namespace engine {
 class CanvasGroup;
@@ -21,7 +22,7 @@ class MonsterPresenter;
 
 /// A card owned for the first time: it charges up face down, bursts open and shows what it is and where it went. A tap
 /// during the reveal plays the rest ten times faster; the first tap after it closes the popup.
-class CardDiscoveredPopupContentView : public engine::Component {
+class CardDiscoveredPopupContentView : public TapThroughContentView {
  public:
   /// The parts of one kind of card that the reveal moves. The ribbon and the overlay may be missing.
   struct CardParts {
@@ -42,17 +43,9 @@ class CardDiscoveredPopupContentView : public engine::Component {
   /// `area` is the island where the card was won.
   void PresentItem(model::Shared<model::Item> item, int area, engine::Callback<> dismiss);
   void PresentMonster(model::Shared<model::Monster> monster, int area, engine::Callback<> dismiss);
-  /// Plays the rest of the reveal ten times faster.
-  void SkipAnimation();
-
-  bool TouchEnabled() const { return touchEnabled; }
-  bool AnimationFinished() const { return skipAnimation; }
 
  private:
   enum class Kind { Hero, Item, Monster };
-
-  void OnGui() override;
-  void OnDestroy() override;
 
   void Show(Kind kind, const CardParts& parts, engine::Callback<> dismiss);
   /// What the card's presenter leaves empty.
@@ -101,10 +94,6 @@ class CardDiscoveredPopupContentView : public engine::Component {
   model::Shared<model::Hero> selectedHero;
   model::Shared<model::Item> selectedItem;
   model::Shared<model::Monster> selectedMonster;
-  bool touchEnabled = false;
-  bool skipAnimation = false;
-  bool fastForwarded = false;
-  engine::Callback<> dismissAction;
   engine::Ref<engine::Object> cardContainer;
   engine::Ref<engine::Object> ribbon;
   engine::Ref<engine::Object> newBadge;
