@@ -9,16 +9,8 @@ using namespace engine;
 
 ENGINE_COMPONENT(WinStreakCursorPresenter);
 
-void WinStreakCursorPresenter::Bind(Fields& fields) {
-  fields.Optional("image", image);
-  fields("minY", minY);
-  fields("maxY", maxY);
-  fields("ratio", ratio);
-}
+void WinStreakCursorPresenter::Bind(Fields& fields) { BindRange(fields, "minY", "maxY"); }
 
-void WinStreakCursorPresenter::ApplyRatio(float r) {
-  ratio = Clamp01(r);
-  if (image) image->Rect().SetAnchoredY(minY + (maxY - minY) * ratio);
-}
+void WinStreakCursorPresenter::Show(engine::Image& shown, float y) { shown.Rect().SetAnchoredY(y); }
 
 }  // namespace game

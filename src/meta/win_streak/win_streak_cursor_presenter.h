@@ -1,31 +1,18 @@
 #pragma once
 
-#include "engine/scene/component.h"
-
-namespace engine {
-class Image;
-}
+#include "meta/win_streak/win_streak_ratio_presenter.h"
 
 namespace game {
 
-/// The cursor beside the win streak's gauge, which rises with the level.
-class WinStreakCursorPresenter : public engine::Component {
+/// The cursor beside the win streak's gauge, which rises with the level: from `minY` to `maxY`, in anchored units.
+class WinStreakCursorPresenter : public WinStreakRatioPresenter {
  public:
+  WinStreakCursorPresenter() : WinStreakRatioPresenter(0, 0) {}
+
   void Bind(engine::Fields& fields) override;
 
-  /// From 0 at `minY` to 1 at `maxY`, in anchored units.
-  void ApplyRatio(float r);
-  float Ratio() const { return ratio; }
-  void SetRatio(float value) { ApplyRatio(value); }
-  engine::Ref<engine::Image> Image() const { return image; }
-
  private:
-  void Awake() override { ApplyRatio(0); }
-
-  engine::Ref<engine::Image> image;
-  float minY = 0;
-  float maxY = 0;
-  float ratio = 0;
+  void Show(engine::Image& shown, float y) override;
 };
 
 }  // namespace game

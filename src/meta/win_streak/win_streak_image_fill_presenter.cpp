@@ -9,16 +9,8 @@ using namespace engine;
 
 ENGINE_COMPONENT(WinStreakImageFillPresenter);
 
-void WinStreakImageFillPresenter::Bind(Fields& fields) {
-  fields.Optional("image", image);
-  fields("minRatio", minRatio);
-  fields("maxRatio", maxRatio);
-  fields("ratio", ratio);
-}
+void WinStreakImageFillPresenter::Bind(Fields& fields) { BindRange(fields, "minRatio", "maxRatio"); }
 
-void WinStreakImageFillPresenter::ApplyRatio(float r) {
-  ratio = Clamp01(r);
-  if (image) image->SetFillAmount(minRatio + ratio * (maxRatio - minRatio));
-}
+void WinStreakImageFillPresenter::Show(engine::Image& shown, float fill) { shown.SetFillAmount(fill); }
 
 }  // namespace game

@@ -1,31 +1,18 @@
 #pragma once
 
-#include "engine/scene/component.h"
-
-namespace engine {
-class Image;
-}
+#include "meta/win_streak/win_streak_ratio_presenter.h"
 
 namespace game {
 
-/// The filling of the win streak's gauge.
-class WinStreakImageFillPresenter : public engine::Component {
+/// The filling of the win streak's gauge: from `minRatio` of the image to `maxRatio`.
+class WinStreakImageFillPresenter : public WinStreakRatioPresenter {
  public:
+  WinStreakImageFillPresenter() : WinStreakRatioPresenter(0, 1) {}
+
   void Bind(engine::Fields& fields) override;
 
-  /// From 0 at `minRatio` of the image to 1 at `maxRatio`.
-  void ApplyRatio(float r);
-  float Ratio() const { return ratio; }
-  void SetRatio(float value) { ApplyRatio(value); }
-  engine::Ref<engine::Image> Image() const { return image; }
-
  private:
-  void Awake() override { ApplyRatio(0); }
-
-  engine::Ref<engine::Image> image;
-  float minRatio = 0;
-  float maxRatio = 1;
-  float ratio = 0;
+  void Show(engine::Image& shown, float fill) override;
 };
 
 }  // namespace game
