@@ -241,6 +241,13 @@ class PopupManager : public engine::Component {
   /// What the tap that ends a full-screen reward does.
   static Action CloseByTap(const Popup& popup);
 
+  // Steps of the popups that sell for diamonds
+  /// What the buy button does: accepts, closes the popup and hides the currency.
+  Action AcceptPurchase(const Popup& popup, const engine::Ref<PurchasePopupContentView>& content);
+  /// The close button and any other way out hide the currency; the answer is whether the buy button was taken. Then
+  /// presents.
+  void FinishPurchasePopup(const Popup& popup, const engine::Ref<PurchasePopupContentView>& content, Answer onAnswer);
+
   // Steps of the revive popups
   engine::Ref<SmallTitlePopupButton> AddReviveButton(const Popup& popup,
                                                      const engine::Ref<PurchasePopupContentView>& content);
@@ -248,7 +255,6 @@ class PopupManager : public engine::Component {
   /// The video's events go by `videoType`, and `event` is logged with the level once it has been watched.
   void AddVideoReviveButton(const Popup& popup, const engine::Ref<PurchasePopupContentView>& content,
                             const std::string& videoType, const std::string& event, Answer onRewardedFlag);
-  void FinishRevivePopup(const Popup& popup, const engine::Ref<PurchasePopupContentView>& content, Answer onRevive);
   int PopupCount() const;
   void UpdateBackdrop() const;
 

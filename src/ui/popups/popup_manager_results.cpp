@@ -91,12 +91,7 @@ Ref<PopupView> PopupManager::PresentUnlockChestChancePopup(Chest chest, int diam
   content->Present(*chest);
   ShowCurrency();
 
-  const auto button = popup->AddButton(smallTitlePopupButtonTemplate, {this, [this, popup, content] {
-                                                                         PlayInterfaceSound(SoundNames::UI_ButtonDown);
-                                                                         content->SetAccepted(true);
-                                                                         popup->Dismiss();
-                                                                         HideCurrency();
-                                                                       }});
+  const auto button = popup->AddButton(smallTitlePopupButtonTemplate, AcceptPurchase(popup, content));
   button->Host().SetName("OpenNowButton");
   button->smallTitleLabel->SetText(LocalizedString("open_now"));
   button->titleLabel->SetText(ToText(diamonds));
@@ -104,15 +99,7 @@ Ref<PopupView> PopupManager::PresentUnlockChestChancePopup(Chest chest, int diam
   button->SetCanBeBought(canBeBought);
   SetActive(button->currencyIcon, true);
 
-  popup->SetCloseButtonActions({this, [this] {
-                                  PlayInterfaceSound(SoundNames::Popup_Close);
-                                  HideCurrency();
-                                }});
-  popup->SetOnDismiss({this, [this, content, onPurchased] {
-                         onPurchased(content->Accepted());
-                         HideCurrency();
-                       }});
-  popup->PresentFrom(*this);
+  FinishPurchasePopup(popup, content, std::move(onPurchased));
   return popup;
 }
 

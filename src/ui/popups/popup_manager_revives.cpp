@@ -63,7 +63,7 @@ Ref<PopupView> PopupManager::PresentReviveHeroesPopup(int diamonds, bool canBeBo
   SetActive(content->extraLifeArea, false);
 
   AddVideoReviveButton(popup, content, "FreeRevive", "Rewarded_Video_Free_Revive_", std::move(onRewardedFlag));
-  FinishRevivePopup(popup, content, std::move(onRevive));
+  FinishPurchasePopup(popup, content, std::move(onRevive));
   return popup;
 }
 
@@ -96,18 +96,35 @@ Ref<PopupView> PopupManager::PresentLossWinStreakPopup(int diamonds, bool canBeB
 
   AddVideoReviveButton(popup, content, "FreeReviveLossStreak", "Rewarded_Video_Free_Revive_LossStreak_",
                        std::move(onRewardedFlag));
-  FinishRevivePopup(popup, content, std::move(onRevive));
+  FinishPurchasePopup(popup, content, std::move(onRevive));
   return popup;
+}
+
+PopupManager::Action PopupManager::AcceptPurchase(const Popup& popup, const Ref<PurchasePopupContentView>& content) {
+  return {this, [this, popup, content] {
+            PlayInterfaceSound(SoundNames::UI_ButtonDown);
+            content->SetAccepted(true);
+            popup->Dismiss();
+            HideCurrency();
+          }};
+}
+
+void PopupManager::FinishPurchasePopup(const Popup& popup, const Ref<PurchasePopupContentView>& content,
+                                       Answer onAnswer) {
+  popup->SetCloseButtonActions({this, [this] {
+                                  PlayInterfaceSound(SoundNames::Popup_Close);
+                                  HideCurrency();
+                                }});
+  popup->SetOnDismiss({this, [this, content, onAnswer] {
+                         onAnswer(content->Accepted());
+                         HideCurrency();
+                       }});
+  popup->PresentFrom(*this);
 }
 
 Ref<SmallTitlePopupButton> PopupManager::AddReviveButton(const Popup& popup,
                                                          const Ref<PurchasePopupContentView>& content) {
-  const auto button = popup->AddButton(smallTitlePopupButtonTemplate, {this, [this, popup, content] {
-                                                                         PlayInterfaceSound(SoundNames::UI_ButtonDown);
-                                                                         content->SetAccepted(true);
-                                                                         popup->Dismiss();
-                                                                         HideCurrency();
-                                                                       }});
+  const auto button = popup->AddButton(smallTitlePopupButtonTemplate, AcceptPurchase(popup, content));
   button->Host().SetName("ReviveButton");
   return button;
 }
@@ -145,19 +162,6 @@ void PopupManager::AddVideoReviveButton(const Popup& popup, const Ref<PurchasePo
   video->smallTitleLabel->SetText(LocalizedString("revive"));
 }
 
-void PopupManager::FinishRevivePopup(const Popup& popup, const Ref<PurchasePopupContentView>& content,
-                                     Answer onRevive) {
-  popup->SetCloseButtonActions({this, [this] {
-                                  PlayInterfaceSound(SoundNames::Popup_Close);
-                                  HideCurrency();
-                                }});
-  popup->SetOnDismiss({this, [this, content, onRevive] {
-                         onRevive(content->Accepted());
-                         HideCurrency();
-                       }});
-  popup->PresentFrom(*this);
-}
-
 Ref<PopupView> PopupManager::PresentBoosterConfirmUsePopup(const BoosterDefinition& booster, Answer onClick) {
   const Popup popup = autosizedPopupTemplate.Instantiate();
   const auto content = popup->AddContent(purchasePopupContentView);
@@ -180,27 +184,14 @@ Ref<PopupView> PopupManager::PresentBoosterDirectPurchasePopup(BoosterProduct& b
   if (booster.Amount > 1) footer += Format(" (x{0})", booster.Amount);
   content->footerLabel->SetText(footer);
 
-  const auto buy = popup->AddButton(amountPopupButtonTemplate, {this, [this, popup, content] {
-                                                                  PlayInterfaceSound(SoundNames::UI_ButtonDown);
-                                                                  content->SetAccepted(true);
-                                                                  popup->Dismiss();
-                                                                  HideCurrency();
-                                                                }});
+  const auto buy = popup->AddButton(amountPopupButtonTemplate, AcceptPurchase(popup, content));
   buy->Host().SetName("PurchaseBoosterButton");
   buy->titleLabel->SetText(LocalizedString("purchase"));
   buy->amountLabel->SetText(ToText(booster.DiamondCost));
   buy->SetLooksEnabled(true);
   buy->SetCanBeBought(GameManager::Player()->Diamonds >= booster.DiamondCost);
 
-  popup->SetCloseButtonActions({this, [this] {
-                                  PlayInterfaceSound(SoundNames::Popup_Close);
-                                  HideCurrency();
-                                }});
-  popup->SetOnDismiss({this, [this, content, onValidate] {
-                         onValidate(content->Accepted());
-                         HideCurrency();
-                       }});
-  popup->PresentFrom(*this);
+  FinishPurchasePopup(popup, content, std::move(onValidate));
   return popup;
 }
 

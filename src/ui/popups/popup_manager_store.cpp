@@ -55,12 +55,7 @@ Ref<PopupView> PopupManager::PresentStargatePurchasePopup(int diamonds, bool can
   content->footerLabel->SetText(LocalizedString("open_gate_d"));
   ShowCurrency();
 
-  const auto button = popup->AddButton(smallTitlePopupButtonTemplate, {this, [this, popup, content] {
-                                                                         PlayInterfaceSound(SoundNames::UI_ButtonDown);
-                                                                         content->SetAccepted(true);
-                                                                         popup->Dismiss();
-                                                                         HideCurrency();
-                                                                       }});
+  const auto button = popup->AddButton(smallTitlePopupButtonTemplate, AcceptPurchase(popup, content));
   button->Host().SetName("UnlockGateButton");
   button->smallTitleLabel->SetText(LocalizedString("unlock"));
   button->titleLabel->SetText(std::to_string(diamonds));
@@ -68,15 +63,7 @@ Ref<PopupView> PopupManager::PresentStargatePurchasePopup(int diamonds, bool can
   button->SetCanBeBought(canBeBought);
   SetActive(button->currencyIcon, true);
 
-  popup->SetCloseButtonActions({this, [this] {
-                                  PlayInterfaceSound(SoundNames::Popup_Close);
-                                  HideCurrency();
-                                }});
-  popup->SetOnDismiss({this, [this, content, onRevive] {
-                         onRevive(content->Accepted());
-                         HideCurrency();
-                       }});
-  popup->PresentFrom(*this);
+  FinishPurchasePopup(popup, content, std::move(onRevive));
   return popup;
 }
 
