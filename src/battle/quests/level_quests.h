@@ -20,6 +20,47 @@ namespace game {
 class Board;
 class BoardObject;
 
+/// The shape of the quests won by the last chain: `completed` says whether the last chain counted, and the level must
+/// be won.
+template <class StateT>
+class LastChainQuestKind : public QuestKind<StateT> {
+ protected:
+  void ResetState(StateT& state) const override { state.completed = state.gameWon = false; }
+  bool CompleteIn(StateT& state) const override { return state.gameWon && state.completed; }
+  /// Never announced.
+  bool FailedIn(const StateT& state) const override { return state.gameWon && !state.completed; }
+};
+
+/// The shape of the quests that keep a count on the board under `Limit` after every turn, in `currentAmount`.
+template <class StateT>
+class LimitQuestKind : public QuestKind<StateT> {
+ public:
+  int Limit = 0;
+
+ protected:
+  void ResetState(StateT& state) const override {
+    state.gameWon = false;
+    state.currentAmount = 0;
+  }
+  /// One at its limit stays failed.
+  void CompleteState(StateT& state) const override { state.gameWon = true; }
+  bool CompleteIn(StateT& state) const override { return state.gameWon && !FailedIn(state); }
+  bool FailedIn(const StateT& state) const override { return state.currentAmount >= Limit; }
+};
+
+/// The shape of the quests that forbid destroying something: `lost` once it has been, and the level must be won.
+template <class StateT>
+class NeverUseQuestKind : public QuestKind<StateT> {
+ protected:
+  void ResetState(StateT& state) const override { state.lost = state.gameWon = false; }
+  void CompleteState(StateT& state) const override {
+    state.lost = false;
+    state.gameWon = true;
+  }
+  bool CompleteIn(StateT& state) const override { return !state.lost && state.gameWon; }
+  bool FailedIn(const StateT& state) const override { return state.lost; }
+};
+
 /// Win the level.
 class CompleteLevelQuest : public QuestKind<model::CompleteLevelQuestState> {
  public:
@@ -130,7 +171,7 @@ class HeroInTeamQuest : public QuestKind<model::HeroInTeamQuestState> {
 };
 
 /// Win with a chain that starts on a stone sharing the colour: the last chain started counts.
-class KillLastEnemyStoneColorQuest : public QuestKind<model::KillLastEnemyStoneColorQuestState> {
+class KillLastEnemyStoneColorQuest : public LastChainQuestKind<model::KillLastEnemyStoneColorQuestState> {
  public:
   KillLastEnemyStoneColorQuest() { DescriptionKey = "q_last_chain_color"; }
   void Bind(engine::Fields& fields) override;
@@ -139,17 +180,13 @@ class KillLastEnemyStoneColorQuest : public QuestKind<model::KillLastEnemyStoneC
 
  private:
   void Attach(model::Quest& quest, State& state, LevelState& level) const override;
-  void ResetState(State& state) const override { state.completed = state.gameWon = false; }
   /// In the developer's build, during a level, it also stops listening, so that the level's end cannot undo it.
   void CompleteState(State& state) const override;
-  bool CompleteIn(State& state) const override { return state.gameWon && state.completed; }
-  /// Never announced.
-  bool FailedIn(const State& state) const override { return state.gameWon && !state.completed; }
   std::string Describe(const State& state, bool showProgress) const override;
 };
 
 /// Win with a chain that holds an object of the kind covering the colour: the last chain released counts.
-class KillLastEnemyStoneTypeQuest : public QuestKind<model::KillLastEnemyStoneTypeQuestState> {
+class KillLastEnemyStoneTypeQuest : public LastChainQuestKind<model::KillLastEnemyStoneTypeQuestState> {
  public:
   KillLastEnemyStoneTypeQuest() { DescriptionKey = "q_last_chain_type"; }
   void Bind(engine::Fields& fields) override;
@@ -159,58 +196,37 @@ class KillLastEnemyStoneTypeQuest : public QuestKind<model::KillLastEnemyStoneTy
 
  private:
   void Attach(model::Quest& quest, State& state, LevelState& level) const override;
-  void ResetState(State& state) const override { state.completed = state.gameWon = false; }
   /// As `KillLastEnemyStoneColorQuest`'s.
   void CompleteState(State& state) const override;
-  bool CompleteIn(State& state) const override { return state.gameWon && state.completed; }
-  /// Never announced.
-  bool FailedIn(const State& state) const override { return state.gameWon && !state.completed; }
   std::string Describe(const State& state, bool showProgress) const override;
 };
 
 /// Win with fewer than `Limit` stones sharing the colour on the board after every turn. The progress is the most seen.
-class LimitStoneColorQuest : public QuestKind<model::LimitStoneColorQuestState> {
+class LimitStoneColorQuest : public LimitQuestKind<model::LimitStoneColorQuestState> {
  public:
   LimitStoneColorQuest() { DescriptionKey = "q_limit_color"; }
   void Bind(engine::Fields& fields) override;
 
-  int Limit = 0;
   StoneColor Color = StoneColor::Null;
 
  private:
   void Attach(model::Quest& quest, State& state, LevelState& level) const override;
-  void ResetState(State& state) const override {
-    state.gameWon = false;
-    state.currentAmount = 0;
-  }
-  /// One at its limit stays failed.
-  void CompleteState(State& state) const override { state.gameWon = true; }
-  bool CompleteIn(State& state) const override { return state.gameWon && !FailedIn(state); }
-  bool FailedIn(const State& state) const override { return state.currentAmount >= Limit; }
   /// Empty, and logged, when the text cannot be made.
   std::string Describe(const State& state, bool showProgress) const override;
 };
 
 /// Win with fewer than `Limit` objects of the kind covering the colour on the board after every turn. The progress is
 /// the last count.
-class LimitStoneTypeQuest : public QuestKind<model::LimitStoneTypeQuestState> {
+class LimitStoneTypeQuest : public LimitQuestKind<model::LimitStoneTypeQuestState> {
  public:
   LimitStoneTypeQuest() { DescriptionKey = "q_limit_type"; }
   void Bind(engine::Fields& fields) override;
 
-  int Limit = 0;
   StoneType stoneType = StoneType::Normal;
   StoneColor Color = StoneColor::Null;
 
  private:
   void Attach(model::Quest& quest, State& state, LevelState& level) const override;
-  void ResetState(State& state) const override {
-    state.gameWon = false;
-    state.currentAmount = 0;
-  }
-  void CompleteState(State& state) const override { state.gameWon = true; }
-  bool CompleteIn(State& state) const override { return state.gameWon && !FailedIn(state); }
-  bool FailedIn(const State& state) const override { return state.currentAmount >= Limit; }
   std::string Describe(const State& state, bool showProgress) const override;
 };
 
@@ -256,7 +272,7 @@ class NeverDieQuest : public QuestKind<model::NeverDieQuestState> {
 };
 
 /// Win without destroying a stone sharing the colour, by a chain or any other way.
-class NeverUseStoneColorQuest : public QuestKind<model::NeverUseStoneColorQuestState> {
+class NeverUseStoneColorQuest : public NeverUseQuestKind<model::NeverUseStoneColorQuestState> {
  public:
   NeverUseStoneColorQuest() { DescriptionKey = "q_never_use_color"; }
   void Bind(engine::Fields& fields) override;
@@ -265,18 +281,11 @@ class NeverUseStoneColorQuest : public QuestKind<model::NeverUseStoneColorQuestS
 
  private:
   void Attach(model::Quest& quest, State& state, LevelState& level) const override;
-  void ResetState(State& state) const override { state.lost = state.gameWon = false; }
-  void CompleteState(State& state) const override {
-    state.lost = false;
-    state.gameWon = true;
-  }
-  bool CompleteIn(State& state) const override { return !state.lost && state.gameWon; }
-  bool FailedIn(const State& state) const override { return state.lost; }
   std::string Describe(const State& state, bool showProgress) const override;
 };
 
 /// Win without destroying an object of the kind covering the colour.
-class NeverUseStoneTypeQuest : public QuestKind<model::NeverUseStoneTypeQuestState> {
+class NeverUseStoneTypeQuest : public NeverUseQuestKind<model::NeverUseStoneTypeQuestState> {
  public:
   NeverUseStoneTypeQuest() { DescriptionKey = "q_never_use_type"; }
   void Bind(engine::Fields& fields) override;
@@ -286,13 +295,6 @@ class NeverUseStoneTypeQuest : public QuestKind<model::NeverUseStoneTypeQuestSta
 
  private:
   void Attach(model::Quest& quest, State& state, LevelState& level) const override;
-  void ResetState(State& state) const override { state.lost = state.gameWon = false; }
-  void CompleteState(State& state) const override {
-    state.lost = false;
-    state.gameWon = true;
-  }
-  bool CompleteIn(State& state) const override { return !state.lost && state.gameWon; }
-  bool FailedIn(const State& state) const override { return state.lost; }
   std::string Describe(const State& state, bool showProgress) const override;
 };
 
