@@ -48,6 +48,12 @@ void HandTutorialOverlay::GiveInputBack() {
 
 void HandTutorialOverlay::PlaceOverlayAt(Vec2 world) const { overlayTransform->SetPosition(world); }
 
+void HandTutorialOverlay::PlaceHandAt(Object& hand, const Object& spot) const {
+  PlaceOverlayAt(spot.Position());
+  hand.Rect().SetAnchors(spot.Rect().AnchorMin(), spot.Rect().AnchorMax());
+  hand.Rect().SetAnchoredPosition(spot.Rect().AnchoredPosition());
+}
+
 Tween HandTutorialOverlay::MoveOverlayTo(Vec2 world, float seconds) const {
   return tween::Move(overlayTransform, world, seconds);
 }

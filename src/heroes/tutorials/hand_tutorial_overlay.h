@@ -35,6 +35,8 @@ class HandTutorialOverlay : public engine::Component {
   /// Places the overlay, or moves it over that many seconds.
   void PlaceOverlayAt(engine::Vec2 world) const;
   engine::Tween MoveOverlayTo(engine::Vec2 world, float seconds) const;
+  /// Places the overlay over `spot`, and the hand on it, anchored as `spot` is.
+  void PlaceHandAt(engine::Object& hand, const engine::Object& spot) const;
   /// The dim and its lit hole fade out; the hand stays.
   engine::Tween FadeOverlay(float seconds) const;
 

@@ -75,9 +75,7 @@ void TutorialOverlay2::StartSteps() {
   currentStep = 0;
   touchEnabled = false;
   handTransform = handImage->Host();
-  PlaceOverlayAt(Position0->Position());
-  handTransform->Rect().SetAnchors(Position0->Rect().AnchorMin(), Position0->Rect().AnchorMax());
-  handTransform->Rect().SetAnchoredPosition(Position0->Rect().AnchoredPosition());
+  PlaceHandAt(*handTransform, *Position0);
 }
 
 void TutorialOverlay2::OnTapTarget() {

@@ -63,9 +63,7 @@ void TutorialOverlay3::StartSteps() {
   currentStep = 0;
   touchEnabled = false;
   handTransform = handImage->Host();
-  PlaceOverlayAt(Position0->Position());
-  handTransform->Rect().SetAnchors(Position0->Rect().AnchorMin(), Position0->Rect().AnchorMax());
-  handTransform->Rect().SetAnchoredPosition(Position0->Rect().AnchoredPosition());
+  PlaceHandAt(*handTransform, *Position0);
 }
 
 void TutorialOverlay3::OnTapTarget() {
