@@ -20,6 +20,18 @@ namespace game {
 class Board;
 class BoardObject;
 
+/// The shape of the quests that count destroyed things up to `Amount`, in `currentAmount`.
+template <class StateT>
+class DestroyQuestKind : public QuestKind<StateT> {
+ public:
+  int Amount = 0;
+
+ protected:
+  void ResetState(StateT& state) const override { state.currentAmount = 0; }
+  void CompleteState(StateT& state) const override { state.currentAmount = Amount; }
+  bool CompleteIn(StateT& state) const override { return state.currentAmount >= Amount; }
+};
+
 /// The shape of the quests won by the last chain: `completed` says whether the last chain counted, and the level must
 /// be won.
 template <class StateT>
@@ -46,6 +58,18 @@ class LimitQuestKind : public QuestKind<StateT> {
   void CompleteState(StateT& state) const override { state.gameWon = true; }
   bool CompleteIn(StateT& state) const override { return state.gameWon && !FailedIn(state); }
   bool FailedIn(const StateT& state) const override { return state.currentAmount >= Limit; }
+};
+
+/// The shape of the quests that want `Limit` things on the board at once; `maxCount` is the most seen.
+template <class StateT>
+class RequireQuestKind : public QuestKind<StateT> {
+ public:
+  int Limit = 0;
+
+ protected:
+  void ResetState(StateT& state) const override { state.maxCount = 0; }
+  void CompleteState(StateT& state) const override { state.maxCount = Limit; }
+  bool CompleteIn(StateT& state) const override { return state.maxCount >= Limit; }
 };
 
 /// The shape of the quests that forbid destroying something: `lost` once it has been, and the level must be won.
@@ -96,37 +120,29 @@ class DestroyAllTypeQuest : public QuestKind<model::DestroyAllTypeQuestState> {
 };
 
 /// Destroy so many stones sharing the colour; a multiplied stone counts once for each of its copies.
-class DestroyStoneColorQuest : public QuestKind<model::DestroyStoneColorQuestState> {
+class DestroyStoneColorQuest : public DestroyQuestKind<model::DestroyStoneColorQuestState> {
  public:
   DestroyStoneColorQuest() { DescriptionKey = "q_destroy_color"; }
   void Bind(engine::Fields& fields) override;
 
   StoneColor Color = StoneColor::Null;
-  int Amount = 0;
 
  private:
   void Attach(model::Quest& quest, State& state, LevelState& level) const override;
-  void ResetState(State& state) const override { state.currentAmount = 0; }
-  void CompleteState(State& state) const override { state.currentAmount = Amount; }
-  bool CompleteIn(State& state) const override { return state.currentAmount >= Amount; }
   std::string Describe(const State& state, bool showProgress) const override;
 };
 
 /// Destroy so many objects of the kind covering the colour; with Null, only colourless ones count.
-class DestroyStoneTypeQuest : public QuestKind<model::DestroyStoneTypeQuestState> {
+class DestroyStoneTypeQuest : public DestroyQuestKind<model::DestroyStoneTypeQuestState> {
  public:
   DestroyStoneTypeQuest() { DescriptionKey = "q_destroy_type"; }
   void Bind(engine::Fields& fields) override;
 
   StoneType stoneType = StoneType::Normal;
   StoneColor Color = StoneColor::Null;
-  int Amount = 0;
 
  private:
   void Attach(model::Quest& quest, State& state, LevelState& level) const override;
-  void ResetState(State& state) const override { state.currentAmount = 0; }
-  void CompleteState(State& state) const override { state.currentAmount = Amount; }
-  bool CompleteIn(State& state) const override { return state.currentAmount >= Amount; }
   std::string Describe(const State& state, bool showProgress) const override;
 };
 
@@ -299,38 +315,30 @@ class NeverUseStoneTypeQuest : public NeverUseQuestKind<model::NeverUseStoneType
 };
 
 /// Have `Limit` objects whose tile colour equals the colour on the board at once: at the start, or after a turn.
-class RequireStoneColorQuest : public QuestKind<model::RequireStoneColorQuestState> {
+class RequireStoneColorQuest : public RequireQuestKind<model::RequireStoneColorQuestState> {
  public:
   RequireStoneColorQuest() { DescriptionKey = "q_require_color"; }
   void Bind(engine::Fields& fields) override;
 
-  int Limit = 0;
   StoneColor stoneColor = StoneColor::Null;
 
  private:
   void Attach(model::Quest& quest, State& state, LevelState& level) const override;
-  void ResetState(State& state) const override { state.maxCount = 0; }
-  void CompleteState(State& state) const override { state.maxCount = Limit; }
-  bool CompleteIn(State& state) const override { return state.maxCount >= Limit; }
   std::string Describe(const State& state, bool showProgress) const override;
   void Count(model::Quest& quest, State& state, const Board& board) const;
 };
 
 /// Have `Limit` objects of the kind covering the colour on the board at once: after a turn, or when a special lands.
-class RequireStoneTypeQuest : public QuestKind<model::RequireStoneTypeQuestState> {
+class RequireStoneTypeQuest : public RequireQuestKind<model::RequireStoneTypeQuestState> {
  public:
   RequireStoneTypeQuest() { DescriptionKey = "q_require_type"; }
   void Bind(engine::Fields& fields) override;
 
-  int Limit = 0;
   StoneType stoneType = StoneType::Normal;
   StoneColor Color = StoneColor::Null;
 
  private:
   void Attach(model::Quest& quest, State& state, LevelState& level) const override;
-  void ResetState(State& state) const override { state.maxCount = 0; }
-  void CompleteState(State& state) const override { state.maxCount = Limit; }
-  bool CompleteIn(State& state) const override { return state.maxCount >= Limit; }
   std::string Describe(const State& state, bool showProgress) const override;
   void Count(model::Quest& quest, State& state, const Board& board) const;
 };
