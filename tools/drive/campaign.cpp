@@ -6,6 +6,7 @@
 #include "driver/driver.h"
 #include "engine/core/clock.h"
 #include "engine/core/format.h"
+#include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
@@ -81,6 +82,19 @@ std::optional<int> NextLevel() {
   const int next = std::max(model::PlayerManager::LastLevelID(GameManager::Player().get()), 0) + 1;
   if (!GameManager::GameState().levels.contains(next)) return std::nullopt;
   return next;
+}
+
+/// Where a tap picks the tower: within the map's clickable area, which keeps clear of the buttons at its sides. None
+/// while the tower is above or below it.
+std::optional<Vec2> TowerTapPoint(const Object& tower) {
+  constexpr float Inset = 0.02f;
+  const Ref<Object> area = driver::Find("ClickableArea");
+  if (!area || !area->TryRect()) return std::nullopt;
+  const engine::Box box = area->Rect().WorldBox();
+  const Vec2 at = tower.Position();
+  if (at.y < box.min.y || at.y > box.max.y) return std::nullopt;
+  const float margin = box.Size().x * Inset;
+  return engine::Camera::MainView().WorldToScreen({std::clamp(at.x, box.min.x + margin, box.max.x - margin), at.y});
 }
 
 }  // namespace
@@ -213,7 +227,6 @@ void Campaign::FightLevel() {
 
 bool Campaign::StartNextLevel() {
   constexpr float Settling = 1;
-  constexpr int MostWaits = 100;
   // The map may have something to show first: a tour, a popup.
   driver::Wait(Settling);
   if (TopPopup() || engine::Scenes::FindFirst<TutorialOverlay>() || engine::Scenes::FindFirst<HandTutorialOverlay>())
@@ -224,7 +237,14 @@ bool Campaign::StartNextLevel() {
     return true;
   const std::optional<int> next = NextLevel();
   if (!next) return false;
-  const auto levelInfo = GameManager::GetLevel(*next);
+  // The next level may lie beyond the gate: it opens for stars, else for diamonds, else the stars are won again.
+  if (GameManager::GetLevel(*next)->GetIsland() > GameManager::Player()->Island) return OpenGate() || ReplayForStars();
+  return StartLevel(*next);
+}
+
+bool Campaign::StartLevel(int level) {
+  constexpr int MostWaits = 100;
+  const auto levelInfo = GameManager::GetLevel(level);
   model::PlayerManager& manager = *GameManager::PlayerManager();
   for (int wait = 0; !manager.CanStartLevel(*levelInfo); ++wait) {
     if (wait == MostWaits) throw driver::Stuck("the energy never came back");
@@ -232,28 +252,68 @@ bool Campaign::StartNextLevel() {
     driver::Wait(1);
   }
   const int island = levelInfo->GetIsland();
-  const std::string tower =
-      engine::Format("Island{0}/Levels/Level{1}", island, *next - (island - 1) * Config::NumLevelPerIsland);
-  TapTower(tower);
+  TapOnMap(engine::Format("Island{0}/Levels/Level{1}", island, level - (island - 1) * Config::NumLevelPerIsland));
   if (!TapIfThere("PlayButton")) return false;
   return driver::StepUntil(LevelRuns, 5);
 }
 
-void Campaign::TapTower(const std::string& path) {
+bool Campaign::OpenGate() {
+  model::PlayerManager& manager = *GameManager::PlayerManager();
+  const bool free = manager.CanUnlockIsland();
+  const int price = Config::DiamondsUnlockIsland + manager.StarsNeeded() * Config::DiamondsUnlockIslandMultiplier;
+  if (!free && GameManager::Player()->Diamonds < price) return false;
+  const int island = GameManager::Player()->Island;
+  TapOnMap(engine::Format("Island{0}/Anchor/Stargate/Button", island + 1));
+  // Short of stars, the gate asks for the diamonds.
+  if (!free && !TapIfThere("UnlockGateButton")) return false;
+  // The island opens over a few seconds, then has a tour to give.
+  if (!driver::StepUntil([island] { return GameManager::Player()->Island > island; }, 5))
+    throw driver::Stuck("the gate did not open");
+  return true;
+}
+
+bool Campaign::ReplayForStars() {
+  // The won level with the fewest stars and tries, the earliest of them; a level that keeps its quests is let be.
+  constexpr int MostReplays = 6;
+  model::PlayerManager& manager = *GameManager::PlayerManager();
+  std::optional<int> best;
+  std::pair<int, int> bestScore;
+  for (int level = 1; level <= GameManager::Player()->Island * Config::NumLevelPerIsland; ++level) {
+    const auto record = manager.GetProgressLevel(level);
+    if (!record || !manager.IsLevelCompleted(level) || replays[level] >= MostReplays) continue;
+    const int stars = record->CompletedQuests();
+    const std::pair score{stars, replays[level]};
+    if (stars >= std::ssize(record->Quests) || (best && score >= bestScore)) continue;
+    best = level;
+    bestScore = score;
+  }
+  if (!best) return false;
+  ++replays[*best];
+  return StartLevel(*best);
+}
+
+void Campaign::TapOnMap(const std::string& path) {
   constexpr int MostDrags = 20;
   constexpr float Stroke = 300;
   const Ref<MapView> map = GameManager::MainMenu()->MapMenu()->mapView;
-  const Ref<Object> tower = map->Host().Find(path);
-  if (!tower) throw driver::Stuck("the map has no " + path);
+  const Ref<Object> target = map->Host().Find(path);
+  if (!target) throw driver::Stuck("the map has no " + path);
+  // A tower has no button: the map picks the one nearest a tap inside its clickable area.
+  const bool button = target->TryRect();
+  const auto tapPoint = [&]() -> std::optional<Vec2> {
+    if (!driver::IsVisible(*target) || !driver::IsReachable(*target)) return std::nullopt;
+    if (button) return driver::CenterOf(*target);
+    return TowerTapPoint(*target);
+  };
   const Vec2 middle = engine::Screen::Size() * 0.5f;
   // The map turns a page an island at a time.
-  for (int drag = 0; !driver::IsVisible(*tower) || !driver::IsReachable(*tower); ++drag) {
+  for (int drag = 0; !tapPoint(); ++drag) {
     if (drag == MostDrags) throw driver::Stuck(path + " never came into view");
-    const float towards = driver::CenterOf(*tower).y > middle.y ? -1 : 1;
+    const float towards = driver::CenterOf(*target).y > middle.y ? -1 : 1;
     driver::Drag({middle, middle + Vec2(0, towards * Stroke / 2), middle + Vec2(0, towards * Stroke)});
     driver::Wait(1.5f);
   }
-  driver::TapOver(*tower);
+  driver::TapAt(*tapPoint());
   driver::Wait(0.5f);
 }
 

@@ -43,14 +43,22 @@ class Campaign {
   /// Goes to the map and starts the next level from its tower, after waiting for energy.
   /// False when the tower gave no level.
   bool StartNextLevel();
-  /// Scrolls the map until the tower is in sight, and taps it.
-  void TapTower(const std::string& path);
+  /// From the map, after waiting for energy. False when the tower gave no level.
+  bool StartLevel(int level);
+  /// Opens the next island at the gate, for stars or else for diamonds. False when the player cannot pay.
+  bool OpenGate();
+  /// Starts again the won level that has the fewest stars. False when every quest is done.
+  bool ReplayForStars();
+  /// Scrolls the map until what is there, a tower or the gate, is in sight, and taps it.
+  void TapOnMap(const std::string& path);
 
   void Print(int level, const Tally& tally) const;
 
   std::optional<int> lastLevel;
   Bot bot;
   std::map<int, Tally> tallies;
+  /// Levels fought again for their stars, and how often.
+  std::map<int, int> replays;
   int newWins = 0;
 };
 
