@@ -14,7 +14,7 @@ class SocialTest : public ServicesTest {
  protected:
   void SetUp() override {
     ServicesTest::SetUp();
-    Boot(R"({"games": {"cloudFolder": "../shared"}})");
+    Boot(R"({"games": {"cloudFolder": "../both-devices"}})");
     ASSERT_THAT(Ask(&SocialManager::Authenticate), ElementsAre(true));
   }
 
