@@ -19,7 +19,7 @@ std::string Svg(std::string_view inside, std::string_view attributes = "") {
          std::string(attributes) + ">\n" + std::string(inside) + "</svg>";
 }
 
-std::string Shared(const std::string& color) {
+std::string Common(const std::string& color) {
   return R"(<defs><linearGradient id="paint"><stop stop-color=")" + color + R"("/></linearGradient></defs>)";
 }
 
@@ -33,7 +33,7 @@ class Bake : public testing::Test {
  protected:
   Bake() {
     Put("art/palettes.yaml", "red: ['#ff0000']\nblue: ['#0000ff']");
-    Put("art/shared.svg", Shared("#ff0000"));
+    Put("art/common.svg", Common("#ff0000"));
   }
   ~Bake() override { fs::remove_all(folder); }
 
@@ -69,7 +69,7 @@ TEST_F(Bake, PacksDocumentsWithTheirFamiliesAndShaders) {
 }
 
 TEST_F(Bake, DrawsSpritesPremultipliedWithExtrudedEdges) {
-  Put("art/ui/a.svg", Svg(R"svg(<xi:include href="../shared.svg"/>
+  Put("art/ui/a.svg", Svg(R"svg(<xi:include href="../common.svg"/>
     <svg id="paint" x="50" width="10" height="4" data-pivot="0 1" data-border="1 2 3 1" data-alias="other">
       <rect width="10" height="4" fill="url(#paint)"/></svg>
     <svg id="blue" data-like="paint" data-swap="red>blue blue>red" opacity="0.2"/>
@@ -90,12 +90,12 @@ TEST_F(Bake, DrawsSpritesPremultipliedWithExtrudedEdges) {
 }
 
 TEST_F(Bake, FollowsEditsOfSharedFilesAndRemovesStalePages) {
-  const std::string sheet = Svg(R"svg(<xi:include href="../shared.svg"/>
+  const std::string sheet = Svg(R"svg(<xi:include href="../common.svg"/>
     <svg id="a" width="3000" height="2"><rect width="3000" height="2" fill="url(#paint)"/></svg>)svg");
   Put("art/old/a.svg", sheet);
   EXPECT_EQ(Texel(Pack()["sprites"]["a"], 0, 0), 0xffff0000);
 
-  Put("art/shared.svg", Shared("#00ff00"));
+  Put("art/common.svg", Common("#00ff00"));
   fs::rename(folder / "content/art/old", folder / "content/art/new");
   const Data sprite = Pack()["sprites"]["a"];
   EXPECT_EQ(Texel(sprite, 0, 0), 0xff00ff00);
