@@ -143,5 +143,22 @@ TEST(MapTours, TheSecondIslandWaitsForTheQuestsAndTheWayBackToTheMap) {
   EXPECT_TRUE(MenuTakesInput());
 }
 
+TEST(MapTours, TheVillagersWordOnCardPacksClosesOnItsTapAndOpensTheStore) {
+  StartOnTheMap(Config::UnlockCardPacksLevel, Flags::DailyCardPacks);
+  test::Step(2);
+  EXPECT_TRUE(Saved().DailyCardPacksIntroduced());
+  ASSERT_TRUE(driver::Find("CharacterDialog"));
+  test::Wait(Config::CharacterDialogWait + 0.5f);
+  driver::TapAt({270, 700});
+  test::Wait(1);
+  EXPECT_FALSE(GameManager::PopupManager()->IsPopupOpen());
+  const Ref<TabBarController> tabs = GameManager::MainMenu()->TabBar();
+  EXPECT_EQ(tabs->SelectedIndex(), GameManager::StoreTab);
+
+  driver::TapOver(tabs->tabBarMenu->GetTabBarButton(GameManager::MapTab)->Host());
+  test::Wait(1);
+  EXPECT_EQ(tabs->SelectedIndex(), GameManager::MapTab);
+}
+
 }  // namespace
 }  // namespace game

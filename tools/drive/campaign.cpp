@@ -139,7 +139,7 @@ bool Campaign::React() {
   if (menu->TabBar()->SelectedIndex() != GameManager::MapTab) {
     driver::TapOver(menu->TabBar()->tabBarMenu->GetTabBarButton(GameManager::MapTab)->Host());
     driver::Wait(1);
-    return true;
+    return menu->TabBar()->SelectedIndex() == GameManager::MapTab;
   }
   return StartNextLevel();
 }
@@ -321,6 +321,7 @@ void Campaign::Print(int level, const Tally& tally) const {
   std::printf("%s %d: %d %s, %d turns, %d %s\n", level >= Config::TutorialMinLevel ? "tutorial level" : "level", level,
               tally.attempts, tally.attempts == 1 ? "attempt" : "attempts", tally.turns, tally.stars,
               tally.stars == 1 ? "star" : "stars");
+  std::fflush(stdout);
 }
 
 }  // namespace drive

@@ -502,15 +502,19 @@ void MapMenu::PresentRateUs() {
 void MapMenu::IntroduceCardPacks() {
   GameManager::Tutorial()->SetDailyCardPacksIntroduced();
   Manager().ResetCardPacks();
+  // The villager's tap closes the dialog and shows the packs where they are sold.
+  const auto shown = std::make_shared<Ref<PopupView>>();
   const auto popup = GameManager::PopupManager()->PresentCharacterPopup(
       "tutorial-villager", "tutorial_cardpack", CharacterDialogContentView::Side::Right,
-      {this, [] {
+      {this, [shown] {
+         if (*shown) (*shown)->Dismiss(true);
          if (const auto menu = GameManager::MainMenu()) menu->TabBar()->SetSelectedIndex(GameManager::StoreTab);
          if (const auto store = StoreView::Find()) {
            store->ScrollToDailyCardPacks();
            if (store->cardPacksView) store->cardPacksView->AnimateCardsIntroduction();
          }
        }});
+  *shown = popup;
   if (!popup) return;
   Utils::DispatchAfter0(
       *this,
