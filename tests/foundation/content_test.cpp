@@ -1,6 +1,7 @@
 #include "engine/assets/content.h"
 
 #include "engine/core/json_binding.h"
+#include "foundation/config/config.h"
 #include "foundation/config/general_settings.h"
 #include "foundation/content/content_manager.h"
 #include "foundation/content/definitions.h"
@@ -59,6 +60,21 @@ TEST(LevelInfo, TheIdentifierGivesIslandAndDifficulty) {
     EXPECT_EQ(std::tuple(level.GetIsland(), level.IsBossLevel(), level.IsHardLevel()), std::tuple(island, boss, hard))
         << id;
   }
+}
+
+TEST(LevelInfo, SettingWallsOnlyEverAddsUnbreakableOnes) {
+  TileInfo tile;
+  tile.SetWall(TileSide::Right, 2);
+  tile.SetWalls(TileSide::Top);
+  EXPECT_EQ(tile.wallno, (std::array{-1, 2, 0, 0}));
+  EXPECT_EQ(tile.Walls(), TileSide::Top | TileSide::Right);
+}
+
+TEST(Config, IslandsOutsideTheTableLookDefault) {
+  const std::pair<int, const char*> cases[] = {{0, "IslandAssetsDefault"},  {-1, "IslandAssetsDefault"},
+                                               {16, "IslandAssetsDefault"}, {1, "IslandAssetsDesert"},
+                                               {10, "IslandAssetsForrest"}, {15, "IslandAssetsForrest"}};
+  for (const auto& [island, look] : cases) EXPECT_EQ(Config::AssetStringForIsland(island), look) << island;
 }
 
 TEST(Definitions, AreJoinedFromFilesAndTheFirstOfAnIdentifierWins) {

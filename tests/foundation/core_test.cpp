@@ -115,6 +115,12 @@ TEST(Utils, Numbers) {
   EXPECT_EQ(Utils::BonusMultiplierToPercent(1.15f), 15);
   EXPECT_EQ(Utils::RoundTo(13.2f, 10), 20);
   EXPECT_EQ(Utils::RoundTo(7.5f, 0), 8);
+  for (const auto& [color, sound] : {std::pair{StoneColor::Orange, "Destroy Turqoise"},
+                                     {StoneColor::Blue, "Destroy Blue"},
+                                     {StoneColor::Null, "Destroy"},
+                                     {StoneColor::Red | StoneColor::Blue, "Destroy"}}) {
+    EXPECT_EQ(Utils::GetColoredSound("Destroy", color), sound);
+  }
   for (const auto& [value, text] : {std::pair{2.f, "2x"}, {1.3f, "1.3x"}, {1.15f, "1.15x"}}) {
     EXPECT_EQ(Utils::FormatBonusMultiplierFloat(value), text);
   }
