@@ -23,6 +23,36 @@ TEST(Templates, EveryKindIsWhatItsNameSays) {
   }
 }
 
+TEST(Vocabulary, NamesFollowTheKindAndColour) {
+  using enum StoneType;
+  const std::tuple<StoneType, StoneColor, const char*, const char*, const char*> cases[] = {
+      {Normal, StoneColor::Null, "", "Stone00", "StoneNull"},
+      {Normal, StoneColor::Orange, "", "Stone06", "StoneOrange"},
+      {VerticalBomb, StoneColor::Red, "VB", "VerticalBomb03", "VerticalBombRed"},
+      {AuraStone, StoneColor::Green, "Aura", "AuraStone02", "SpecialStoneGreen"},
+      {HealthPotionSpecial, StoneColor::Blue, "HS", "HealthPotionSpecial03", "HealthPotion"},
+      {NonDestroyableBlock, StoneColor::Null, "BlockN", "BlockUnlimited", "BlockUnlimited"},
+      {Max, StoneColor::Red, "", "", ""},
+      {static_cast<StoneType>(40), StoneColor::Red, "", "", ""},
+  };
+  for (const auto& [type, color, code, asset, sprite] : cases) {
+    EXPECT_EQ(std::tuple(StoneTypeExt::ToShortString(type), StoneTypeExt::ToAssetString(type, color),
+                         StoneTypeExt::ToSpriteString(type, color)),
+              std::tuple(code, asset, sprite))
+        << engine::EnumName(type);
+  }
+  const auto outside = static_cast<StoneType>(40);
+  EXPECT_FALSE(StoneTypeExt::IsBlock(outside) || StoneTypeExt::IsSpecial(outside) || StoneTypeExt::IsBooster(outside));
+  EXPECT_TRUE(StoneTypeExt::DoesExplode(outside));
+  EXPECT_FALSE(StoneTypeExt::DoesExplode(DotStone));
+
+  EXPECT_EQ(StoneColorExt::ToInt(StoneColor::Blue | StoneColor::Red), 3);
+  EXPECT_EQ(StoneColorExt::ToHeroColor(StoneColor::Orange), engine::Color());
+  EXPECT_EQ(StoneColorExt::ToColor(StoneColor::Orange), engine::Color::Bytes(255, 129, 0));
+  EXPECT_EQ(TileSideExt::Opposite(TileSide::TopRight), TileSide::Null);
+  EXPECT_EQ(TileSideExt::Offset(TileSide::Left, 7), -7);
+}
+
 TEST(Templates, EveryHeroHasEachGradeOfItsSpecialStone) {
   for (int id = 1; id <= Config::NumberOfHeroes; ++id) {
     const auto hero = Definitions::Get().HeroWithID(id);
