@@ -4,6 +4,7 @@
 #include "battle/actors/world.h"
 #include "battle/battle.h"
 #include "battle/boosters/booster_manager.h"
+#include "battle/hud/boosters_menu.h"
 #include "battle/hud/top_bar.h"
 #include "board/board.h"
 #include "engine/tween/tweens.h"
@@ -128,6 +129,7 @@ void Battle::ReviveAllHeroes() {
     hero->GetHeal(*WorldActor, hero->Health);
   }
   ShowHeart(topBar, 0, true);
+  if (topBar) topBar->boostersMenu->UpdateBoostersCount();
   UpdateStoneMaterial();
   // Play goes on while the offer is pending, so a turn may be under way; that one brings its own end.
   if (phase == Phase::Fallen || phase == Phase::Waiting) NextTurn();

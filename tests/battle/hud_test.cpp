@@ -377,6 +377,21 @@ TEST_F(Drawer, ABoosterWithNoRoomTakesNothingAndLocksTheOtherSlotsMeanwhile) {
   EXPECT_EQ(Stock(0), "1");
 }
 
+TEST_F(Drawer, AReviveShowsTheStockAfresh) {
+  Start("r r r r r", "waves: [[{monster: 1, health: 100000, attack: 30, turns: -2}]]", Seasoned({}));
+  ThePlayer().Diamonds = 1000;
+  TheBattle().SetEmptyLives();
+  GameManager::PlayerManager()->OfferBooster({1});
+  EXPECT_EQ(Stock(0), "+");
+
+  TheHero(Yellow).CurrentHealth = 1;
+  PlayThree(StoneColor::Yellow);
+  ASSERT_TRUE(driver::StepUntil([] { return TheBattle().IsOfferingRevive(); }, 5));
+  driver::Tap("ReviveButton");
+  ASSERT_TRUE(driver::StepUntil([] { return !TheBattle().IsOfferingRevive(); }, 5));
+  EXPECT_EQ(Stock(0), "1");
+}
+
 TEST_F(Drawer, ATapOutsideClosesItButNotWhileTheBoardIsBusy) {
   StartWith("r r r r r");
   Open();
