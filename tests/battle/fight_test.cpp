@@ -179,6 +179,43 @@ TEST_F(Fight, TheLogFileIsDroppedOnlyWhenLargerThanSixteenMebibytes) {
   EXPECT_THAT(line, testing::MatchesRegex("2026-03-02T12:00:00.*: Level 2 started"));
 }
 
+TEST_F(Fight, EachDeathSpendsAHeartThatHealsTheLivingAQuarterAndEachReviveCostsMore) {
+  Start("r r r r r", "waves: [[{monster: 1, health: 100000, attack: 30, turns: -2}]]");
+  ThePlayer().Diamonds = 1000;
+  const auto fall = [] {
+    TheHero(Yellow).CurrentHealth = 1;
+    PlayThree(StoneColor::Yellow);
+  };
+  const auto acceptOffer = [] {
+    ASSERT_TRUE(driver::StepUntil([] { return TheBattle().IsOfferingRevive(); }, 5));
+    driver::Tap("ReviveButton");
+    ASSERT_TRUE(driver::StepUntil([] { return !TheBattle().IsOfferingRevive(); }, 5));
+  };
+
+  TheHero(Red).CurrentHealth = 50;
+  fall();
+  EXPECT_EQ(TheBattle().currentLives, 2);
+  EXPECT_EQ(TheHero(Red).CurrentHealth, 75);
+  EXPECT_EQ(TheHero(Yellow).CurrentHealth, 100);
+  fall();
+  fall();
+  EXPECT_EQ(TheBattle().currentLives, 0);
+  EXPECT_FALSE(TheHero(Yellow).IsDead());
+
+  // 20 diamonds for each wave so far, times the revives of the level.
+  fall();
+  acceptOffer();
+  EXPECT_EQ(ThePlayer().Diamonds, 980);
+  EXPECT_EQ(TheBattle().currentLives, 1);
+  fall();
+  EXPECT_EQ(TheBattle().currentLives, 0);
+  EXPECT_FALSE(TheBattle().IsOfferingRevive());
+  fall();
+  acceptOffer();
+  EXPECT_EQ(ThePlayer().Diamonds, 940);
+  EXPECT_FALSE(TheBattle().HasEnded());
+}
+
 TEST_F(Fight, WithNoHeartLeftAFallenHeroBringsTheReviveOfferWhichTheBackKeyLeavesAlone) {
   Start("r r r r r", "waves: [[{monster: 1, health: 1000, attack: 12}]]");
   ThePlayer().Diamonds = 1000;
