@@ -67,6 +67,7 @@ void Battle::CoinArrived(int shown) {
 
 void Battle::ShowGold(int amount) {
   goldFade.Kill();
+  if (!topBar) return;
   topBar->goldCount->SetText(Format("+{0}", amount));
   topBar->goldCount->SetColor(Color::White());
   topBar->gold->SetColor(Color::White());

@@ -123,6 +123,7 @@ Routine Battle::CashIn(Ref<Hero> hero, int unit) {
 }
 
 Routine Battle::SetupWave(int wave) {
+  if (wave >= levelInfo->num_waves) co_return;
   const Ref<Background> background = GameManager::LevelState()->background;
   const bool isDragonWave = levelInfo->IsBossLevel() && wave == levelInfo->num_waves - 1;
   const float groundY = background->bgBottom->LocalPosition().y;
