@@ -28,6 +28,13 @@ TEST_F(PluginsTest, AnAdultsConsentsStartEverything) {
   EXPECT_FALSE(Remote().TryGetString("example_key"));
 }
 
+TEST_F(PluginsTest, ASecondStartWhileTheFirstWaitsDoesNothing) {
+  Boot();
+  PluginManager::Init();
+  StartPlugins();
+  EXPECT_THAT(LocalAppServices::Records(), Contains(HasSubstr("event DeviceIdLog")).Times(1));
+}
+
 TEST_F(PluginsTest, AChildGetsNeitherPushNorOffers) {
   Boot(R"({"tracking": {"allowed": false, "advertisingId": "abc"}})");
   player->Birthdate = engine::Clock::UtcNow().AddYears(-9);

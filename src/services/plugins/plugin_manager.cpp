@@ -41,8 +41,10 @@ std::string PluginManager::TrackingConsents() {
 }
 
 void PluginManager::Init() {
-  if (initialized) return;
+  if (initialized || starting) return;
   if (!GameManager::Get()) return Log::e("The GameManager is not instantiated. It is required at this point!");
+  // A second start while the first waits for the advertising identifier would hear every resume twice.
+  starting = true;
   GameManager::OnAppResumed.Listen(Owner::Program(), &HandleOnAppResumed);
   const bool isUserChild = !GameManager::Player() || GameManager::Player()->IsUnderage();
   Log::d("[PluginManager] User is child: %@", isUserChild);
@@ -64,6 +66,7 @@ engine::Routine PluginManager::InitRoutine(bool isUserChild) {
   InitializeAds(isUserChild);
   TrackGdpr();
   initialized = true;
+  starting = false;
 }
 
 engine::Routine PluginManager::GenerateUserId() {

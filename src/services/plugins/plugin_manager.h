@@ -12,7 +12,7 @@ class PluginManager {
  public:
   PluginManager() = delete;
 
-  /// Does nothing once the start has finished.
+  /// Does nothing once the start has begun.
   static void Init();
   static bool IsInitialized() { return initialized; }
   /// Passes changed consents on; does nothing until the start has finished.
@@ -46,6 +46,7 @@ class PluginManager {
   static void HandleOnAppResumed();
 
   static inline std::string userId;
+  static inline bool starting = false;
   static inline bool initialized = false;
 };
 
