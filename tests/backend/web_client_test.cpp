@@ -138,5 +138,11 @@ TEST(RequestDump, CutsALongBodyByCharacters) {
             "\n--truncated 3 more chars--\n\nNo response (NULL)");
 }
 
+TEST(RequestDump, KeepsTheCredentialOut) {
+  const RequestPtr request = WithHeader(WebClient::CreateGet(Uri("https://a.invalid")), "Authorization", "secret");
+  EXPECT_EQ(CreateDump(*request, RequestDumpOption::REQUEST_HEADERS),
+            "GET https://a.invalid/\n\nRequest headers:\nAuthorization: (hidden)");
+}
+
 }  // namespace
 }  // namespace zarvo::common::http

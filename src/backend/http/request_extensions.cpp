@@ -16,6 +16,11 @@ std::string DumpBody(const std::string& side, ByteView body, const Headers& head
   return total > limit ? dump + engine::Format("\n--truncated {0} more chars--", total - limit) : dump;
 }
 
+std::string HeadersWithoutCredential(Headers headers) {
+  if (headers.Contains("Authorization")) headers.SetAll("Authorization", {"(hidden)"});
+  return headers.ToString();
+}
+
 }  // namespace
 
 RequestPtr WithContent(RequestPtr request, std::optional<Bytes> bytes, std::string_view contentType) {
@@ -65,7 +70,7 @@ std::string CreateDump(const Request& request, RequestDumpOption options, int ma
   const int limit = maxBodyChars == 0 ? DEFAULT_DUMP_MAX_BODY_CHARS : maxBodyChars;
   std::string dump = request.method + " " + request.uri.ToString();
   if (HasFlags(options, STATUS)) dump += "\n\nStatus: " + request.StatusMessage();
-  if (HasFlags(options, REQUEST_HEADERS)) dump += "\n\nRequest headers:\n" + request.headers.ToString();
+  if (HasFlags(options, REQUEST_HEADERS)) dump += "\n\nRequest headers:\n" + HeadersWithoutCredential(request.headers);
   if (HasFlags(options, REQUEST_BODY))
     dump += DumpBody("Request", request.bytes.value_or(Bytes()), request.headers, limit);
 

@@ -39,7 +39,8 @@ ZARVO_FLAGS(RequestDumpOption)
 
 inline constexpr int DEFAULT_DUMP_MAX_BODY_CHARS = 1000;
 
-/// The request and its outcome as text, for a developer to read. A limit of 0 is the default one.
+/// The request and its outcome as text, for a developer to read. A limit of 0 is the default one. A credential in
+/// "Authorization" is shown as "(hidden)", since a dump tends to end up in a log.
 std::string CreateDump(const Request& request, RequestDumpOption options = RequestDumpOption::ALL,
                        int maxBodyChars = 0);
 
