@@ -112,6 +112,14 @@ TEST_F(StorePage, DealsChangeProductsAndAnOpenPopupUntilTheyEnd) {
   EXPECT_EQ(products.DiamondPacks[1]->EarnedDiamonds, 300);
 }
 
+TEST_F(StorePage, ADiamondDealThatAddsNothingStillEnds) {
+  manager.GiveGemDeal(1, Hour, Reason, 1);
+  ASSERT_TRUE(products.diamondDeal[1]);
+  PassHours(1);
+  EXPECT_EQ(products.diamondDeal[1], nullptr);
+  EXPECT_EQ(products.DiamondPacks[1]->EarnedDiamonds, 300);
+}
+
 TEST_F(StorePage, TheFourthGoldPackTakesADealWithoutASlot) {
   manager.GiveGoldDeal(Hour, Reason, 2, 1, 3);
   EXPECT_EQ(products.GoldPacks[3]->EarnedGold, 200000);

@@ -126,8 +126,9 @@ void StoreView::resetDiamondDeal(int index) {
   if (pack && pack->SpecialOfferAdditionalDiamonds != 0) {
     pack->EarnedDiamonds -= std::exchange(pack->SpecialOfferAdditionalDiamonds, 0);
     pack->OriginalEarnedDiamonds = pack->OriginalEarnedDiamondsWithoutSpecialOffer;
-    SetDeal(Diamond, index, nullptr);
   }
+  // Also a deal that added nothing leaves its slot, or its cell would count down from nothing for ever.
+  if (pack) SetDeal(Diamond, index, nullptr);
   DealChanged(Diamond);
 }
 
