@@ -1,3 +1,10 @@
+#include "engine/text/label.h"
+#include "foundation/core/utils.h"
+#include "meta/main_menu.h"
+#include "meta/map/map_menu.h"
+#include "model/spin_wheel.h"
+#include "model/tutorial_progress.h"
+#include "services/ads/ad_manager.h"
 #include "store/popups/offer_popup.h"
 #include "store_test.h"
 
@@ -109,6 +116,18 @@ TEST_F(StorePopups, TheEnergyShopRefillsOrPointsToTheDiamonds) {
   Until("Not enough diamonds");
   EXPECT_EQ(player.Diamonds, 124);
   EXPECT_FALSE(manager.HasInfiniteEnergy());
+}
+
+TEST_F(StorePopups, TheEnergyShopsWheelSpinsAndTheMapsWheelShowsTheWait) {
+  GameManager::AdManager()->ConfigureAds(false, true);
+  GameManager::Tutorial()->SetSpinWheelIntroduced();
+  popups.PresentEnergyShopPopup();
+  Tap("WheelEnergyButton");
+  Tap("Spin");
+  ASSERT_TRUE(StepUntil([this] { return player.SpinWheel->CurrentStatus() == model::SpinWheel::Status::Waiting; }));
+  Step();
+  const auto wait = GameManager::MainMenu()->MapMenu()->SpinWheelPresenter()->Find("Counter/Text");
+  EXPECT_EQ(wait->Get<engine::Label>()->Text(), Utils::FormatCountdownTime(player.SpinWheel->SecondsTillOpening()));
 }
 
 }  // namespace

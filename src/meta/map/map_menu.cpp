@@ -197,6 +197,10 @@ void MapMenu::RefreshSpinWheel() {
   spinWheelPresenter->PresentSpinWheel();
 }
 
+void MapMenu::SpinWheelDidSpin() const {
+  if (spinWheelPresenter) spinWheelPresenter->UpdateChestUI(false);
+}
+
 Ref<Object> MapMenu::SpinWheelPresenter() const { return spinWheelButton ? &spinWheelButton->Host() : nullptr; }
 
 void MapMenu::SpinWheelSelected() {
@@ -206,7 +210,7 @@ void MapMenu::SpinWheelSelected() {
   if (!wheel->CanBeOpened()) {
     GameManager::FloatingLabelManager()->ShowMessage(LocalizedString("spinning_w"), true);
   } else if (platform::Device::IsNetworkReachable()) {
-    GameManager::PopupManager()->PresentSpinWheel({this, [this] { spinWheelPresenter->UpdateChestUI(false); }});
+    GameManager::PopupManager()->PresentSpinWheel({this, &MapMenu::SpinWheelDidSpin});
   } else {
     GameManager::PopupManager()->PresentMessagePopup(LocalizedString("no_internet"), LocalizedString("error_internet"));
   }

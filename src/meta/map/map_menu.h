@@ -36,6 +36,8 @@ class MapMenu : public engine::Component {
   // The buttons
   void RefreshDailyLogin();
   void RefreshSpinWheel();
+  /// After a spin, wherever the wheel was opened: the button's chest shows the wait to the next one.
+  void SpinWheelDidSpin() const;
   void RefreshWinStreak();
   void RefreshOffers();
   void RefreshDailyEvent();

@@ -9,6 +9,7 @@
 #include "foundation/core/utils.h"
 #include "foundation/text/string_extensions.h"
 #include "meta/main_menu.h"
+#include "meta/map/map_menu.h"
 #include "model/player.h"
 #include "model/player_manager.h"
 #include "model/spin_wheel.h"
@@ -143,10 +144,8 @@ void EnergyShopPopupContentView::Confirm(const ProductContainer& product, bool c
 
 void EnergyShopPopupContentView::OnSpinWheelTap() const {
   dismissShop();
-  const auto menu = GameManager::MainMenu();
-  GameManager::PopupManager()->PresentSpinWheel({menu, [menu] {
-                                                   // SEAM(map) menu->mapMenu->spinWheelPresenter->UpdateChestUI(false);
-                                                 }});
+  const Ref<MapMenu> map = GameManager::MainMenu()->MapMenu();
+  GameManager::PopupManager()->PresentSpinWheel({map.Get(), &MapMenu::SpinWheelDidSpin});
 }
 
 void EnergyShopPopupContentView::OnExtraEnergyTap() {
