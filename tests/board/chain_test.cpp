@@ -64,6 +64,43 @@ TEST(Chain, IsRemovedInItsOrderAndRefilledOnlyWhenTheTurnEnds) {
   EXPECT_EQ(table.turns, 1);
 }
 
+/// Notes which sorter the remover asked, and leaves the order alone.
+struct NamedSorter : game::IStoneRemoveSorter, engine::Tracked {
+  NamedSorter(int priority, char name, std::string& asked) : priority(priority), name(name), asked(asked) {}
+  int Priority() const override { return priority; }
+  std::optional<game::StoneRemoveSequence> Sort(const game::StoneRemoveSequence&) const override {
+    asked += name;
+    return std::nullopt;
+  }
+
+  int priority;
+  char name;
+  std::string& asked;
+};
+
+TEST(Removal, TheFirstOfTheHighestSortersOrdersOneSequenceOnly) {
+  const struct {
+    std::vector<int> priorities;
+    const char* asked;
+  } cases[] = {{{-5}, ""}, {{100, 100}, "a"}, {{1, 3, 2}, "b"}, {{0}, "a"}};
+  for (const auto& [priorities, asked] : cases) {
+    const Table table("b b b/r r r");
+    std::string log;
+    std::vector<std::unique_ptr<NamedSorter>> sorters;
+    for (const int priority : priorities) {
+      sorters.push_back(std::make_unique<NamedSorter>(priority, static_cast<char>('a' + sorters.size()), log));
+      table.board.StoneRemover().AddSorter({sorters.back().get(), *sorters.back()});
+    }
+    table.board.StoneRemover().AddSorter({sorters.front().get(), *sorters.front()});
+    for (int x = 0; x < 2; ++x) {
+      table.board.StoneRemover().EnqueueRemove({table.At(x, 0).GetStone(), game::RMFlags::Selected, 0});
+      Step();
+    }
+    EXPECT_EQ(log, asked);
+    EXPECT_EQ(table.removed, (Cells{{0, 0}, {1, 0}}));
+  }
+}
+
 TEST(Chain, FollowsAFingerOnATouchScreen) {
   game::GameManager::GameState().hasTouchScreen = true;
   const Table table("b b b/r r r");
