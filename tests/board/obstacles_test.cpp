@@ -52,6 +52,21 @@ TEST(Walls, ExistOnceAndCrumbleWithEachStoneBesideThem) {
   EXPECT_EQ(table.board.IsWalled(2, 0), game::TileSide::Top);
 }
 
+TEST(Walls, BlockWhileTheyCrumbleAndNeverHardenAgain) {
+  const Table table("b b b/r^1 r^ r");
+  const auto wall = table.board.GetWalls(0, 0)[0];
+  for (int hit = 0; hit < 2; ++hit) wall->MatchNear();
+  EXPECT_EQ(wall->Level(), 0);
+  EXPECT_EQ(table.board.IsWalled(0, 1), game::TileSide::Bottom);
+  Wait(0.6f);
+  EXPECT_FALSE(wall);
+  EXPECT_EQ(table.board.IsWalled(0, 1), game::TileSide::Null);
+
+  const auto unbreakable = table.board.GetWalls(1, 0)[0];
+  unbreakable->MatchNear();
+  EXPECT_EQ(unbreakable->Level(), -1);
+}
+
 TEST(Covers, ComeOffOneLayerAtATime) {
   const Table table("y y y/bh gj p/r r rc");
   EXPECT_EQ(table.Clear(BottomRow), "yyy/bgp/__r");
