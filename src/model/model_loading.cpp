@@ -44,6 +44,7 @@ void Model::LoadPlayer() {
     player->isNewPlayerToNewOffers = true;
     SetNewPlayerOfferStats();
   }
+  // After the reset above, so that the owner of the starter pack's hero is never offered it again.
   if (playerManager->HasHero(Config::SpecialOfferHeroID)) player->starterPackPurchased = true;
   ClearOfferCounters(*player);
 }

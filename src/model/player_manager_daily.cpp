@@ -50,7 +50,7 @@ void PlayerManager::ResetCardPacks() {
   if (ids.empty()) return;
 
   player->DailyCardsViewed = false;
-  player->DailyCardsExpireTime = DateTimeExtensions::GetNextDayMidnight(DateTimeExtensions::NowWithDelta());
+  player->DailyCardsExpireTime = DateTimeExtensions::GetNextDayMidnight(GameManager::CurrentUTCTime());
   Save();
   OnCardPacksReset.Raise(*player);
 }
