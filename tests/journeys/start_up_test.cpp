@@ -245,6 +245,21 @@ TEST_F(LongPause, InALevelComesBackToThatLevel) {
   EXPECT_TRUE(answered);
 }
 
+TEST(LongPauseInALevel, GoesBackOnlyOnceTheSettingsStepHasEnded) {
+  const SilentServer server;
+  UseSettingsFrom(server.Url());
+  StartThroughLoading();
+  UntilLoaded();
+  test::StartLevel(1);
+  const auto root = GameManager::LevelState()->root;
+  test::StayAway(120);
+  test::Wait(9);
+  EXPECT_TRUE(Scenes::IsLoaded(SceneNames::Preload));
+  test::Wait(4);
+  EXPECT_FALSE(Scenes::IsLoaded(SceneNames::Preload));
+  EXPECT_TRUE(root);
+}
+
 TEST_F(LongPause, InALevelGivesWayToANewerCloudSaveWithoutAsking) {
   test::StartLevel(1);
   test::Wait(1);

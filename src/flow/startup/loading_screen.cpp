@@ -161,6 +161,8 @@ Routine LoadingScreen::LoadScene() {
 }
 
 Routine LoadingScreen::ReturnToLevel() {
+  // The level goes on by the settings that this run has fetched.
+  co_await engine::Until([this] { return onlineSettingsComplete; });
   co_await engine::Seconds(ReturnToLevelSeconds);
   GameManager::SetSuspended(false);
   Scenes::Unload(SceneNames::Loading);
