@@ -197,6 +197,7 @@ void DebugMenuPopoverContentView::UpdateSlotButtons() {
   Log::d("Countdown? %@", Utils::FormatCountdownTime(login.SecondsTillOpening()));
   Log::d("TeethCollected? %@", login.TeethCollected);
   for (int slot = 0; slot < std::ssize(slotButtons); ++slot) {
+    // Only a closed box can take the next gift.
     slotButtons[slot]->SetInteractable(login.CanBeOpened() && !login.IsGiftOpen(slot));
     Log::d("Slots[%@] = %@", slot, int{login.Slots.at(slot)});
   }
