@@ -105,6 +105,10 @@ TEST_F(RewardPopups, APurchaseShowsARowForEachAmountWithAPictureAndAnswersOnce) 
     Step();
     const auto row = driver::Find("+500")->Parent();
     EXPECT_EQ(row->Find("Icon")->Get<Image>()->GetSprite(), sprites[1]);
+    // The rows stand in their order between the title and the name of what was bought.
+    EXPECT_EQ(driver::Find("+1")->Parent()->SiblingIndex(), 1);
+    EXPECT_EQ(row->SiblingIndex(), 2);
+    EXPECT_EQ(popup->ContentView->Find("Description")->SiblingIndex(), 3);
     EXPECT_FALSE(driver::Find("+3"));
     CloseBy(way);
     EXPECT_THAT(answers, ElementsAre(expected)) << way;

@@ -82,7 +82,8 @@ Ref<PopupView> PopupManager::PresentPurchaseSuccessfulPopup(const std::string& n
   const std::size_t rows = std::min(amounts.size(), itemSprites.size());
   for (std::size_t i = 0; i < rows; ++i) {
     const auto row = amountItemHorizontalLayout.Instantiate(content);
-    // The row's own image is its background.
+    // Under the title and above the name of what was bought; the row's own image is its background.
+    row->SetSiblingIndex(static_cast<int>(i) + 1);
     row->Find("Amount")->Get<Label>()->SetText(amounts[i]);
     row->Find("Icon")->Get<Image>()->SetSprite(itemSprites[i]);
   }
