@@ -1,12 +1,17 @@
+#include "battle/boosters/booster_manager.h"
 #include "engine/text/label.h"
 #include "foundation/core/utils.h"
+#include "foundation/text/string_extensions.h"
 #include "meta/main_menu.h"
 #include "meta/map/map_menu.h"
 #include "model/spin_wheel.h"
 #include "model/tutorial_progress.h"
 #include "services/ads/ad_manager.h"
 #include "store/popups/offer_popup.h"
+#include "store/products/booster_product.h"
 #include "store_test.h"
+#include "ui/buttons/reduceable_amount_popup_button.h"
+#include "ui/popups/contents/purchase_popup_content_view.h"
 
 namespace game {
 namespace {
@@ -97,6 +102,37 @@ TEST_F(StorePopups, ChestsAndBoostersAreBoughtThroughTheirPopups) {
   Tap("CanvasPopup/" + std::to_string(chestPrice));
   EXPECT_EQ(player.Diamonds, 1000 - 80 - chestPrice);
   EXPECT_GT(player.Gold, 1000);
+}
+
+TEST_F(StorePopups, ABoosterPackShowsItsDealAndEveryWayOutAnswersAndHidesTheCounter) {
+  BoosterProduct& pack = *products.StoreBoosterProducts.at(0);
+  std::tie(pack.OriginalAmount, pack.Amount, pack.OriginalDiamondCost, pack.DiamondCost) = std::tuple(1, 2, 100, 80);
+  SetBalance({0, 79});
+  const std::string name = StringExtensions::LocalizedString(
+      GameManager::BoosterManager()->GetBoosterDefinition(pack.Definition->boosterIdentifiers.at(0))->name);
+
+  for (const auto& [way, expected] :
+       std::vector<std::pair<std::string, bool>>{{"CloseButton", false}, {"BuyBoosterPackButton", true}}) {
+    std::vector<bool> answers;
+    const auto popup = popups.PresentBoosterPackPurchasePopup(
+        pack, pack.DiamondCost, false, {popups, [&answers](bool validated) { answers.push_back(validated); }});
+    Step();
+    const auto content = popup->ContentView->Get<PurchasePopupContentView>();
+    EXPECT_EQ(content->description->Text(), name + " <color=#695F55><s>x1</s></color> x2\n");
+    const auto button = popup->Host().GetInChildren<ReduceableAmountPopupButton>();
+    EXPECT_TRUE(button->IsPriceReduced());
+    EXPECT_EQ(button->newAmountLabel->Text(), "80");
+    EXPECT_EQ(button->oldAmountLabel->Text(), "100");
+    EXPECT_FALSE(button->CanBeBought()) << "79 diamonds do not pay 80";
+    EXPECT_TRUE(popups.currencyContainer->IsActive());
+
+    Wait(0.4f);
+    Tap(way);
+    Step();
+    EXPECT_EQ(answers, std::vector<bool>{expected}) << way;
+    EXPECT_FALSE(popups.currencyContainer->IsActive()) << way;
+  }
+  EXPECT_EQ(player.Diamonds, 79) << "the store, not the popup, takes the payment";
 }
 
 TEST_F(StorePopups, TheEnergyShopRefillsOrPointsToTheDiamonds) {

@@ -244,9 +244,10 @@ class PopupManager : public engine::Component {
   // Steps of the popups that sell for diamonds
   /// What the buy button does: accepts, closes the popup and hides the currency.
   Action AcceptPurchase(const Popup& popup, const engine::Ref<PurchasePopupContentView>& content);
-  /// The close button and any other way out hide the currency; the answer is whether the buy button was taken. Then
-  /// presents.
-  void FinishPurchasePopup(const Popup& popup, const engine::Ref<PurchasePopupContentView>& content, Answer onAnswer);
+  /// The close button and any other way out hide the currency; the answer is whether the buy button was taken, and
+  /// `afterAnswer` follows it. Then presents.
+  void FinishPurchasePopup(const Popup& popup, const engine::Ref<PurchasePopupContentView>& content, Answer onAnswer,
+                           Action afterAnswer = {});
 
   // Steps of the revive popups
   engine::Ref<SmallTitlePopupButton> AddReviveButton(const Popup& popup,

@@ -110,14 +110,15 @@ PopupManager::Action PopupManager::AcceptPurchase(const Popup& popup, const Ref<
 }
 
 void PopupManager::FinishPurchasePopup(const Popup& popup, const Ref<PurchasePopupContentView>& content,
-                                       Answer onAnswer) {
+                                       Answer onAnswer, Action afterAnswer) {
   popup->SetCloseButtonActions({this, [this] {
                                   PlayInterfaceSound(SoundNames::Popup_Close);
                                   HideCurrency();
                                 }});
-  popup->SetOnDismiss({this, [this, content, onAnswer] {
+  popup->SetOnDismiss({this, [this, content, onAnswer, afterAnswer] {
                          onAnswer(content->Accepted());
                          HideCurrency();
+                         afterAnswer();
                        }});
   popup->PresentFrom(*this);
 }

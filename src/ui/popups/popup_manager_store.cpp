@@ -1,5 +1,4 @@
-#include <memory>
-
+#include "battle/boosters/booster_manager.h"
 #include "engine/text/label.h"
 #include "engine/ui/image.h"
 #include "flow/game_manager.h"
@@ -11,7 +10,7 @@
 #include "store/page/store_view.h"
 #include "store/popups/energy_shop_popup_content_view.h"
 #include "store/products/booster_product.h"
-#include "ui/buttons/amount_popup_button.h"
+#include "ui/buttons/reduceable_amount_popup_button.h"
 #include "ui/buttons/small_title_popup_button.h"
 #include "ui/buttons/title_popup_button.h"
 #include "ui/interface_sound.h"
@@ -67,42 +66,49 @@ Ref<PopupView> PopupManager::PresentStargatePurchasePopup(int diamonds, bool can
   return popup;
 }
 
-Ref<PopupView> PopupManager::PresentBoosterPackPurchasePopup(BoosterProduct& boosterProduct, int diamonds,
-                                                             bool canBeBought, Answer onValidate) {
+Ref<PopupView> PopupManager::PresentBoosterPackPurchasePopup(BoosterProduct& boosterProduct, int /*diamonds*/,
+                                                             bool /*canBeBought*/, Answer onValidate) {
   const Popup popup = autosizedPopupTemplate.Instantiate();
-  popup->DismissTappingOutside = true;
-  popup->AddContent(purchasePopupContentView);
-
-  const auto validated = std::make_shared<bool>(false);
-  const auto button = popup->AddButton(amountPopupButtonTemplate, {popup, [popup, validated] {
-                                                                     *validated = true;
-                                                                     popup->Dismiss();
-                                                                   }});
+  const auto content = popup->AddContent(purchasePopupContentView);
+  const auto button = popup->AddButton(reduceableAmountPopupButtonTemplate, AcceptPurchase(popup, content));
   button->Host().SetName("BuyBoosterPackButton");
   button->titleLabel->SetText(LocalizedString("purchase"));
-  button->amountIconImage->SetSprite(ContentManager::GetSprite("menu-top-gem-icon"));
-  UpdateBoosterPackPurchasePopup(popup, boosterProduct);
-  button->amountLabel->SetText(std::to_string(diamonds));
-  button->SetCanBeBought(canBeBought);
-
-  popup->SetOnDismiss({this, [onValidate, validated] {
-                         if (const auto store = StoreView::Find()) store->onPopupDismissed();
-                         onValidate(*validated);
-                       }});
+  content->Present(*boosterProduct.Definition);
   ShowCurrency();
-  popup->PresentFrom(*this);
+  content->footerLabel->SetText("");
+  // The refresh sets the contents and the price, now and whenever the pack's deal changes.
+  UpdateBoosterPackPurchasePopup(popup, boosterProduct);
+
+  FinishPurchasePopup(popup, content, std::move(onValidate), {this, [] {
+                                                                if (const auto store = StoreView::Find())
+                                                                  store->onPopupDismissed();
+                                                              }});
   return popup;
 }
 
 void PopupManager::UpdateBoosterPackPurchasePopup(const Popup& popupView, BoosterProduct& product) {
   if (!popupView) return;
   const auto content = popupView->ContentView->Get<PurchasePopupContentView>();
-  content->title->SetText(LocalizedString(product.ProductName()));
-  content->image->SetSprite(product.ProductImage());
-  content->description->SetText(product.DetailText().value_or(""));
-  content->footerLabel->SetText(LocalizedFormat("booster_pack_amount", product.Amount));
-  const auto button = popupView->Host().GetInChildren<AmountPopupButton>();
-  button->amountLabel->SetText(product.CostText());
+  std::string lines;
+  for (const int id : product.Definition->boosterIdentifiers) {
+    const auto booster = GameManager::BoosterManager()->GetBoosterDefinition(id);
+    if (!booster) continue;
+    const std::string name = LocalizedString(booster->name);
+    lines += product.OriginalAmount < product.Amount
+                 ? Format("{0} <color=#695F55><s>x{1}</s></color> x{2}\n", name, product.OriginalAmount, product.Amount)
+                 : Format("{0} x{1}\n", name, product.Amount);
+  }
+  content->description->SetText(lines);
+
+  const auto button = popupView->Host().GetInChildren<ReduceableAmountPopupButton>();
+  button->SetIsPriceReduced(product.IsPriceReduced());
+  if (product.IsPriceReduced()) {
+    button->newAmountLabel->SetText(product.CostText());
+    button->oldAmountLabel->SetText(product.OriginalCostText());
+  } else {
+    button->amountLabel->SetText(product.CostText());
+  }
+  button->SetLooksEnabled(true);
   button->SetCanBeBought(GameManager::Player()->Diamonds >= product.DiamondCost);
 }
 
