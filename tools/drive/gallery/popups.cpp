@@ -112,6 +112,14 @@ const drive::Pictures pictures{
        popups.PresentBoosterDirectPurchasePopup(*GameManager::Store()->Provider()->StoreBoosterProducts[0], 0, false,
                                                 {});
      })},
+    {"popup-booster-pack-deal", PopupPose([](PopupManager& popups) {
+       // A deal that doubled the amount and cut the price.
+       BoosterProduct& pack = *GameManager::Store()->Provider()->StoreBoosterProducts.at(1);
+       pack.OriginalAmount = 1;
+       pack.Amount = 2;
+       pack.DiamondCost = pack.OriginalDiamondCost * 4 / 5;
+       popups.PresentBoosterPackPurchasePopup(pack, pack.DiamondCost, true, {});
+     })},
     {"popup-level-up-hero", PopupPose(
                                 [](PopupManager& popups) {
                                   const auto hero = GameManager::Player()->OwnedHeroWithIdentifier(1);
