@@ -56,6 +56,7 @@ void MediationAdProvider::Initialize() {
     engine::LogError(
         "Error: AdsSettings does not exist! Go to Project Settings -> Quenmark -> Ads and set Android and iOS keys.");
   }
+  // The desktop game is the Android one run at a desk, and asks the mediation for the same ads.
   const std::string appKey = settings ? settings->androidKey : "";
   if (appKey.empty()) {
     engine::LogError(
