@@ -72,6 +72,19 @@ Bad: {Label: {}, LocalTextMeshUI: {key: test_missing}}
   EXPECT_EQ(label->Text(), "mine");
 }
 
+TEST(LocalText, OnlyWorldTextKeepsTheWrittenLineBreak) {
+  test::AddContent("text/test", R"(test_lines: {en: 'one\ntwo', es: 'uno\ndos'})");
+  test::AddContent("templates/test", R"(
+Plain: {Label: {}, LocalText: {key: test_lines}}
+World: {Label: {}, LocalTextMesh: {key: test_lines}}
+Screen: {Label: {}, LocalTextMeshUI: {key: test_lines}}
+)");
+  Wake();
+  for (const auto& [name, text] : {std::pair{"Plain", "one\ntwo"}, {"World", "one\\ntwo"}, {"Screen", "one\ntwo"}}) {
+    EXPECT_EQ(engine::Templates::Get(name).Instantiate().Get<engine::Label>()->Text(), text) << name;
+  }
+}
+
 TEST(Countdowns, ShowTheLargestUnits) {
   Wake();
   const std::pair<int, const char*> cases[] = {{0, "0s"}, {60, "1 min"}, {61, "1m 1s"}, {3601, "1h"}, {3725, "1h 2m"}};
