@@ -21,6 +21,7 @@ Shared<const ChestDefinition> KeyChest::Open() {
   if (!chest) chest = chestOf(GameManager::PlayerManager()->LastUnlockedIsland());
   Log::d("Open Chest (Keys: %@, Sum: %@)", Keys, Sum);
   Log::d("Definition: %@", chest ? chest->ToString() : "(null)");
+  // The keys stay for a chest that the content lacks.
   if (!chest) return nullptr;
 
   Keys -= KeysToOpen;

@@ -12,6 +12,7 @@ namespace game::model {
 void Level::Initialize(const LevelInfo& levelInfo) {
   if (std::exchange(isInitialized, true)) return;
   ID = levelInfo.levelID;
+  // The quests follow the filled slots in order, so a gap among the slots leaves no quest without its definition.
   std::size_t count = 0;
   for (const auto& definition : levelInfo.quests) {
     if (!definition) continue;
