@@ -2,6 +2,7 @@
 #include "engine/text/label.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text_field.h"
+#include "flow/debug/character_viewer.h"
 #include "flow/debug/cheats.h"
 #include "flow/debug/debug_log.h"
 #include "flow/debug/fps_display.h"
@@ -133,6 +134,29 @@ TEST(LogConsole, CountsShowsCopiesAndClears) {
   engine::Scenes::Load(SceneNames::Game);
   test::Step(3);
   EXPECT_EQ(engine::Scenes::FindAll<DebugLog>().size(), 1u);
+}
+
+TEST(CharacterViewer, GoesRoundBothWaysAndSwitchesBetweenHeroesAndEnemies) {
+  test::debugBuild = true;
+  test::StartGame({}, SceneNames::CharacterViewer);
+  const auto viewer = engine::Scenes::FindFirst<CharacterViewer>();
+  const auto shown = [] { return driver::Until("Name/Text").Get<engine::Label>()->Text(); };
+  const std::string first = shown();
+  ASSERT_FALSE(first.empty());
+
+  Tap("Previous");
+  EXPECT_GT(viewer->Selected(), 0);
+  EXPECT_NE(shown(), first);
+  Tap("Next");
+  EXPECT_EQ(viewer->Selected(), 0);
+  EXPECT_EQ(shown(), first);
+
+  Tap("Category");
+  EXPECT_EQ(viewer->Category(), ContentCategory::Enemies);
+  EXPECT_EQ(driver::Until("Category/Text").Get<engine::Label>()->Text(), "Enemies");
+  EXPECT_NE(shown(), first);
+  // The model button stays, inactive, beside one button for each animation.
+  EXPECT_GT(driver::Until("Animations").Children().size(), 1u);
 }
 
 TEST(DeveloperTools, AreAbsentFromThePlayersBuild) {
