@@ -192,6 +192,32 @@ TEST_F(Quests, AWinKeepsWhatItCompletedAndPaysAKeyForEachOnce) {
   EXPECT_EQ(ThePlayer().LastQuestsCompleted[0]->Definition()->name, "NeverUseStoneColorQuest");
 }
 
+TEST_F(Quests, TheEndOfALevelIsReportedWithItsQuestsBoostersAndHeroes) {
+  StartWith("[CompleteLevelQuest, {MoveLengthQuest: {Length: 5}}, CompleteLevelQuest]", "r r r r r",
+            "[[{monster: 1, health: 30}]]");
+  PlayThree(StoneColor::Red);
+  ASSERT_TRUE(TheBattle().HasEnded());
+  GameManager::StopLevel(true, false);
+  driver::Step(3);
+
+  ThePlayer().Boosters = {{1, 2}, {3, 1}};
+  const AnalyticsCapture analytics;
+  drive::StartLevel(LevelID);
+  drive::Bot::AwaitTurn();
+  Play();
+  ASSERT_TRUE(TheBattle().HasEnded());
+  // Quests paid for on the earlier win count -1; the two boosters owned are told, none of them used.
+  const std::string energy = std::to_string(ThePlayer().CurrentEnergy());
+  EXPECT_THAT(analytics.Events(),
+              testing::IsSupersetOf(std::vector<std::string>{
+                  R"(UI_Screen_GameoverUI {"LevelID":"9","Win":"true","BoosterInfo":"2,0,1;0,0,0",)"
+                  R"("HeroIDs":"ID4,ID1,ID11","HeroLevels":"1,1,1","HeroDeaths":"0,0,0","QuestsInfo":"-1,1,-1",)"
+                  R"("Winstreak":"1","EnergyAfterMatch":)" +
+                      energy + R"(,"UserLevel":1})",
+                  R"(TowerPlayed {"Win":"1","TowerIndex":"9","DamageDone":"30","MovesDone":"1",)"
+                  R"("HeroIDs":"ID4,ID1,ID11","HeroLevels":"1,1,1","HeroDeaths":"0,0,0"})"}));
+}
+
 TEST_F(Quests, ALevelLeftMidTurnAndStartedAgainCountsOnceAgain) {
   StartWith("[{DestroyStoneColorQuest: {Color: Red, Amount: 30}}]");
   Release();
