@@ -221,6 +221,8 @@ void StoreView::GoToDiamondStore() const {
 }
 
 void StoreView::ScrollToTransform(const Object& title) const {
+  // The normalised position runs over the content's travel, the part that does not fit in the view; measured over the
+  // content's whole height, the title would stop short of the top by as much as the view is high.
   ScrollView& scroll = *Host().Get<NestedScrollRect>();
   const float travel = scroll.Content().Height() - scroll.Viewport().Height();
   const float depth = -TitleOffset - title.Rect().AnchoredPosition().y;
