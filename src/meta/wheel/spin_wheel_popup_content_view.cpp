@@ -111,13 +111,18 @@ void SpinWheelPopupContentView::Present(Ref<PopupView> popupView, Ref<TitlePopup
   const auto ads = GameManager::AdManager();
   GameManager::LogAnalyticsEvent("SpinWheelOpened", {{"HasAd", ads && ads->HasAd() ? "True" : "False"}});
   SpinWheelAnimationActive();
-  // It answers only once there is an advertisement, perhaps at once
-  if (ads)
-    ads->RequestAd({this, [this](bool available) {
-                      if (!available) return;
-                      SetTitleInteractable(true);
-                      SetTitle("spin");
-                    }});
+  const auto noVideos = [this] {
+    dismiss();
+    GameManager::PopupManager()->PresentMessagePopup(LocalizedString("ad_request_error"),
+                                                     LocalizedString("ad_request_error_d"));
+  };
+  if (!ads) return noVideos();
+  // It answers once there is an advertisement, perhaps at once
+  ads->RequestAd({this, [this, noVideos](bool available) {
+                    if (!available) return noVideos();
+                    SetTitleInteractable(true);
+                    SetTitle("spin");
+                  }});
 }
 
 void SpinWheelPopupContentView::ResolveRewards() {
