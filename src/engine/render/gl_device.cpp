@@ -82,7 +82,7 @@ void Scissor(const Box& clip, Vec2 origin) {
 
 }  // namespace
 
-GlDevice::GlDevice() {
+GlDevice::GlDevice(std::size_t textureBudget) : textures(textureBudget) {
   glGenVertexArrays(1, &vertexArray);
   glGenBuffers(1, &vertexBuffer);
   glGenBuffers(1, &indexBuffer);

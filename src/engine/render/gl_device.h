@@ -14,7 +14,7 @@ namespace engine {
 /// Draws draw lists with OpenGL ES 3. A context must be current for as long as it lives.
 class GlDevice {
  public:
-  GlDevice();
+  explicit GlDevice(std::size_t textureBudget = GlTextures::BudgetBytes);
   GlDevice(const GlDevice&) = delete;
   GlDevice& operator=(const GlDevice&) = delete;
   ~GlDevice();

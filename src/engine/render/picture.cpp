@@ -6,6 +6,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include <png.h>
 #include <stb_image.h>
 #include <stb_image_write.h>
 
@@ -15,12 +16,30 @@ namespace {
 constexpr int Channels = 4;
 constexpr int MaxSide = 8192;
 
-bool IsPngOrJpeg(std::string_view bytes) { return bytes.starts_with("\x89PNG") || bytes.starts_with("\xff\xd8\xff"); }
+bool IsPng(std::string_view bytes) { return bytes.starts_with("\x89PNG"); }
+bool IsJpeg(std::string_view bytes) { return bytes.starts_with("\xff\xd8\xff"); }
+
+/// Row by row into the picture's own pixels: an atlas needs no second copy of itself on the way.
+std::optional<Picture> DecodePng(std::string_view bytes) {
+  png_image image{.version = PNG_IMAGE_VERSION};
+  if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return std::nullopt;
+  if (image.width > MaxSide || image.height > MaxSide) {
+    png_image_free(&image);
+    return std::nullopt;
+  }
+  image.format = PNG_FORMAT_RGBA;
+  Picture picture{static_cast<int>(image.width), static_cast<int>(image.height)};
+  picture.pixels.resize(static_cast<std::size_t>(picture.width) * picture.height);
+  // It frees what it holds whether or not it reads to the end.
+  if (!png_image_finish_read(&image, nullptr, picture.pixels.data(), 0, nullptr)) return std::nullopt;
+  return picture;
+}
 
 }  // namespace
 
 std::optional<Picture> Picture::Decode(std::string_view bytes) {
-  if (!IsPngOrJpeg(bytes) || bytes.size() > INT_MAX) return std::nullopt;
+  if (IsPng(bytes)) return DecodePng(bytes);
+  if (!IsJpeg(bytes) || bytes.size() > INT_MAX) return std::nullopt;
   const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
   const int length = static_cast<int>(bytes.size());
 

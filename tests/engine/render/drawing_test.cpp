@@ -219,6 +219,77 @@ TEST(Textures, LoadWhenDrawnAndGoWhenLongUnused) {
   EXPECT_EQ(window.LoadedTextures(), 0);
 }
 
+/// Draws each texture whole over a square of the screen, from the left, in one frame of its own.
+class TextureBudget : public testing::Test {
+ protected:
+  static constexpr int Side = 32;
+
+  void SetUp() override { Shoot(); }
+
+  Picture Draw(std::initializer_list<std::shared_ptr<Texture>> textures) {
+    DrawList list;
+    list.Begin(Screen::Size());
+    for (float x = 0; const auto& texture : textures) {
+      list.Add(texture, MakeQuad({{x, 0}, {x + Side, Side}}, {{0, 0}, {1, 1}}), {.clip = Screen::Area()});
+      x += Side;
+    }
+    device.Draw(list, {0, 0});
+    return device.Read(Screen::Area());
+  }
+
+  /// Of the square of the texture drawn `index`th, as `PixelAt` measures.
+  static Vec2 Middle(int index) { return Vec2((index + 0.5f) * Side, 0.5f * Side) - Vec2(270, 480); }
+
+  std::vector<bool> Held(std::initializer_list<std::shared_ptr<Texture>> textures) const {
+    std::vector<bool> held;
+    for (const auto& texture : textures) held.push_back(device.Textures().Holds(texture));
+    return held;
+  }
+
+  static std::shared_ptr<Texture> Solid(Color32 color) {
+    return Texture::FromPicture({Side, Side, std::vector<Color32>(Side * Side, color)});
+  }
+
+  const std::shared_ptr<Texture> red = Solid(Red), green = Solid(Green), blue = Solid(Blue);
+  /// Room for two of them.
+  GlDevice device{2 * GlTextures::BytesOf(*red)};
+};
+
+TEST_F(TextureBudget, OverItTheTexturesDrawnLongestAgoGoFirst) {
+  Draw({red});
+  Draw({green});
+  Draw({red});
+  EXPECT_EQ(device.Textures().Count(), 2);
+  const Picture picture = Draw({blue});
+  EXPECT_THAT(Held({red, green, blue}), testing::ElementsAre(true, false, true));
+  EXPECT_EQ(device.Textures().Bytes(), 2 * GlTextures::BytesOf(*red));
+  EXPECT_EQ(PixelAt(picture, Middle(0)), Blue);
+}
+
+TEST_F(TextureBudget, AFrameThatNeedsMoreStillDrawsWholeAndTheNextGoesBackUnderIt) {
+  const Picture picture = Draw({red, green, blue});
+  for (int i = 0; Color32 color : {Red, Green, Blue}) EXPECT_EQ(PixelAt(picture, Middle(i++)), color);
+  EXPECT_EQ(device.Textures().Count(), 3);
+  Draw({green});
+  EXPECT_EQ(device.Textures().Count(), 2);
+  EXPECT_TRUE(device.Textures().Holds(green));
+  EXPECT_EQ(PixelAt(Draw({red, green}), Middle(0)), Red);
+}
+
+TEST(Textures, DrawnSmallTheyShowTheMeanOfTheirTexels) {
+  // Columns of red and blue one texel wide on the left, green on the right, at a quarter of their size: the smallest
+  // level. A texel taken from the wrong row or column would change a colour.
+  Picture picture{64, 32};
+  for (int y = 0; y < 32; ++y) {
+    for (int x = 0; x < 64; ++x) picture.pixels.push_back(x >= 32 ? Green : x % 2 ? Red : Blue);
+  }
+  Stage("{}");
+  AddSprite(Sprite::FromTexture(Texture::FromPicture(std::move(picture))), {0, 0}).Host().SetLocalScale(0.25f);
+  const Picture shot = Shoot();
+  EXPECT_THAT(PixelAt(shot, {-4, 0}), IsAbout(Color32{128, 0, 128}));
+  EXPECT_THAT(PixelAt(shot, {4, 0}), IsAbout(Green));
+}
+
 TEST(Textures, BrokenBytesGiveNone) {
   EXPECT_FALSE(Texture::FromBytes("no picture"));
   EXPECT_FALSE(Texture::FromBytes(Picture{1, 1, {Red}}.EncodePng().substr(0, 40)));
