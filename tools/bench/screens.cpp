@@ -66,6 +66,15 @@ double ResidentMegabytes() {
   return static_cast<double>(pages) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
 }
 
+/// The most that the process has held at once, loading included.
+double PeakMegabytes() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmHWM:")) return std::stod(line.substr(line.find_first_of("0123456789"))) * 1024 / 1e6;
+  }
+  return 0;
+}
+
 /// From a process that has read nothing to the map of a player who has been here before, taking a tap.
 void StartToMap(benchmark::State& state) {
   for (auto _ : state) {
@@ -92,6 +101,7 @@ void DrawnFrames(benchmark::State& state, const std::function<void()>& start) {
     state.counters["fps fps"] = Frames / std::chrono::duration<double>(Clock::now() - begin).count();
   }
   state.counters["resident MB"] = ResidentMegabytes();
+  state.counters["peak MB"] = PeakMegabytes();
 }
 
 void DrawnMap(benchmark::State& state) {
@@ -132,7 +142,38 @@ void FiftyLevels(benchmark::State& state) {
   }
   state.counters["resident MB"] = before;
   state.counters["growth MB"] = ResidentMegabytes() - before;
+  state.counters["peak MB"] = PeakMegabytes();
 }
 BENCHMARK(FiftyLevels)->Name("window.fifty_levels")->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+/// From the map, drawn after a first battle, to the first frame of the next battle drawn in the window. The time is
+/// the mean of a few; the counter is the slowest.
+void BattleStart(benchmark::State& state) {
+  engine::Window window({.width = 540, .height = 960, .offscreen = true});
+  drive::StartGame();
+  for (const int id : {7, 13}) GameManager::PlayerManager()->AddHeroCard(GameManager::HeroWithID(id), 1);
+  const auto playAndLeave = [&window] {
+    drive::StartLevel(LevelPlayed);
+    window.Present();
+    GameManager::StopLevel(false, false);
+    driver::Wait(1);
+    window.Present();
+  };
+  playAndLeave();
+  double slowest = 0;
+  for (auto _ : state) {
+    const auto begin = Clock::now();
+    drive::StartLevel(LevelPlayed);
+    window.Present();
+    const double seconds = std::chrono::duration<double>(Clock::now() - begin).count();
+    state.SetIterationTime(seconds);
+    slowest = std::max(slowest, seconds);
+    GameManager::StopLevel(false, false);
+    driver::Wait(1);
+    window.Present();
+  }
+  state.counters["slowest ms"] = slowest * 1000;
+}
+BENCHMARK(BattleStart)->Name("window.battle_start")->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
