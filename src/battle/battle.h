@@ -240,7 +240,7 @@ class Battle : public engine::Component {
 
   // battle_outcome.cpp
   void EnemyDefeated(Enemy& enemy);
-  void CoinArrived(int shown);
+  void CoinArrived(float share);
   void ShowGold(int amount);
   void AddFloatingGold(int amount, engine::Vec2 position, float yScale = 1);
   void PlayEndMusic(std::string_view intro, std::string_view loop);
@@ -291,6 +291,8 @@ class Battle : public engine::Component {
   int selectedCount = 0;
   int failCount = 0;
   int goldCount = 0;
+  /// What the top bar's counter has shown of it: it follows the coins that have landed.
+  float goldShown = 0;
 
   engine::Ref<engine::SpriteRenderer> shieldSprite;
   engine::Ref<engine::SpriteRenderer> brokenShieldSprite;

@@ -43,19 +43,21 @@ void Battle::EnemyDefeated(Enemy& enemy) {
   lootSpawner->Host().SetPosition(enemy.Host().Position() + Vec2(0, 0.78f));
   const int reward = model::PlayerManager::AddEnemyDefeatReward(*levelInfo, currentWave);
   const int pieces = std::clamp(reward, 5, 12);
-  const int before = std::exchange(goldCount, goldCount + reward);
+  const float share = Share(reward, pieces);
+  goldCount += reward;
 
   for (int piece = 0; piece < pieces; ++piece) {
-    const int shown = RoundToInt(before + reward * (piece + 1.0) / pieces);
     const int pair = piece / 2;
-    lootSpawner->Spawn().SetDelay(static_cast<float>(pair) * PairDelay).AppendCallback(this, [this, shown] {
-      CoinArrived(shown);
+    lootSpawner->Spawn().SetDelay(static_cast<float>(pair) * PairDelay).AppendCallback(this, [this, share] {
+      CoinArrived(share);
     });
   }
 }
 
-void Battle::CoinArrived(int shown) {
-  ShowGold(shown);
+void Battle::CoinArrived(float share) {
+  // Coins land in no set order, so each adds its share to what the counter shows.
+  goldShown += share;
+  ShowGold(RoundToInt(goldShown));
   GameManager::Sound()->Play(Sound::UI_Flying_Gold);
   topBar->gold->Host().SetLocalScale(1.15f);
   tween::Scale(topBar->gold, 1, 0.05f);
@@ -75,7 +77,8 @@ void Battle::ShowGold(int amount) {
 
 void Battle::AddFloatingGold(int amount, Vec2 position, float yScale) {
   goldCount += amount;
-  ShowGold(goldCount);
+  goldShown += static_cast<float>(amount);
+  ShowGold(RoundToInt(goldShown));
   GameManager::Sound()->Play(Sound::Game_Coin_Earned);
   if (floatingGoldPool.empty()) return;
   const Ref<FloatingGold> label = floatingGoldPool.front();

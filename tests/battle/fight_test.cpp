@@ -2,6 +2,10 @@
 
 #include "arena.h"
 #include "battle/combat_log.h"
+#include "battle/hud/top_bar.h"
+#include "engine/core/clock.h"
+#include "engine/text/label.h"
+#include "model/level.h"
 #include "platform/folders.h"
 #include "ui/popups/popup_manager.h"
 
@@ -163,6 +167,48 @@ TEST_F(Fight, ACrushedStoneStartsNoTurn) {
   PlayThree(StoneColor::Red);
   EXPECT_EQ(TheEnemy().CurrentTurn(), 2);
 }
+
+struct Payday {
+  const char* name;
+  bool wonBefore;
+  bool wins;
+  float multiplier;
+};
+
+class Pay : public Arena, public testing::WithParamInterface<Payday> {};
+
+TEST_P(Pay, TheCounterShowsAllTheGoldThatIsPaidAtTheEndWithTheStreaksShareOnlyOnAFirstWin) {
+  const Payday day = GetParam();
+  Start("r r r r r", "waves: [[{monster: 1, health: 30}], [{monster: 1, health: 30}]]", [&](model::Player& player) {
+    player.WinStreakLevel = 3;
+    player.WinStreakStartTime = engine::Clock::UtcNow().AddSeconds(-60);
+    player.WinStreakExpireTime = engine::Clock::UtcNow().AddSeconds(600);
+    if (!day.wonBefore) return;
+    const auto level = model::Make<model::Level>();
+    level->ID = LevelID;
+    level->Won = true;
+    player.Progress[LevelID] = level;
+  });
+  const int gold = ThePlayer().Gold;
+  PlayThree(StoneColor::Red);
+  if (day.wins) {
+    PlayThree(StoneColor::Red);
+  } else {
+    TheBattle().GameLost();
+  }
+  ASSERT_TRUE(TheBattle().HasEnded());
+
+  const std::string shown = TheBattle().GetTopBar()->goldCount->Text();
+  ASSERT_THAT(shown, testing::MatchesRegex("\\+[0-9]+"));
+  const int collected = std::stoi(shown.substr(1));
+  EXPECT_EQ(ThePlayer().Gold - gold, engine::CeilToInt(day.multiplier * static_cast<float>(collected)));
+  EXPECT_EQ(ThePlayer().WinStreakLevel, day.wins || day.wonBefore ? 3 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fight, Pay,
+                         testing::Values(Payday{"FirstWin", false, true, 1.5f}, Payday{"Replay", true, true, 1},
+                                         Payday{"Loss", false, false, 1}, Payday{"LossOfAWonLevel", true, false, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Fight, TheLogFileIsDroppedOnlyWhenLargerThanSixteenMebibytes) {
   const auto file = platform::DataFolder() / CombatLog::FileName;
