@@ -7,9 +7,11 @@
 #include "backend/utility/binary_dictionaries.h"
 #include "backend/utility/checksum.h"
 #include "backend/utility/file_util.h"
+#include "backend/utility/logger.h"
 #include "backend/utility/string_utility.h"
 #include "backend/utility/time_utility.h"
 #include "engine/core/clock.h"
+#include "engine/core/strings.h"
 #include "support/support.h"
 
 namespace zarvo::common::utility {
@@ -92,6 +94,34 @@ TEST(TextForms, ReadBackWhatTheyWrite) {
   EXPECT_TRUE(extensions::TryParseHexToColor("#ff8000aa", color));
   EXPECT_EQ(extensions::ToHex(color), "#FF8000");
   EXPECT_FALSE(extensions::TryParseHexToColor("#F80", color));
+}
+
+TEST(Logger, CutsLongInformationIntoMarkedPieces) {
+  constexpr Logger logger{"EventLogger", 800};
+  // Accented letters take two bytes each: a piece counts characters.
+  const std::pair<char32_t, std::size_t> cases[] = {{U'a', 799},  {U'a', 800},      {U'a', 801}, {U'a', 1600},
+                                                    {U'a', 1601}, {U'\u00e0', 801}, {U'a', 0}};
+  for (const auto& [first, length] : cases) {
+    std::u32string text;
+    for (std::size_t i = 0; i < length; ++i) text += static_cast<char32_t>(first + i % 26);
+    std::vector<std::string> expected{"[EventLogger] " + engine::EncodeUtf8(text.substr(0, 800))};
+    for (std::size_t from = 800; from < length; from += 800) {
+      expected.push_back("[EventLogger] (continue)\n" + engine::EncodeUtf8(text.substr(from, 800)));
+    }
+
+    const test::LogCapture log;
+    logger.Log(engine::EncodeUtf8(text));
+    std::vector<std::string> lines;
+    for (const engine::LogEntry& entry : log.entries) {
+      EXPECT_EQ(entry.type, engine::LogType::Log);
+      lines.push_back(entry.message);
+    }
+    EXPECT_EQ(lines, expected) << length;
+  }
+  const test::LogCapture log;
+  constexpr Logger whole{"WebClient"};
+  whole.Log(std::string(1601, 'a'));
+  ASSERT_EQ(log.entries.size(), 1u);
 }
 
 TEST(Extensions, TidyTextsNumbersAndLists) {

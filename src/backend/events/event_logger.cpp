@@ -11,7 +11,6 @@ namespace {
 using engine::Clock;
 using utility::ApplicationState;
 
-constexpr Logger logger{"EventLogger"};
 constexpr char API_POST_EVENTS_ROUTE[] = "api/v3/log";
 constexpr char EVENT_SESSION_STARTED[] = "SessionStarted";
 constexpr char EVENT_SESSION_STOPPED[] = "SessionStopped";
@@ -41,7 +40,7 @@ EventLogger& EventLogger::Instance() {
 
 void EventLogger::Init(const Uri& baseUri, std::optional<Path> dataFolder, std::string deviceId,
                        int maximumSessionPauseInSeconds, int maximumDataAgeInSeconds, OptionalText logIndexName) {
-  if (loggingServiceUri) return logger.LogError("Init: Already initialized. Ignored");
+  if (loggingServiceUri) return logger.Log("Init: Already initialized. Ignored");
   if (!dataFolder) logger.LogWarning("Init: No dataFolder, unsent events are lost when application is terminated.");
   loggingServiceUri = baseUri.Resolve(API_POST_EVENTS_ROUTE);
   this->dataFolder = std::move(dataFolder);
@@ -69,7 +68,7 @@ void EventLogger::StartOrResumeSession() {
 }
 
 void EventLogger::StopSession(std::string_view reason) {
-  if (!session) return logger.LogError("StopSession: Session not started.");
+  if (!session) return logger.Log("StopSession: Session not started.");
   LogSessionStopped(reason);
   session.reset();
   SendAsync();

@@ -4,6 +4,7 @@
 
 #include "backend/http/request.h"
 #include "backend/utility/busy_flag.h"
+#include "backend/utility/logger.h"
 #include "engine/core/event.h"
 #include "engine/core/json_binding.h"
 
@@ -72,6 +73,9 @@ class EventLogger final : public IEventLogger, public engine::Tracked {
     float maximumSendTime;
     float requestTimeWindow;
   };
+
+  /// Information goes in pieces that device logs keep whole.
+  static constexpr Logger logger{"EventLogger", 800};
 
   void RequireInit() const;
 

@@ -17,7 +17,6 @@ using engine::Clock;
 using utility::FileUtil;
 using utility::TimeUtility;
 
-constexpr Logger logger{"EventLogger"};
 constexpr std::string_view LOGFILE_PREFIX = "log";
 /// Sending again would be refused again.
 constexpr int PermanentStatuses[] = {400, 401, 403, 404, 405, 406, 409, 410, 412, 413, 414, 415, 501, 505};
@@ -127,7 +126,7 @@ bool EventLogger::ProcessResponse(const http::Request& request, const Path& file
   if (!response->headers["Retry-After"].empty()) return true;
   if (std::ranges::count(PermanentStatuses, response->status) > 0) {
     sendDisabled = true;
-    logger.LogError("Unexpected response from server, disabling logging for this session.");
+    logger.Log("Unexpected response from server, disabling logging for this session.");
     platform::DeleteFile(file);
   }
   return false;
