@@ -32,14 +32,14 @@ void Arena::Start(const std::string& bottomRow, const std::string& rest, const d
   StartOn(greenRow + greenRow + greenRow + greenRow + bottomRow, rest, prepare);
 }
 
-void Arena::StartOn(const std::string& board, const std::string& rest, const drive::Preparation& prepare) {
+void Arena::StartOn(const std::string& board, const std::string& rest, const drive::Preparation& prepare, int levelID) {
   StartGame([&](model::Player& player) {
     player.DamageModifier = 1;
     if (prepare) prepare(player);
   });
   std::string indented;
   for (const auto row : std::views::split(board, '\n')) indented += "  " + std::string(row.begin(), row.end()) + "\n";
-  StartLevel(AddLevel("id: " + std::to_string(LevelID) + "\ncolors: [Green]\nboard: |\n" + indented + rest));
+  StartLevel(AddLevel("id: " + std::to_string(levelID) + "\ncolors: [Green]\nboard: |\n" + indented + rest));
   drive::Bot::AwaitTurn();
 }
 

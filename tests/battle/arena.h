@@ -31,8 +31,9 @@ class Arena : public testing::Test {
 
   /// `bottomRow` is five cells; `rest` is the level's waves, and anything else that it has.
   void Start(const std::string& bottomRow, const std::string& rest, const drive::Preparation& prepare = {});
-  /// The same on a whole board of this level, drawn as in the level files with the top row first.
-  static void StartOn(const std::string& board, const std::string& rest, const drive::Preparation& prepare = {});
+  /// The same on a whole board of a level, drawn as in the level files with the top row first.
+  static void StartOn(const std::string& board, const std::string& rest, const drive::Preparation& prepare = {},
+                      int levelID = LevelID);
   /// Releases a chain of the first `length` cells of the bottom row.
   static void Release(int length = 5);
   /// The same, and waits for the next turn.

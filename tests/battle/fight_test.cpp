@@ -210,6 +210,54 @@ INSTANTIATE_TEST_SUITE_P(Fight, Pay,
                                          Payday{"Loss", false, false, 1}, Payday{"LossOfAWonLevel", true, false, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct Balancing {
+  int levelID;
+  std::vector<int> healths;
+  std::vector<int> balanced;
+};
+
+class Balance : public Arena, public testing::WithParamInterface<Balancing> {};
+
+TEST_P(Balance, TheFirstLevelsLastAFewTurnsWhateverTheTeamHitsFor) {
+  const Balancing& level = GetParam();
+  std::string wave;
+  for (const int health : level.healths) {
+    if (!wave.empty()) wave += ", ";
+    wave += "{monster: 1, health: " + std::to_string(health) + "}";
+  }
+  const std::string row = "g g g g g\n";
+  StartOn(row + row + row + row + "r r r r r", "waves: [[" + wave + "]]", {}, level.levelID);
+  std::vector<int> healths;
+  for (const auto& enemy : TheBattle().CurrentEnemies()) healths.push_back(enemy->CurrentHealth());
+  EXPECT_EQ(healths, level.balanced);
+}
+
+// The team hits for 10 a stone. Levels 1 to 3 want 7, 8 and 8 turns of five and a half stones.
+INSTANTIATE_TEST_SUITE_P(Fight, Balance,
+                         testing::Values(Balancing{1, {330}, {385}}, Balancing{2, {100, 100}, {200, 200}},
+                                         Balancing{3, {500}, {500}}, Balancing{4, {100}, {100}}));
+
+struct Striking {
+  int levelID;
+  float modifier;
+  int attack;
+};
+
+class Strike : public Arena, public testing::WithParamInterface<Striking> {};
+
+TEST_P(Strike, AnEnemysAttackIsScaledByThePlayersModifierAndFromLevel22OnEachStepCutToAWholeNumber) {
+  const Striking& level = GetParam();
+  const std::string row = "g g g g g\n";
+  StartOn(
+      row + row + row + row + "r r r r r", "waves: [[{monster: 1, health: 100, attack: 12}]]",
+      [&](model::Player& player) { player.DamageModifier = level.modifier; }, level.levelID);
+  EXPECT_EQ(TheEnemy().AttackPower, level.attack);
+  EXPECT_EQ(TheEnemy().CurrentAttackPower, level.attack);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fight, Strike,
+                         testing::Values(Striking{21, 1.1f, 13}, Striking{22, 1.1f, 19}, Striking{22, 0.95f, 16}));
+
 TEST_F(Fight, TheLogFileIsDroppedOnlyWhenLargerThanSixteenMebibytes) {
   const auto file = platform::DataFolder() / CombatLog::FileName;
   constexpr std::uintmax_t Limit = 16 << 20;
