@@ -86,7 +86,8 @@ void Battle::HealAllHeroesByPercentage(float percentage) {
 }
 
 void Battle::AskRevive() {
-  if (gameEnded || revivePopup) return;
+  // A hero may have waited out its death in the meantime, and then there is nobody to revive.
+  if (gameEnded || revivePopup || !HasDeadHeroes()) return;
   const int price = Config::ReviveGemCost * (currentWave + 1) * (failCount + 1);
   const bool canBuyRevive = GameManager::Player()->Diamonds >= price;
   if (!canBuyRevive && !GameManager::Store()->GetDiamondPack(price)) return GameLost();
@@ -107,6 +108,8 @@ void Battle::AnswerRevive(bool accepted, bool watched, int price) {
   revivePopup = nullptr;
   if (gameEnded) return;
   AnalyticsEvents::Revive(levelInfo->levelID, heroes);
+  // Nothing is paid, and nothing lost, for heroes who came back while the offer was open.
+  if (!HasDeadHeroes()) return ResumeBoard();
   if (!accepted || (!watched && GameManager::Player()->Diamonds < price)) return GameLost();
   if (!watched) return Revive(price);
   ReviveAllHeroes();

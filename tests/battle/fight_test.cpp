@@ -310,6 +310,31 @@ TEST_F(Fight, EachDeathSpendsAHeartThatHealsTheLivingAQuarterAndEachReviveCostsM
   EXPECT_FALSE(TheBattle().HasEnded());
 }
 
+TEST_F(Fight, AHeroWhoWaitsOutItsDeathIsNotOfferedARevive) {
+  HeroRules(Yellow).deathCount = 1;
+  Start("r r r r r", "waves: [[{monster: 1, health: 1000, attack: 30, turns: -2}]]");
+  ThePlayer().Diamonds = 1000;
+  TheBattle().SetEmptyLives();
+  TheHero(Yellow).CurrentHealth = 1;
+  PlayThree(StoneColor::Yellow);
+  ASSERT_FALSE(TheHero(Yellow).IsDead());
+  driver::Wait(3);
+  EXPECT_FALSE(TheBattle().IsOfferingRevive());
+  EXPECT_FALSE(TheBattle().HasEnded());
+  EXPECT_FALSE(GameManager::Board()->Paused());
+
+  // Back while the offer is open, the hero loses nothing when the offer is declined.
+  TheHero(Yellow).CurrentHealth = 1;
+  PlayThree(StoneColor::Yellow);
+  ASSERT_TRUE(driver::StepUntil([] { return TheBattle().IsOfferingRevive(); }, 5));
+  TheHero(Yellow).Revive();
+  driver::Tap("CloseButton");
+  ASSERT_TRUE(driver::StepUntil([] { return !TheBattle().IsOfferingRevive(); }, 5));
+  EXPECT_FALSE(TheBattle().HasEnded());
+  EXPECT_FALSE(GameManager::Board()->Paused());
+  EXPECT_EQ(ThePlayer().Diamonds, 1000);
+}
+
 TEST_F(Fight, WithNoHeartLeftAFallenHeroBringsTheReviveOfferWhichTheBackKeyLeavesAlone) {
   Start("r r r r r", "waves: [[{monster: 1, health: 1000, attack: 12}]]");
   ThePlayer().Diamonds = 1000;
