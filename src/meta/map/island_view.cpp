@@ -20,6 +20,7 @@ void IslandView::Bind(Fields& fields) {
   fields("clouds", clouds);
   fields("island", island);
   fields.Optional("areaLabel", areaLabel);
+  fields.Optional("nameRibbon", nameRibbon);
   fields("bridgeSpriteRenderer", bridgeSpriteRenderer);
 }
 

@@ -34,6 +34,8 @@ class IslandView : public engine::Component {
   engine::Ref<engine::Object> island;
   /// The island's name; an island may have none.
   engine::Ref<LocalTextMesh> areaLabel;
+  /// The ribbon that carries the name.
+  engine::Ref<engine::Object> nameRibbon;
   /// The way to the next island.
   engine::Ref<engine::SpriteRenderer> bridgeSpriteRenderer;
 };

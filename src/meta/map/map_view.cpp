@@ -89,6 +89,7 @@ void MapView::Start() {
   } else if (lastUnlocked != -1) {
     scrollRect->ScrollTo(lastUnlocked, false);
   }
+  ShowIslandNames();
   touchDown = false;
   touchEnabled = true;
   started = true;
@@ -133,6 +134,17 @@ Routine MapView::PlayOutLastLevel() {
 void MapView::Update() {
   AnimationUpdate(Time::Delta());
   HandleTouch();
+  ShowIslandNames();
+}
+
+void MapView::ShowIslandNames() const {
+  const int page = scrollRect->CurrentIdx();
+  for (int i = 0; i < std::ssize(islands); ++i) {
+    const IslandView& island = *islands[i];
+    if (!island.nameRibbon) continue;
+    const bool shown = i == page && !island.clouds->IsActive();
+    if (island.nameRibbon->IsActive() != shown) island.nameRibbon->SetActive(shown);
+  }
 }
 
 int MapView::SetupIslands() {

@@ -111,6 +111,9 @@ class MapView : public engine::Component {
   void ShowTower(LevelView& tower, int id, bool unlocked) const;
   void ShowStars(LevelView& tower, int id) const;
   void ShowLockedIsland(IslandView& island) const;
+  /// Only the island in view shows its name, once its clouds are gone: the name of the island below would stand
+  /// behind the Play button, and a covered island's name over its own clouds.
+  void ShowIslandNames() const;
 
   // Touch
   void HandleTouch();
