@@ -6,6 +6,7 @@
 #include "foundation/content/content_manager.h"
 #include "game_support/game_support.h"
 #include "heroes/tutorials/hand_tutorial_overlay.h"
+#include "heroes/tutorials/white_box_overlay.h"
 #include "meta/main_menu.h"
 #include "meta/map/map_menu.h"
 #include "model/analytics.h"
@@ -50,6 +51,10 @@ Object& Hand() {
   return *(tour.Find("Hand") ? tour.Find("Hand") : tour.Find("Overlay/Hand"));
 }
 void TapHand() { driver::TapOver(Hand()); }
+bool AHintBoxShows() {
+  const auto boxes = engine::Scenes::FindAll<WhiteBoxOverlay>();
+  return std::ranges::any_of(boxes, [](const auto& box) { return box->Host().IsActiveInHierarchy(); });
+}
 bool PointsAt(const Object& target) {
   return target.Rect().Contains(Hand().Find("Pointer")->ToWorld(Fingertip)) &&
          target.Rect().Contains(Hand().Rect().WorldBox().Center());
@@ -90,11 +95,15 @@ TEST(MapTours, TheKeyChestIsIntroducedOnceItsShowHasPlayedAndBeforeTheTap) {
   test::Wait(0.3f);
   EXPECT_TRUE(Saved().KeyChestIntroduced());
   EXPECT_TRUE(PointsAt(*Map()->KeyChestPresenter()));
+  EXPECT_TRUE(AHintBoxShows());
   TapHand();
   test::Step();
   EXPECT_FALSE(Tour());
   EXPECT_FALSE(InTutorial());
   EXPECT_TRUE(MenuTakesInput());
+  // The box that the tour held goes with it, and does not wait in the pool's corner for the next tap.
+  test::Wait(0.5f);
+  EXPECT_FALSE(AHintBoxShows());
 }
 
 TEST(MapTours, TheDailyGiftsShowTheirButtonAndWaitForTheTapOnIt) {

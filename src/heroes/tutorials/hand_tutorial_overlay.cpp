@@ -71,8 +71,12 @@ void HandTutorialOverlay::LetGoOfHintBox() const {
 }
 
 void HandTutorialOverlay::OnDestroy() {
-  // The box belongs to the pool, and outlives the tour.
-  if (heldBox && boxHome && heldBox->Host().IsWithin(Host())) heldBox->Host().SetParent(boxHome);
+  // The box belongs to the pool, and outlives the tour. Going down with the tour has already reset it, so it would
+  // wait in its home's corner, deaf to taps: it goes back to the pool at once.
+  if (heldBox && boxHome && heldBox->Host().IsWithin(Host())) {
+    heldBox->Host().SetParent(boxHome);
+    heldBox->Hide();
+  }
   GiveInputBack();
 }
 

@@ -41,7 +41,7 @@ class HandTutorialOverlay : public engine::Component {
   engine::Tween FadeOverlay(float seconds) const;
 
   /// Keeps a hint box open, and draws it over the dim, until `LetGoOfHintBox`; it stays over the dim until the tour
-  /// ends.
+  /// ends, and closes with it.
   void HoldHintBox(engine::Ref<WhiteBoxOverlay> box);
   void LetGoOfHintBox() const;
 
