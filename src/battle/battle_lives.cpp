@@ -134,8 +134,9 @@ void Battle::ReviveAllHeroes() {
   ShowHeart(topBar, 0, true);
   if (topBar) topBar->boostersMenu->UpdateBoostersCount();
   UpdateStoneMaterial();
-  // Play goes on while the offer is pending, so a turn may be under way; that one brings its own end.
-  if (phase == Phase::Fallen || phase == Phase::Waiting) NextTurn();
+  // Only a turn that stopped when every hero fell is still to be ended here. Play goes on while the offer is pending,
+  // so a turn may be under way, which brings its own end; and one that has ended must not end twice.
+  if (phase == Phase::Fallen) NextTurn();
   ResumeBoard();
 }
 

@@ -230,6 +230,21 @@ TEST_F(Quests, ALevelLeftMidTurnAndStartedAgainCountsOnceAgain) {
   EXPECT_EQ(TheQuest().StateAs<model::DestroyStoneColorQuestState>()->currentAmount, counted + 5);
 }
 
+TEST_F(Quests, ARevivedTeamCountsOnlyTheTurnsPlayed) {
+  StartWith("[{WinInTurnsQuest: {Turns: 5}}]", "r r r r r", Brute);
+  ThePlayer().Diamonds = 1000;
+  TheBattle().SetEmptyLives();
+  TheHero(Yellow).CurrentHealth = 1;
+  PlayThree(StoneColor::Yellow);
+  ASSERT_TRUE(driver::StepUntil([] { return TheBattle().IsOfferingRevive(); }, 5));
+  driver::Tap("ReviveButton");
+  ASSERT_TRUE(driver::StepUntil([] { return !TheBattle().IsOfferingRevive(); }, 5));
+  driver::Wait(2);
+  EXPECT_EQ(TheQuest().StateAs<model::WinInTurnsQuestState>()->turns, 1);
+  PlayThree(StoneColor::Red);
+  EXPECT_EQ(TheQuest().StateAs<model::WinInTurnsQuestState>()->turns, 2);
+}
+
 TEST_F(Quests, ALossResetsEveryQuestButATurnsDamage) {
   StartWith("[{MoveLengthQuest: {Length: 5}}, {TurnDamageQuest: {Limit: 50}}]");
   Play();
