@@ -45,8 +45,9 @@ constexpr int MostIdleReactions = 60;
 constexpr std::string_view BirthYear = "2000";
 
 /// What a popup's buttons are called when they move the game on, in the order that a player would choose them. Those
-/// that spend diamonds are not among them.
-const std::string_view GoingOn[] = {"ContinueButton", "RetryButton", "ConsentPopupButton", "OkButton"};
+/// that spend diamonds are not among them. After a loss the player goes back to the map, to make the team stronger
+/// before the next try.
+const std::string_view GoingOn[] = {"ContinueButton", "LeaveButton", "ConsentPopupButton", "OkButton", "RetryButton"};
 
 /// The loading screen has popups of its own.
 Ref<PopupView> TopPopup() {
@@ -136,12 +137,21 @@ bool Campaign::React() {
   if (FollowTutorial() || AnswerPopup()) return true;
   const Ref<MainMenu> menu = GameManager::MainMenu();
   if (!menu || !driver::IsVisible(menu->Host())) return false;
+  if (LookAfterTeam()) return true;
   if (menu->TabBar()->SelectedIndex() != GameManager::MapTab) {
     driver::TapOver(menu->TabBar()->tabBarMenu->GetTabBarButton(GameManager::MapTab)->Host());
     driver::Wait(1);
     return menu->TabBar()->SelectedIndex() == GameManager::MapTab;
   }
   return StartNextLevel();
+}
+
+bool Campaign::LookAfterTeam() {
+  // Once the tours have shown the way, and only while none is under way.
+  if (skill == Skill::Careless || GameManager::Player()->IsInTutorial || !NextLevel() || *NextLevel() <= 1)
+    return false;
+  if (engine::Scenes::FindFirst<TutorialOverlay>() || engine::Scenes::FindFirst<HandTutorialOverlay>()) return false;
+  return care.LookAfter();
 }
 
 bool Campaign::FollowTutorial() {
@@ -219,6 +229,7 @@ void Campaign::FightLevel() {
   tally.turns += bot.Turns() - turnsBefore;
   if (!won) return;
   if (!tally.won && level < Config::TutorialMinLevel) ++newWins;
+  care.Forget();
   tally.won = true;
   const auto record = GameManager::PlayerManager()->GetProgressLevel(level);
   tally.stars = record ? record->CompletedQuests() : 0;

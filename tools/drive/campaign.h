@@ -5,6 +5,7 @@
 #include <string>
 
 #include "drive/autoplay.h"
+#include "drive/team_care.h"
 
 namespace drive {
 
@@ -13,8 +14,10 @@ namespace drive {
 /// follows the tutorials, fights, opens chests, upgrades its heroes, replays for gold and waits for energy.
 class Campaign {
  public:
-  /// Stops once that level is won; without one, at the end of the world.
-  explicit Campaign(std::optional<int> lastLevel = std::nullopt) : lastLevel(lastLevel) {}
+  /// Stops once that level is won; without one, at the end of the world. A careless player takes any chain and never
+  /// looks after the team.
+  explicit Campaign(std::optional<int> lastLevel = std::nullopt, Skill skill = Skill::Keen)
+      : lastLevel(lastLevel), skill(skill), bot(skill) {}
 
   /// Plays, printing a line for each level fought and last "won N levels". Returns N: the levels outside the tutorial
   /// that were won for the first time. Throws `driver::Stuck` when the game leaves it nothing to do.
@@ -54,8 +57,13 @@ class Campaign {
 
   void Print(int level, const Tally& tally) const;
 
+  /// Between levels, on the heroes page.
+  bool LookAfterTeam();
+
   std::optional<int> lastLevel;
+  Skill skill;
   Bot bot;
+  TeamCare care;
   std::map<int, Tally> tallies;
   /// Levels fought again for their stars, and how often.
   std::map<int, int> replays;

@@ -52,13 +52,15 @@ Verb AddGallery(CLI::App& program) {
 
 Verb AddCampaign(CLI::App& program) {
   static std::optional<int> lastLevel;
+  static bool careless = false;
   CLI::App* command =
       program.add_subcommand("campaign", "Play the campaign on from the saved state, as a player would");
   command->add_option("--to", lastLevel, "Stop once this level is won")->type_name("LEVEL");
+  command->add_flag("--careless", careless, "Take any three stones and never look after the team");
   return {command, [] {
             return drive::RunWatched([] {
               game::Boot();
-              drive::Campaign(lastLevel).Play();
+              drive::Campaign(lastLevel, careless ? drive::Skill::Careless : drive::Skill::Keen).Play();
             });
           }};
 }
