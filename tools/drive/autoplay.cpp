@@ -9,10 +9,13 @@
 #include "drive/board_play.h"
 #include "driver/driver.h"
 #include "engine/render/screen.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/button.h"
 #include "flow/game_manager.h"
 #include "foundation/config/config.h"
 #include "ui/popups/notices/character_dialog_content_view.h"
 #include "ui/popups/popup_manager.h"
+#include "ui/popups/popup_view.h"
 
 namespace drive {
 
@@ -67,6 +70,18 @@ float Score(const Battle& battle, const Board& board, const Cells& chain) {
   return static_cast<float>(stones) * (0.01f + (hero && stones > 0 ? WorthOfAStone(battle, *hero, stones) : 0));
 }
 
+/// A stray tap on an empty booster slot offers to sell one: no, thanks.
+void DeclineOffer() {
+  if (GameManager::Battle()->IsOfferingRevive()) return;
+  for (const Ref<PopupView>& popup : engine::Scenes::FindAll<PopupView>()) {
+    if (driver::IsVisible(popup->Host()) && popup->CloseButton && driver::IsVisible(popup->CloseButton->Host())) {
+      driver::TapOver(popup->CloseButton->Host());
+      driver::Wait(1);
+      return;
+    }
+  }
+}
+
 }  // namespace
 
 bool Bot::AwaitTurn() {
@@ -75,6 +90,7 @@ bool Bot::AwaitTurn() {
   for (float waited = 0; waited < LongestTurn; ++waited) {
     if (driver::StepUntil([&] { return isOver() || TakesAChain(); }, 1)) return !isOver();
     if (IsBeingTaught()) driver::TapAt(sky);
+    DeclineOffer();
   }
   throw driver::Stuck("the turn never came back");
 }

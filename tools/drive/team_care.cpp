@@ -91,6 +91,17 @@ bool InView(const Object& card) {
 
 std::string NameOf(const auto& card) { return card.Definition() ? card.Definition()->fileName : "?"; }
 
+/// Taps what the page shows next, once it has come. False when it never did.
+bool TapWhenThere(std::string_view name) {
+  constexpr float Patience = 3;
+  if (!driver::StepUntil([&] { return driver::Find(name) && driver::IsReachable(*driver::Find(name)); }, Patience))
+    return false;
+  driver::Wait(Settling);
+  if (const Ref<Object> target = driver::Find(name)) driver::TapOver(*target);
+  driver::Wait(Settling);
+  return true;
+}
+
 int IndexOf(const auto& list, const auto& element) {
   return static_cast<int>(std::ranges::find(list, element) - list.begin());
 }
@@ -125,8 +136,7 @@ bool TeamCare::ChooseTeam() {
     HeroMenu* page = OpenPage(false);
     if (!page) return GameManager::PopupManager()->IsPopupOpen();
     TapCard(*page->heroCardGridView->ChildGridObjectForIndex(IndexOf(Record().UnusedHeroes(), hero)));
-    driver::Tap("Use");
-    driver::Wait(Settling);
+    if (!TapWhenThere("Use")) return Tried(move, false);
     TapCard(TeamCard(*page, hero->GetHunterColor()));
     driver::Wait(1);
     return Tried(move, std::ranges::count(Members(), hero) > 0);
@@ -144,8 +154,7 @@ bool TeamCare::UpgradeTeam() {
     HeroMenu* page = OpenPage(false);
     if (!page) return GameManager::PopupManager()->IsPopupOpen();
     TapCard(TeamCard(*page, hero->GetHunterColor()));
-    driver::Tap("Upgrade");
-    BuyLevels(*hero);
+    if (TapWhenThere("Upgrade")) BuyLevels(*hero);
     return Tried(move, hero->Level > level);
   }
   return false;
@@ -177,10 +186,9 @@ bool TeamCare::EquipItems() {
     HeroMenu* page = OpenPage(true);
     if (!page) return GameManager::PopupManager()->IsPopupOpen();
     TapCard(*page->itemCardGridView->ChildGridObjectForIndex(IndexOf(Record().UnusedItems(), item)));
-    driver::Tap("Equip");
-    driver::Wait(Settling);
+    if (!TapWhenThere("Equip")) return Tried(move, false);
     TapCard(TeamCard(*page, slot->Hero()->GetHunterColor()));
-    driver::Tap(swap ? "SwapButton" : "EquipButton");
+    TapWhenThere(swap ? "SwapButton" : "EquipButton");
     driver::Wait(1);
     return Tried(move, slot->EquippedItem() == item);
   }
@@ -197,8 +205,7 @@ bool TeamCare::UpgradeItems() {
     HeroMenu* page = OpenPage(true);
     if (!page) return GameManager::PopupManager()->IsPopupOpen();
     TapCard(*page->itemCardGridView->ChildGridObjectForIndex(IndexOf(Record().UnusedItems(), item)));
-    driver::Tap("Upgrade");
-    BuyLevels(*item);
+    if (TapWhenThere("Upgrade")) BuyLevels(*item);
     return Tried(move, item->Level > level);
   }
   return false;
