@@ -377,10 +377,18 @@ TEST_F(Drawer, ABoosterWithNoRoomTakesNothingAndLocksTheOtherSlotsMeanwhile) {
   EXPECT_EQ(Stock(0), "1");
 }
 
-TEST_F(Drawer, AReviveShowsTheStockAfresh) {
-  Start("r r r r r", "waves: [[{monster: 1, health: 100000, attack: 30, turns: -2}]]", Seasoned({}));
+TEST_F(Drawer, AReviveShowsTheStockAfreshButGivesNoSecondFreeUse) {
+  Start("r r r r r", "waves: [[{monster: 1, health: 100000, attack: 30, turns: -2}]]",
+        Seasoned([](model::Player& player) {
+          player.WinStreakLevel = 3;
+          player.WinStreakStartTime = engine::Clock::UtcNow().AddSeconds(-60);
+          player.WinStreakExpireTime = engine::Clock::UtcNow().AddSeconds(600);
+        }));
   ThePlayer().Diamonds = 1000;
   TheBattle().SetEmptyLives();
+  Open();
+  driver::Tap("Slot2");
+  ASSERT_EQ(Stock(2), "+");
   GameManager::PlayerManager()->OfferBooster({1});
   EXPECT_EQ(Stock(0), "+");
 
@@ -390,6 +398,7 @@ TEST_F(Drawer, AReviveShowsTheStockAfresh) {
   driver::Tap("ReviveButton");
   ASSERT_TRUE(driver::StepUntil([] { return !TheBattle().IsOfferingRevive(); }, 5));
   EXPECT_EQ(Stock(0), "1");
+  EXPECT_EQ(Stock(2), "+");
 }
 
 TEST_F(Drawer, ATapOutsideClosesItButNotWhileTheBoardIsBusy) {

@@ -49,7 +49,7 @@ void BoosterPresenter::PresentBooster(model::Shared<model::Booster> pBooster, in
   Init();
   booster = std::move(pBooster);
   stock = pStock;
-  free = pFree;
+  free = pFree && !freeSpent;
   boosterIcon->SetSprite(booster->Definition()->Icon());
   selected = disabled = false;
   UpdatePresenter();
@@ -150,6 +150,7 @@ bool BoosterPresenter::SpawnBoosterOnBoard() {
   if (!GameManager::BoosterManager()->SpawnBoosterOnBoard(from, id, free)) return false;
   if (free) {
     free = false;
+    freeSpent = true;
   } else {
     GameManager::PlayerManager()->ConsumeBoosters({id});
     --stock;

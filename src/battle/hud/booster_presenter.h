@@ -83,6 +83,8 @@ class BoosterPresenter : public engine::Component {
   bool disabled = false;
   int stock = 0;
   bool free = false;
+  /// The level's free use has been made: showing the stock afresh does not give it back.
+  bool freeSpent = false;
   bool initDone = false;
   engine::Vec2 stockLabelDefaultScale{1};
 };
