@@ -1,9 +1,12 @@
+#include <algorithm>
+
 #include "flow/game_manager.h"
 #include "foundation/core/log.h"
 #include "model/player_manager.h"
 #include "platform/build_info.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/analytics/events/session_event.h"
+#include "services/analytics/events/store_events.h"
 #include "services/offers/zovoziviva.h"
 #include "services/social/achievement.h"
 #include "services/social/social_manager.h"
@@ -30,13 +33,23 @@ void Advance(const std::string& achievement, double step) {
   if (progress != Achievement::Complete) GameManager::Social()->UpdateAchievement(achievement, progress + step);
 }
 
-std::string LastLevelText() {
+int LastLevelID() {
   const auto last = GameManager::PlayerManager()->LastLevel();
-  return ToText(last ? last->ID : 0);
+  return last ? last->ID : 0;
 }
 
-void TrackPurchase(const std::string& product) {
-  GameManager::LogAnalyticsEvent("ShopPurchases");
+std::string LastLevelText() { return ToText(LastLevelID()); }
+
+/// Comes once the purchase is paid and handed out: the balances before it are worked back.
+void TrackPurchase(const std::string& product, int diamondCost, int goldEarned = 0) {
+  const model::Player& player = *GameManager::Player();
+  events::ShopEvent record;
+  record.Init();
+  record.Product = product;
+  record.CoinsBeforePurchase = std::max(player.Gold - goldEarned, 0);
+  record.GemsBeforePurchase = player.Diamonds + diamondCost;
+  record.MaxTowerLevelCompleted = LastLevelID();
+  events::LogRecord("ShopPurchases", record);
   GameManager::LogAnalyticsEvent("SoftCurrencyPurchases",
                                  {{"MaxTowerLevelCompleted", LastLevelText()}, {"Product", product}});
 }
@@ -84,26 +97,28 @@ void GameManager::ListenToPlayer() {
 
 void GameManager::ListenToStore() {
   game::Store& store = *Store();
-  store.OnGoldPackPurchase.Listen(
-      this, [](game::Store&, const GoldPack& pack) { TrackPurchase(Format("GoldPack {0}", pack.EarnedGold)); });
-  store.OnChestPurchase.Listen(this, [](game::Store&, const ChestProduct& chest) {
-    TrackPurchase(Format("Chest {0}", chest.Definition->identifier));
+  store.OnGoldPackPurchase.Listen(this, [](game::Store&, const GoldPack& pack) {
+    TrackPurchase(Format("GoldPack {0}", pack.EarnedGold), pack.DiamondCost, pack.EarnedGold);
   });
-  store.OnBoosterPurchase.Listen(
-      this, [](game::Store&, const BoosterProduct& pack) { TrackPurchase(BoosterProductText(pack.Definition->name)); });
+  store.OnChestPurchase.Listen(this, [](game::Store&, const ChestProduct& chest) {
+    TrackPurchase(Format("Chest {0}", chest.Definition->identifier), chest.DiamondCost);
+  });
+  store.OnBoosterPurchase.Listen(this, [](game::Store&, const BoosterProduct& pack) {
+    TrackPurchase(BoosterProductText(pack.Definition->name), pack.DiamondCost);
+  });
 }
 
 void GameManager::OpenSession() {
   currentSession = model::Make<events::SessionEvent>();
   currentSession->Init();
   currentSession->UpdateAll();
-  LogAnalyticsEvent("SessionEventStart");
+  events::LogRecord("SessionEventStart", *currentSession);
 }
 
 void GameManager::CloseSession() {
   if (!currentSession) return;
   currentSession->UpdateAll();
-  LogAnalyticsEvent("SessionEventEnd");
+  events::LogRecord("SessionEventEnd", *currentSession);
   const auto session = std::exchange(currentSession, nullptr);
   const model::Analytics& totals = *Player()->Analytics;
   LogAnalyticsEvent("SessionEnded", {

@@ -19,6 +19,7 @@
 #include "model/model.h"
 #include "model/player_manager.h"
 #include "services/analytics/analytics_events.h"
+#include "services/analytics/events/progress_events.h"
 #include "services/social/achievement.h"
 #include "services/social/social_manager.h"
 
@@ -116,9 +117,13 @@ engine::Routine GameManager::StopLevelRoutine(Shared<game::LevelState> stopped, 
   StartupMenu = MapTab;
   SetUIEnabled(true);
 
-  TrackQuestStatus((stopped->levelID - 1) / Config::NumLevelPerIsland + 1);
-  for (const auto status : islandQuests) {
-    if (status == QuestDefinition::SubStatus::Complete) LogAnalyticsEvent("LogQuestCompleteEvent");
+  const int island = (stopped->levelID - 1) / Config::NumLevelPerIsland + 1;
+  TrackQuestStatus(island);
+  for (std::size_t slot = 0; slot < islandQuests.size(); ++slot) {
+    if (islandQuests[slot] != QuestDefinition::SubStatus::Complete) continue;
+    events::QuestCompleteEvent record(island, static_cast<int>(slot) + 1);
+    record.Init();
+    events::LogRecord("LogQuestCompleteEvent", record);
   }
   if (!PlayerManager()->IsInTutorial()) CreateOfferServiceProfile();
 }

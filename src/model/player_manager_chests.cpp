@@ -5,6 +5,8 @@
 #include "model/chest_roll.h"
 #include "model/player_manager.h"
 #include "model/screens.h"
+#include "services/analytics/events/match_event.h"
+#include "services/analytics/events/progress_events.h"
 #include "services/analytics/events/session_event.h"
 #include "services/offers/zovoziviva.h"
 #include "store/products/chest_product.h"
@@ -20,6 +22,18 @@ void LogRoll(const ChestRoll& roll) {
       "(x%d)\nLegendary Cards: %d (x%d)",
       roll.currencies.gold, roll.currencies.gems, common.picks.size(), common.remainder, rare.picks.size(),
       rare.remainder, epic.picks.size(), epic.remainder, legendary.picks.size(), legendary.remainder);
+}
+
+void ReportKeyChest(const Player& player, const std::optional<ChestOpenResult>& result) {
+  const auto last = PlayerManager::LastLevel(&player);
+  events::StarChestEvent record;
+  record.Init();
+  record.MaxLevelCompleted = last ? last->ID : 0;
+  record.LastLevelCompleted =
+      player.LastLevelPlayedInSession >= 0 ? player.LastLevelPlayedInSession : record.MaxLevelCompleted;
+  std::tie(record.RewardIDs, record.RewardCount) = events::MatchEvent::CalculateRewards(result);
+  record.StartChestNumber = player.Analytics->KeyChestsOpened;
+  events::LogRecord("StarChest", record);
 }
 
 /// Holds the map's own popups back for as long as it exists.
@@ -118,7 +132,7 @@ std::optional<ChestOpenResult> PlayerManager::OpenKeyChest() {
 
   const auto result = OpenChest(chest);
   Save();
-  GameManager::LogAnalyticsEvent("StarChest");
+  ReportKeyChest(*player, result);
   if (const auto service = GameManager::OfferService())
     service->ClaimStarChest(KeyChest::KeysToOpen, result, OfferServicePlace::Shop);
   OnKeyChestChanged.Raise(*player);

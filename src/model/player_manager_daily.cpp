@@ -5,6 +5,7 @@
 #include "foundation/core/log.h"
 #include "model/model.h"
 #include "model/player_manager.h"
+#include "services/analytics/events/store_events.h"
 #include "services/offers/zovoziviva.h"
 #include "store/products/card_pack.h"
 
@@ -35,7 +36,9 @@ void ReportSpin(bool secondSpin, const Reward& prize, const std::optional<ChestO
 }  // namespace
 
 void PlayerManager::ResetCardPacks() {
-  GameManager::LogAnalyticsEvent("DailyCardDiscarded");
+  events::DailyCardDiscardedEvent discarded;
+  discarded.Fill(*player);
+  events::LogRecord("DailyCardDiscarded", discarded);
   player->BoughtCardPacks.assign(NumCardPacks, 0);
   const int renewal = player->RandomFreeGold++;
   const bool withGold = renewal >= FirstGoldRenewal && (renewal - FirstGoldRenewal) % GoldRenewalEvery == 0;

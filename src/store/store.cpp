@@ -11,6 +11,7 @@
 #include "model/player_manager.h"
 #include "services/ads/ads_manager.h"
 #include "services/analytics/analytics_events.h"
+#include "services/analytics/events/store_events.h"
 #include "store/checkout.h"
 #include "store/game_product_provider.h"
 #include "store/store_reports.h"
@@ -29,6 +30,26 @@ void OfferVideo(const char* placement, engine::Callback<> reward) {
   const bool shown = quenmark::ads::AdsManager::Instance()->ShowRewardedAd(std::move(reward));
   AnalyticsEvents::RewardedVideoOffered(placement);
   if (!shown) AnalyticsEvents::RewardedVideoFail(placement);
+}
+
+void ReportUpgrade(const std::string& identifier, int levelBefore, int goldBefore) {
+  events::UpgradeEvent record;
+  record.Init();
+  record.Identifier = identifier;
+  record.CoinsBeforeUpgrade = goldBefore;
+  record.LevelBeforeUpgrade = levelBefore;
+  events::LogRecord("UpgradeEvent", record);
+}
+
+void ReportFuse(const model::Item& item, const model::Item& sacrifice, int goldBefore, int cost) {
+  events::FuseEvent record;
+  record.Init();
+  record.Item = events::FuseItem(item);
+  record.Sacrifice = events::FuseItem(sacrifice);
+  record.CoinsBefore = goldBefore;
+  record.FuseCost = cost;
+  record.Ready();
+  events::LogRecord("FuseEvent", record);
 }
 
 }  // namespace
@@ -63,7 +84,7 @@ bool Store::CanBuyLevelUp(const model::IUpgradableCard& card) const { return car
 
 bool Store::BuyHeroLevelUp(const Shared<model::Hero>& hero, engine::Callback<> onCompleted, bool fromUpgradePopup) {
   if (!CanBuyLevelUp(*hero)) return false;
-  GameManager::LogAnalyticsEvent("UpgradeEvent");
+  ReportUpgrade(hero->Definition()->fileName, hero->Level, manager->Player()->Gold);
   GameManager::LogAnalyticsEvent("UpgradeHero");
   GameManager::LogAnalyticsEvent("CharacterUpgrades", {{"CharacterID", hero->Definition()->fileName},
                                                        {"CharacterLevel", std::to_string(hero->Level)}});
@@ -74,7 +95,7 @@ bool Store::BuyHeroLevelUp(const Shared<model::Hero>& hero, engine::Callback<> o
 
 bool Store::BuyItemLevelUp(const Shared<model::Item>& item) {
   if (!CanBuyLevelUp(*item)) return false;
-  GameManager::LogAnalyticsEvent("UpgradeEvent");
+  ReportUpgrade(item->Definition()->fileName, item->Level, manager->Player()->Gold);
   GameManager::LogAnalyticsEvent("UpgradeItem");
   Spend(Gold, item->RequiredGoldForNextLevel());
   manager->LevelUpItem(item);
@@ -90,7 +111,7 @@ bool Store::CanBuyFuse(const model::Item& item) const { return Has(Gold, FuseCos
 
 bool Store::BuyFuse(const Shared<model::Item>& item, const Shared<model::Item>& sacrifice) {
   if (!CanBuyFuse(*item)) return false;
-  GameManager::LogAnalyticsEvent("FuseEvent");
+  ReportFuse(*item, *sacrifice, manager->Player()->Gold, FuseCost(*item));
   GameManager::LogAnalyticsEvent("Fuse");
   Spend(Gold, FuseCost(*item));
   manager->FuseItem(item, sacrifice);
@@ -142,7 +163,7 @@ bool Store::BuyBoosterProduct(const Shared<BoosterProduct>& product, int index) 
 bool Store::CanBuyInfiniteEnergy() const { return Has(Diamonds, Config::EnergyInfiniteGemCost); }
 
 bool Store::BuyInfiniteEnergy() {
-  if (!PayForEnergy(Config::EnergyInfiniteGemCost, "Energy Infinite")) return false;
+  if (!PayForEnergy(Config::EnergyInfiniteGemCost, "Infinite")) return false;
   manager->StartInfiniteEnergy(Config::SecondsEnergyInfinite);
   return true;
 }
@@ -150,14 +171,14 @@ bool Store::BuyInfiniteEnergy() {
 bool Store::CanBuyEnergyRefill() const { return Has(Diamonds, Config::EnergyRefillGemCost); }
 
 bool Store::BuyEnergyRefill() {
-  if (!PayForEnergy(Config::EnergyRefillGemCost, "Energy Refill")) return false;
+  if (!PayForEnergy(Config::EnergyRefillGemCost, "Refill")) return false;
   manager->RefundAllEnergy();
   return true;
 }
 
-bool Store::PayForEnergy(int diamonds, const char* product) {
+bool Store::PayForEnergy(int diamonds, const char* item) {
   if (!Has(Diamonds, diamonds)) return false;
-  StoreReports::EnergyBought(product, diamonds);
+  StoreReports::EnergyBought(item, diamonds);
   Spend(Diamonds, diamonds);
   return true;
 }

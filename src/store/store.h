@@ -103,7 +103,8 @@ class Store : public engine::Tracked {
   bool Has(StoreCurrency currency, int amount) const;
   bool IsOnSale(const CardPack& pack) const;
   void Deliver(const CardPack& pack, int cards);
-  bool PayForEnergy(int diamonds, const char* product);
+  /// `item` is "Infinite" or "Refill".
+  bool PayForEnergy(int diamonds, const char* item);
   void CompleteMoneyPurchase(const StoreArgs& args, const engine::Callback<bool>& onCompletion);
 
   model::Shared<GameProductProvider> provider;

@@ -7,6 +7,7 @@
 #include "foundation/core/utils.h"
 #include "model/chest_open_result.h"
 #include "model/player_manager.h"
+#include "services/analytics/events/store_events.h"
 #include "services/offers/zovoziviva.h"
 #include "store/game_product_provider.h"
 
@@ -70,9 +71,16 @@ void BoosterPackBought(int index, const BoosterProduct& product) {
   }
 }
 
-void EnergyBought(const char* product, int diamonds) {
-  GameManager::LogAnalyticsEvent("EnergyPurchase");
-  SoftCurrencyPurchase(std::to_string(HighestLevelWon()), product);
+void EnergyBought(const char* item, int diamonds) {
+  const auto manager = GameManager::PlayerManager();
+  events::EnergyPurchaseEvent record;
+  record.Init();
+  record.CurrentEnergy = manager->Player()->CurrentEnergy();
+  record.ItemBought = item;
+  record.GemsBeforePurchase = manager->Player()->Diamonds;
+  record.TimeUntilNextEnergy = manager->GetTimeTillNextEnergy();
+  events::LogRecord("EnergyPurchase", record);
+  SoftCurrencyPurchase(std::to_string(HighestLevelWon()), engine::Format("Energy {0}", item));
   if (const auto service = GameManager::OfferService())
     service->PurchaseWithGem(diamonds, Resource::Energy, 1, Place::Shop);
 }
@@ -88,7 +96,12 @@ void DailyCardsBought(const CardPack& pack, int cards, int price) {
                                                                  {"Price", std::to_string(price)},
                                                                  {"Price_type", CurrencyName(pack)},
                                                                  {"Amount", std::to_string(cards)}});
-  GameManager::LogAnalyticsEvent("DailyCardBought");
+  events::DailyCardBoughtEvent record;
+  record.Card_id = pack.CardID;
+  record.Price = price;
+  record.Price_type = CurrencyName(pack);
+  record.Amount = cards;
+  events::LogRecord("DailyCardBought", record);
   SoftCurrencyPurchase(HighestLevelWon(),
                        engine::Format("DailyCard {0};{1};{2};{3}", pack.CardID, cards, CurrencyName(pack), price));
   if (const auto service = GameManager::OfferService())

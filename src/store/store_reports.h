@@ -16,7 +16,8 @@ void GoldPackBought(int index, const GoldPack& pack);
 void ChestBought(int index, const ChestProduct& chest, const model::ChestOpenResult& result);
 /// A pack that has no place among the first three is reported by its boosters alone.
 void BoosterPackBought(int index, const BoosterProduct& product);
-void EnergyBought(const char* product, int diamonds);
+/// Before it is paid; `item` is "Infinite" or "Refill".
+void EnergyBought(const char* item, int diamonds);
 void DailyGiftClaimed(const CardPack& pack);
 void DailyCardsBought(const CardPack& pack, int cards, int price);
 void PouchOpened(const model::ChestOpenResult& result);

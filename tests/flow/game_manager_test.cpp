@@ -109,9 +109,9 @@ TEST(GameManager, NamesWhatWasBoughtAlsoAfterAReset) {
   GoldPack gold;
   gold.EarnedGold = 500;
   store.OnGoldPackPurchase.Raise(store, gold);
+  EXPECT_THAT(analytics.Events(), Contains(StartsWith(R"(ShopPurchases {"Product":"GoldPack 500")")));
   EXPECT_THAT(analytics.Events(),
-              IsSupersetOf({"ShopPurchases",
-                            R"(SoftCurrencyPurchases {"MaxTowerLevelCompleted":"0","Product":"GoldPack 500"})"}));
+              Contains(R"(SoftCurrencyPurchases {"MaxTowerLevelCompleted":"0","Product":"GoldPack 500"})"));
 
   for (const auto& [name, product] : {std::pair("booster_pack_small", "BoosterPack 'small'"),
                                       {"mixed", "BoosterPack 'mixed'"},

@@ -3,6 +3,7 @@
 #include "engine/ui/event_system.h"
 #include "flow/game_root.h"
 #include "game_support/game_support.h"
+#include "model/island.h"
 
 namespace game {
 namespace {
@@ -44,6 +45,21 @@ TEST(LevelFlow, ASecondStopDuringTheTransitionChangesNothing) {
   GameManager::StopLevel(false, false);
   EXPECT_FALSE(GameManager::LevelState());
   EXPECT_THAT(analytics.Events(), testing::Contains("LogQuestStatusEvent").Times(1));
+}
+
+TEST(LevelFlow, AStopReportsEachCompletedQuestOfTheIsland) {
+  test::StartLevel(1);
+  const test::AnalyticsCapture analytics;
+  GameManager::LevelState()->island->ForceCompleteAll();
+  GameManager::StopLevel(true, false);
+  test::Step();
+  std::vector<std::string> quests;
+  for (const std::string& event : analytics.Events()) {
+    if (!event.starts_with("LogQuestCompleteEvent {")) continue;
+    const engine::Json fields = engine::Json::Parse(event.substr(event.find('{')));
+    quests.push_back(fields["World_ID"].ToString() + "/" + fields["Quest_Index"].ToString());
+  }
+  EXPECT_THAT(quests, testing::ElementsAre("1/1", "1/2", "1/3"));
 }
 
 TEST(LevelFlow, CentresTheLevelOnTheSafeArea) {

@@ -71,7 +71,8 @@ TEST(Pause, ClosesTheSessionAndTheNextOneKnowsWhatOpenedIt) {
   EXPECT_THAT(analytics.Events(),
               Contains(HasSubstr(
                   R"(SessionEnded {"LevelsCompleted":"0","IAPsMade":0,"MaxTowerLevel":"0","TestInstance":"False")")));
-  EXPECT_THAT(analytics.Events(), Contains("SessionEventStart"));
+  EXPECT_THAT(analytics.Events(),
+              Contains(AllOf(StartsWith("SessionEventStart {"), HasSubstr(R"("OpenType":"EnergyRefilled")"))));
 }
 
 TEST(Push, ASubscriptionThatTheServerNeverGotIsNoSuccess) {

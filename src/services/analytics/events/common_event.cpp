@@ -27,4 +27,8 @@ void CommonEvent::BindJson(engine::JsonFields& fields) {
   fields("Name", Name);
 }
 
+void LogRecordFields(const std::string& name, const engine::Json& fields) {
+  GameManager::LogAnalyticsEvent(name, fields.Members());
+}
+
 }  // namespace game::events

@@ -4,15 +4,12 @@
 #include <string>
 
 #include "engine/core/date_time.h"
-
-namespace engine {
-class JsonFields;
-}
+#include "engine/core/json_binding.h"
 
 namespace game::events {
 
-/// What every analytics record starts with. The code that reports a happening fills a record and logs the event's
-/// name; the fields themselves are not sent.
+/// What every analytics record starts with. The code that reports a happening fills a record and logs it with the
+/// event (`LogRecord`).
 struct CommonEvent {
   virtual ~CommonEvent() = default;
   virtual void Init();
@@ -27,5 +24,13 @@ struct CommonEvent {
   int Debug = 0;
   std::string Name;
 };
+
+void LogRecordFields(const std::string& name, const engine::Json& fields);
+
+/// Logs the event with the record's fields, as the record is written out, for its parameters.
+template <class Record>
+void LogRecord(const std::string& name, const Record& record) {
+  LogRecordFields(name, engine::ToJson(record));
+}
 
 }  // namespace game::events

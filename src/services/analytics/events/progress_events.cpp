@@ -11,7 +11,30 @@ void OpenDailyChestEvent::Track(const std::string& type, int amount, int rewards
   record.Amount = amount;
   record.Rew_Left = rewardsLeft;
   record.ConsecutiveDays = -1;
-  GameManager::LogAnalyticsEvent("OpenDailyChest");
+  LogRecord("OpenDailyChest", record);
+}
+
+void OpenDailyChestEvent::BindJson(engine::JsonFields& fields) {
+  fields("Rew_Type", Rew_Type);
+  fields("Amount", Amount);
+  fields("Rew_Left", Rew_Left);
+  fields("ConsecutiveDays", ConsecutiveDays);
+  CommonEvent::BindJson(fields);
+}
+
+void QuestCompleteEvent::BindJson(engine::JsonFields& fields) {
+  fields("Quest_Index", Quest_Index);
+  fields("World_ID", World_ID);
+  CommonEvent::BindJson(fields);
+}
+
+void StarChestEvent::BindJson(engine::JsonFields& fields) {
+  fields("MaxLevelCompleted", MaxLevelCompleted);
+  fields("LastLevelCompleted", LastLevelCompleted);
+  fields("RewardIDs", RewardIDs);
+  fields("RewardCount", RewardCount);
+  fields("StartChestNumber", StartChestNumber);
+  CommonEvent::BindJson(fields);
 }
 
 }  // namespace game::events

@@ -9,6 +9,7 @@ namespace game::events {
 struct OpenDailyChestEvent : CommonEvent {
   /// Fills a record and logs "OpenDailyChest".
   static void Track(const std::string& type, int amount, int rewardsLeft);
+  void BindJson(engine::JsonFields& fields);
 
   std::string Rew_Type;
   int Amount = 0;
@@ -17,6 +18,8 @@ struct OpenDailyChestEvent : CommonEvent {
 };
 
 struct StarChestEvent : CommonEvent {
+  void BindJson(engine::JsonFields& fields);
+
   int MaxLevelCompleted = 0;
   int LastLevelCompleted = 0;
   // As `MatchEvent::CalculateRewards` gives them
@@ -43,6 +46,7 @@ struct QuestStatusEvent : CommonEvent {
 struct QuestCompleteEvent : CommonEvent {
   /// Quests count from 1.
   QuestCompleteEvent(int island, int questNumber) : Quest_Index(questNumber), World_ID(island) {}
+  void BindJson(engine::JsonFields& fields);
 
   int Quest_Index;
   int World_ID;

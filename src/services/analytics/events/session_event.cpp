@@ -76,6 +76,40 @@ void SessionEvent::UpdateAll() {
   ChestTimers = MakeChestTimers();
 }
 
+void SessionEvent::BindJson(engine::JsonFields& fields) {
+  fields("CoinsLeft", CoinsLeft);
+  fields("CoinsSpent", CoinsSpent);
+  fields("TotalCoinsEarned", TotalCoinsEarned);
+  fields("GemsLeft", GemsLeft);
+  fields("GemsSpent", GemsSpent);
+  fields("TotalGemsEarned", TotalGemsEarned);
+  fields("KeysEarnedInSession", KeysEarnedInSession);
+  fields("TotalKeysEarned", TotalKeysEarned);
+  fields("TotalBattlesPlayed", TotalBattlesPlayed);
+  fields("TotalBattlesWon", TotalBattlesWon);
+  fields("TotalProgress", TotalProgress);
+  fields("VideosWatchedInSession", VideosWatchedInSession);
+  fields("InterstitialsWatchedInSession", InterstitialsWatchedInSession);
+  fields("VideosClickedInSession", VideosClickedInSession);
+  fields("InterstitialsClickedInSession", InterstitialsClickedInSession);
+  fields("SessionLength", SessionLength);
+  fields("UpgradesTriggered", UpgradesTriggered);
+  fields("BattlesPlayedInSession", BattlesPlayedInSession);
+  fields("BattlesWonInSession", BattlesWonInSession);
+  fields("AvailableUpgrades", AvailableUpgrades);
+  fields("MaxTowerLevelAchieved", MaxTowerLevelAchieved);
+  fields("AvailChests", AvailChests);
+  fields("GemsOpenChests", GemsOpenChests);
+  fields("ChestTimers", ChestTimers);
+  fields("KeyChestOpens", KeyChestOpens);
+  fields("TimerChestOpens", TimerChestOpens);
+  fields("PushSignIn", PushSignIn);
+  fields("OpenType", OpenType);
+  fields("Unclaimed_LogQuests", Unclaimed_LogQuests);
+  fields("Energy", Energy);
+  CommonEvent::BindJson(fields);
+}
+
 int SessionEvent::CalcUpdatableHeroes() {
   const auto player = GameManager::Player();
   return CountUpgradable(player->Heroes) + CountUpgradable(player->Items);

@@ -13,6 +13,8 @@ class SessionEvent : public CommonEvent, public engine::Tracked {
   void Init() override;
   /// Refreshes what is read from the player instead of counted.
   void UpdateAll();
+  /// Without the start date, which the length stands for.
+  void BindJson(engine::JsonFields& fields);
 
   /// The heroes and items that have the cards for their next level.
   static int CalcUpdatableHeroes();

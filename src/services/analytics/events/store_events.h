@@ -19,6 +19,8 @@ struct FuseItem {
 struct FuseEvent : CommonEvent {
   /// Spreads the two items over the flat fields.
   void Ready();
+  /// Without the two items, which the flat fields repeat.
+  void BindJson(engine::JsonFields& fields);
 
   FuseItem Item;
   FuseItem Sacrifice;
@@ -33,12 +35,16 @@ struct FuseEvent : CommonEvent {
 };
 
 struct UpgradeEvent : CommonEvent {
+  void BindJson(engine::JsonFields& fields);
+
   std::string Identifier;
   int CoinsBeforeUpgrade = 0;
   int LevelBeforeUpgrade = 0;
 };
 
 struct ShopEvent : CommonEvent {
+  void BindJson(engine::JsonFields& fields);
+
   std::string Product;
   int CoinsBeforePurchase = 0;
   int GemsBeforePurchase = 0;
@@ -46,6 +52,8 @@ struct ShopEvent : CommonEvent {
 };
 
 struct EnergyPurchaseEvent : CommonEvent {
+  void BindJson(engine::JsonFields& fields);
+
   int CurrentEnergy = 0;
   /// "Infinite" or "Refill".
   std::string ItemBought;
@@ -56,12 +64,15 @@ struct EnergyPurchaseEvent : CommonEvent {
 struct GemPurchaseEvent : CommonEvent {
   /// Fills a record and logs "GemPurchase".
   static void Track(const std::string& product, int price);
+  void BindJson(engine::JsonFields& fields);
 
   std::string Product;
   int Price = 0;
 };
 
 struct DailyCardBoughtEvent : CommonEvent {
+  void BindJson(engine::JsonFields& fields);
+
   int Card_id = 0;
   int Price = 0;
   /// "Gems" or "Gold".
@@ -71,7 +82,9 @@ struct DailyCardBoughtEvent : CommonEvent {
 
 /// Lists, with commas, what was left of the daily card packs when they were renewed.
 struct DailyCardDiscardedEvent : CommonEvent {
-  void Fill();
+  /// From the store's packs and what `player`, whose packs are renewed, bought of them. Nothing without a store.
+  void Fill(const model::Player& player);
+  void BindJson(engine::JsonFields& fields);
 
   std::string Card_id;
   std::string Price;
