@@ -7,6 +7,7 @@
 #include "drive/campaign.h"
 #include "drive/gallery.h"
 #include "drive/monkey.h"
+#include "drive/ready_game.h"
 #include "drive/run.h"
 #include "drive/script.h"
 #include "engine/core/clock.h"
@@ -81,6 +82,11 @@ Verb AddMonkey(CLI::App& program) {
           }};
 }
 
+Verb AddFinish(CLI::App& program) {
+  CLI::App* command = program.add_subcommand("finish", "Save a record with every level won and every island open");
+  return {command, [] { return drive::RunWatched(drive::FinishGame); }};
+}
+
 Verb AddResave(CLI::App& program) {
   static std::string in;
   static std::string out;
@@ -108,8 +114,8 @@ int main(int argc, char** argv) {
   program.add_flag("--verbose", verbose, "Show the game's log");
   program.add_option("--locale", locale, "The device's language and country (en_US)");
   program.fallthrough()->require_subcommand(1);
-  const Verb verbs[] = {AddRun(program), AddGallery(program), AddCampaign(program), AddMonkey(program),
-                        AddResave(program)};
+  const Verb verbs[] = {AddRun(program),    AddGallery(program), AddCampaign(program),
+                        AddMonkey(program), AddFinish(program),  AddResave(program)};
   CLI11_PARSE(program, argc, argv);
 
   setenv("LC_ALL", locale.c_str(), 1);

@@ -26,6 +26,9 @@ namespace {
 enum Odds { TapOdds = 55, DragOdds = 15, ChainOdds = 10, BackOdds = 6, BreakOdds = 3, ClockOdds = 4, TypeOdds = 2 };
 
 constexpr int MostFramesBetweenActs = 40;
+/// Seconds of the game's time in which neither a control nor the board takes anything, taps anywhere and the back key
+/// included, after which the player is stuck.
+constexpr double LongestWithNothingToDo = 120;
 
 /// What a careless player could chain now.
 bool BoardTakesAChain() {
@@ -37,7 +40,13 @@ bool BoardTakesAChain() {
 
 void Monkey::Play(float minutes) {
   const double end = Time::Real() + minutes * 60.0;
+  double lastChoice = Time::Real();
   while (Time::Real() < end) {
+    if (!Reachable().empty() || BoardTakesAChain()) {
+      lastChoice = Time::Real();
+    } else if (Time::Real() - lastChoice > LongestWithNothingToDo) {
+      throw driver::Stuck("nothing could be tapped or chained for two minutes:\n" + driver::Tree());
+    }
     Act();
     driver::Step(random.Range(1, MostFramesBetweenActs));
   }
@@ -75,13 +84,18 @@ void Monkey::Act() {
 
 Vec2 Monkey::AnyPoint() { return Screen::Size() * Vec2(random.Value(), random.Value()); }
 
-void Monkey::TapSomething() {
-  ++taps;
+std::vector<Ref<Selectable>> Monkey::Reachable() {
   std::vector<Ref<Selectable>> reachable;
   for (const Ref<Selectable>& control : Scenes::FindAll<Selectable>()) {
     if (control->TakesInput() && driver::IsVisible(control->Host()) && driver::IsReachable(control->Host()))
       reachable.push_back(control);
   }
+  return reachable;
+}
+
+void Monkey::TapSomething() {
+  ++taps;
+  const std::vector<Ref<Selectable>> reachable = Reachable();
   // Now and then anywhere at all: a backdrop, the map, a card.
   if (reachable.empty() || random.Range(0, 4) == 0) return driver::TapAt(AnyPoint());
   driver::TapOver(reachable[random.Range(0, static_cast<int>(reachable.size()))]->Host());

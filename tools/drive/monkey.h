@@ -1,6 +1,13 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/random.h"
+#include "engine/core/ref.h"
+
+namespace engine {
+class Selectable;
+}
 
 namespace drive {
 
@@ -10,13 +17,15 @@ class Monkey {
  public:
   Monkey() : random(engine::FreshSeed()) {}
 
-  /// Plays from whatever shows until that many minutes of the game's time have passed, and prints what it did.
+  /// Plays from whatever shows until that many minutes of the game's time have passed, and prints what it did. Throws
+  /// `driver::Stuck` when for long nothing on the screen takes a tap or a chain.
   void Play(float minutes);
 
  private:
   void Act();
   /// Prefers what can be tapped, as a curious player would.
   void TapSomething();
+  std::vector<engine::Ref<engine::Selectable>> Reachable();
   void Drag();
   void TakeABreak();
   void MoveTheClock();

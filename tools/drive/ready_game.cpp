@@ -39,6 +39,14 @@ void StartGame(const Preparation& prepare, const std::string& firstScene) {
   driver::Step(2);
 }
 
+void FinishGame() {
+  StartGame();
+  game::cheats::UnlockAllLevels();
+  game::cheats::CompleteIslandQuests();
+  GameManager::PlayerManager()->Save();
+  driver::Step(2);
+}
+
 void StartLevel(int id) {
   if (!GameManager::MainCamera()) StartGame();
   GameManager::StartLevel(id, false);

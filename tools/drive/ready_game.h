@@ -15,6 +15,10 @@ using Preparation = std::function<void(game::model::Player&)>;
 /// runs only when it is named as the first scene.
 void StartGame(const Preparation& prepare = {}, const std::string& firstScene = game::SceneNames::Game);
 
+/// Gives the player of `StartGame` every level won with all its quests, every island open and each island's quests
+/// done, and saves: the record of a player who has seen the whole world.
+void FinishGame();
+
 /// Starts a level without a transition, after `StartGame` if that has not run, and steps one frame.
 void StartLevel(int id);
 
