@@ -12,6 +12,7 @@
 #include "engine/core/random.h"
 #include "platform/build_info.h"
 #include "platform/folders.h"
+#include "process_start.h"
 
 namespace {
 
@@ -68,6 +69,7 @@ void Measure(const std::string& name) {
 bool platform::IsDebugBuild() { return false; }
 
 int main(int argc, char** argv) {
+  if (RunsAsStartingGame(argc, argv)) return EXIT_SUCCESS;
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return EXIT_FAILURE;
 

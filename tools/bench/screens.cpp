@@ -120,6 +120,19 @@ BENCHMARK(DrawnBattle)->Name("window.battle")->Iterations(1)->UseRealTime()->Uni
 /// The level that the bot wins with five heroes.
 constexpr int LevelPlayed = 7;
 
+/// Every object in the scenes, the inactive ones too: one left behind by each level shows here long before in memory.
+int CountWithin(const engine::Object& object) {
+  int all = 1;
+  for (const engine::Ref<engine::Object>& child : object.Children()) all += CountWithin(*child);
+  return all;
+}
+
+int ObjectCount() {
+  int all = 0;
+  for (const engine::Object* root : engine::Scenes::Roots()) all += CountWithin(*root);
+  return all;
+}
+
 /// Resident memory in the window after a few levels, and how much more it takes after fifty more, each level drawn
 /// once in the battle and once on the map after it.
 void FiftyLevels(benchmark::State& state) {
@@ -129,9 +142,13 @@ void FiftyLevels(benchmark::State& state) {
   drive::StartGame();
   for (const int id : {7, 13}) GameManager::PlayerManager()->AddHeroCard(GameManager::HeroWithID(id), 1);
   double before = 0;
+  int objectsBefore = 0;
   for (auto _ : state) {
     for (int played = 0; played < WarmUp + Levels; ++played) {
-      if (played == WarmUp) before = ResidentMegabytes();
+      if (played == WarmUp) {
+        before = ResidentMegabytes();
+        objectsBefore = ObjectCount();
+      }
       drive::StartLevel(LevelPlayed);
       window.Present();
       const bool won = drive::Bot().Fight();
@@ -143,6 +160,7 @@ void FiftyLevels(benchmark::State& state) {
   state.counters["resident MB"] = before;
   state.counters["growth MB"] = ResidentMegabytes() - before;
   state.counters["peak MB"] = PeakMegabytes();
+  state.counters["object_growth objects"] = ObjectCount() - objectsBefore;
 }
 BENCHMARK(FiftyLevels)->Name("window.fifty_levels")->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
