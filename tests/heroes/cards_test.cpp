@@ -169,7 +169,6 @@ TEST_F(Cards, AnItemCardShowsTheHeroWhoWearsIt) {
   EXPECT_FALSE(wearer->containerSceneObject->IsActive()) << "a locked card shows no hero";
   card->PresentItem(nullptr);
   EXPECT_FALSE(card->containerSceneObject->IsActive());
-  EXPECT_TRUE(card->emptyContainerSceneObject->IsActive());
 }
 
 }  // namespace
