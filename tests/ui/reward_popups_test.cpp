@@ -50,6 +50,8 @@ TEST_F(RewardPopups, ACardRevealIgnoresEarlyTapsSpeedsUpOnLaterOnesAndClosesOnce
   EXPECT_EQ(Time::Scale(), 1) << "before the card has turned";
 
   ASSERT_TRUE(StepUntil([&] { return card->TouchEnabled(); }, 0.5f));
+  const Object& tapLine = *popup->ContentView->Find("TapToContinue");
+  EXPECT_EQ(tapLine.LocalScale().x, 0) << "a tap does not close it yet";
   TapScreen();
   EXPECT_EQ(Time::Scale(), 10);
   ASSERT_TRUE(StepUntil([&] { return card->AnimationFinished(); }, 0.5f)) << "ten times faster";
@@ -57,6 +59,8 @@ TEST_F(RewardPopups, ACardRevealIgnoresEarlyTapsSpeedsUpOnLaterOnesAndClosesOnce
   EXPECT_EQ(dismissed, 0);
   EXPECT_EQ(popup->ContentView->Find("Special")->Get<CanvasGroup>()->Alpha(), 1) << "a hero shows its stone";
   EXPECT_FALSE(popup->ContentView->Find("Where/Arrow")->IsActive());
+  Wait(0.3f);
+  EXPECT_EQ(tapLine.LocalScale().x, 1) << "now it does";
 
   TapScreen();
   EXPECT_EQ(dismissed, 1);

@@ -21,7 +21,8 @@ class ItemPresenter;
 class MonsterPresenter;
 
 /// A card owned for the first time: it charges up face down, bursts open and shows what it is and where it went. A tap
-/// during the reveal plays the rest ten times faster; the first tap after it closes the popup.
+/// during the reveal plays the rest ten times faster; the first tap after it closes the popup, as its tap-to-continue
+/// line then says.
 class CardDiscoveredPopupContentView : public TapThroughContentView {
  public:
   /// The parts of one kind of card that the reveal moves. The ribbon and the overlay may be missing.
@@ -88,6 +89,8 @@ class CardDiscoveredPopupContentView : public TapThroughContentView {
 
   engine::Ref<engine::ParticleSystem> cardFoundPS;
   engine::Ref<engine::ParticleSystem> lightEffect;
+  /// Pops in at the end of the reveal.
+  engine::Ref<engine::Object> tapToContinueLabel;
 
   // The running reveal
   Kind kind = Kind::Hero;
