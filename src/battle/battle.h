@@ -302,6 +302,8 @@ class Battle : public engine::Component {
   engine::Ref<TopBar> topBar;
   engine::Ref<LootSpawner> lootSpawner;
   engine::Ref<PopupView> revivePopup;
+  /// The question whether to quit, while it is open: the revive offer waits for its answer.
+  engine::Ref<PopupView> quitPopup;
   std::deque<engine::Ref<FloatingGold>> floatingGoldPool;
   std::deque<engine::Ref<BoardTutorialTile>> boardTutorials;
   /// Starts the loop that follows the win's or the loss's intro.

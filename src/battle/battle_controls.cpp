@@ -99,7 +99,7 @@ void Battle::AskToQuit() {
   // The board's turn end may lift the pause while the revive offer is still open; that offer answers first.
   if (board->Paused() || revivePopup) return;
   board->SetPaused(true, true);
-  GameManager::PopupManager()->PresentQuitGameplayPopup(
+  quitPopup = GameManager::PopupManager()->PresentQuitGameplayPopup(
       {this, [this](bool quit) { quit ? Quit() : board->SetPaused(false, true); }});
 }
 

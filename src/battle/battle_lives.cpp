@@ -28,6 +28,8 @@ using namespace engine;
 namespace {
 
 constexpr float OfferDelay = 2;
+/// How often the offer looks again whether the question to quit has been answered.
+constexpr float QuestionWait = 0.5f;
 constexpr float HeartSwellTime = 0.6f;
 constexpr float HeartFlightTime = 0.65f;
 
@@ -88,6 +90,11 @@ void Battle::HealAllHeroesByPercentage(float percentage) {
 void Battle::AskRevive() {
   // A hero may have waited out its death in the meantime, and then there is nobody to revive.
   if (gameEnded || revivePopup || !HasDeadHeroes()) return;
+  // Else the offer would stack on the question, and its answer would free the board beneath it.
+  if (quitPopup) {
+    Utils::DispatchAfter0(*this, [this] { AskRevive(); }, QuestionWait);
+    return;
+  }
   const int price = Config::ReviveGemCost * (currentWave + 1) * (failCount + 1);
   const bool canBuyRevive = GameManager::Player()->Diamonds >= price;
   if (!canBuyRevive && !GameManager::Store()->GetDiamondPack(price)) return GameLost();

@@ -310,6 +310,27 @@ TEST_F(Fight, EachDeathSpendsAHeartThatHealsTheLivingAQuarterAndEachReviveCostsM
   EXPECT_FALSE(TheBattle().HasEnded());
 }
 
+TEST_F(Fight, TheReviveOfferWaitsForTheQuestionWhetherToQuit) {
+  Start("r r r r r", "waves: [[{monster: 1, health: 1000, attack: 30, turns: -2}]]");
+  ThePlayer().Diamonds = 1000;
+  TheBattle().SetEmptyLives();
+  TheHero(Yellow).CurrentHealth = 1;
+  PlayThree(StoneColor::Yellow);
+  ASSERT_TRUE(TheHero(Yellow).IsDead());
+  driver::PressKey(engine::Key::Escape);
+  driver::Wait(3);
+  EXPECT_FALSE(TheBattle().IsOfferingRevive());
+  EXPECT_TRUE(GameManager::Board()->Paused());
+
+  driver::Tap("NoButton");
+  ASSERT_TRUE(driver::StepUntil([] { return TheBattle().IsOfferingRevive(); }, 2));
+  driver::Tap("ReviveButton");
+  ASSERT_TRUE(driver::StepUntil([] { return !TheBattle().IsOfferingRevive(); }, 5));
+  EXPECT_FALSE(TheHero(Yellow).IsDead());
+  EXPECT_FALSE(GameManager::PopupManager()->IsPopupOpen());
+  EXPECT_FALSE(GameManager::Board()->Paused());
+}
+
 TEST_F(Fight, AHeroWhoWaitsOutItsDeathIsNotOfferedARevive) {
   HeroRules(Yellow).deathCount = 1;
   Start("r r r r r", "waves: [[{monster: 1, health: 1000, attack: 30, turns: -2}]]");
