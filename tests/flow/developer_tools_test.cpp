@@ -79,6 +79,19 @@ TEST_F(DebugMenu, EveryButtonWorksButThoseThatAreMeantToCrash) {
   EXPECT_EQ(log.Count("NullReference"), 1);
 }
 
+TEST_F(DebugMenu, TheLevelsEntriesDoNothingOnceItHasEnded) {
+  test::StartLevel(7);
+  Open();
+  GameManager::StopLevel(false, false);
+  test::Wait(2);
+  ASSERT_FALSE(GameManager::Battle());
+  const test::LogCapture log;
+  for (const auto& entry : entries->Children()) {
+    if (const auto button = entry->Get<engine::Button>()) button->OnClick.Raise();
+  }
+  EXPECT_THAT(log.entries, Each(Field(&engine::LogEntry::type, Ne(engine::LogType::Exception))));
+}
+
 TEST_F(DebugMenu, UnlocksUpToALevelAndClampsTheScale) {
   Open();
   Enter("Scale:", "5");

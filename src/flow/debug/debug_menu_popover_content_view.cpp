@@ -72,6 +72,12 @@ void DebugMenuPopoverContentView::AddAmountEntry(const std::string& labelText, c
   });
 }
 
+void DebugMenuPopoverContentView::AddLevelEntry(const std::string& text, Action action) {
+  AddButtonEntry(text, [action] {
+    if (GameManager::Battle() && GameManager::Board() && GameManager::CurrentLevel()) action();
+  });
+}
+
 void DebugMenuPopoverContentView::AddSavingEntry(const std::string& text, Action change) {
   AddButtonEntry(text, [change] {
     change();
@@ -87,21 +93,24 @@ void DebugMenuPopoverContentView::SaveAndReloadScene() {
 void DebugMenuPopoverContentView::DebugGameplay() {
   AddLabelEntry("==== Gameplay Options ====");
   AddButtonEntry("FASTER! FASTER!", [] { Time::SetScale(FastTimeScale); });
-  AddButtonEntry("Win", [this] {
+  AddLevelEntry("Win", [this] {
     GameManager::Battle()->GameWon();
     popupView->Dismiss();
   });
-  AddButtonEntry("Kill Enemy Wave", [] { GameManager::Battle()->ForceKillWave(); });
-  AddButtonEntry("Lose", [] { GameManager::Battle()->GameLost(); });
-  AddButtonEntry("No More Hearts", [] { GameManager::Battle()->SetEmptyLives(); });
-  AddButtonEntry("No More Extra Hearts", [] {
+  AddLevelEntry("Kill Enemy Wave", [] { GameManager::Battle()->ForceKillWave(); });
+  AddLevelEntry("Lose", [] { GameManager::Battle()->GameLost(); });
+  AddLevelEntry("No More Hearts", [] { GameManager::Battle()->SetEmptyLives(); });
+  AddLevelEntry("No More Extra Hearts", [] {
     GameManager::Player()->ExtraHearts = 0;
     GameManager::Battle()->resetMaxHeartCount(HeartsWithoutExtras);
   });
-  AddButtonEntry("Complete All Quests", [] {
+  AddLevelEntry("Complete All Quests", [] {
     for (const auto& quest : GameManager::CurrentLevel()->Quests) quest->ForceComplete();
   });
-  AddButtonEntry("Shuffle Board", [board = GameManager::Board()] { board->ShuffleTiles(board->Tiles()); });
+  AddLevelEntry("Shuffle Board", [] {
+    const Ref<Board> board = GameManager::Board();
+    board->ShuffleTiles(board->Tiles());
+  });
   AddButtonEntry("Switch Yellow Hero", &cheats::SwitchYellowHero);
   if (GameManager::Player()->TutsPlayed < Config::MaxTutorialStep) {
     AddButtonEntry("Skip tutorial", [] {

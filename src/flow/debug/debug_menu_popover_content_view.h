@@ -37,6 +37,8 @@ class DebugMenuPopoverContentView : public engine::Component {
                       std::function<void(int)> action);
   /// Saves the player after the change.
   void AddSavingEntry(const std::string& text, Action change);
+  /// Acts on the level that runs when it is pressed, and does nothing once the level has ended under the open menu.
+  void AddLevelEntry(const std::string& text, Action action);
 
   // The two menus
   void DebugGameplay();
