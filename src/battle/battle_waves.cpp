@@ -167,8 +167,11 @@ void Battle::StepIslands(int wave) {
 void Battle::ForceKillWave() {
   if (IsTurnRunning()) return;
   Log::d("Kill all enemies in current wave. You cruel monster!");
-  Hero& instigator = *heroes.at(heroes.size() > 1 ? 1 : 0);
-  for (const auto& enemy : CurrentEnemies()) enemy->TakeDamage(instigator, enemy->Health);
+  for (const auto& enemy : CurrentEnemies()) {
+    // A foe that shrugs off one colour falls to a hero of another.
+    const auto hero = std::ranges::find_if(heroes, [&](const auto& h) { return !enemy->IsImmuneTo(h->GetColor()); });
+    enemy->TakeDamage(**(hero != heroes.end() ? hero : heroes.begin()), enemy->Health);
+  }
   StartRoutine(NextWave());
 }
 

@@ -107,6 +107,9 @@ TEST(Backdrop, SuitsEveryIslandAndLevel) {
     const Object& backdrop = Templates::Get(Templates::Exists(own) ? own : "BGDefault5");
     const std::string look = ToLower(Config::AssetStringForIsland(island).substr(std::strlen("IslandAssets")));
     EXPECT_EQ(backdrop.Find("Sky")->Get<SpriteRenderer>()->GetSprite().Name(), "backdrop-" + look + "-sky");
+    // The battle wears the look in which the map draws its island.
+    const Object& ground = *Templates::Get("MapPage").Find(Format("Viewport/Islands/Island{0}/Ground", island));
+    EXPECT_TRUE(ground.Get<SpriteRenderer>()->GetSprite().Name().starts_with("island-" + look + "-")) << island;
   }
   for (const auto& level : LevelInfo::LoadAll())
     EXPECT_LE(level->waves.size(), Template<Background>("BGDefault5")->islands.size()) << level->levelID;

@@ -30,11 +30,15 @@ bool Draw(const Pose& pose, const std::filesystem::path& file) {
 
 }  // namespace
 
-Pictures::Pictures(std::initializer_list<std::pair<std::string, Pose>> pictures) {
+Pictures::Pictures(std::initializer_list<std::pair<std::string, Pose>> pictures) : Pictures(std::vector(pictures)) {}
+
+Pictures::Pictures(const std::vector<std::pair<std::string, Pose>>& pictures) {
   for (const auto& [name, pose] : pictures) {
     if (!Poses().emplace(name, pose).second) throw std::logic_error("two pictures are called " + name);
   }
 }
+
+std::string Numbered(int number) { return (number < 10 ? "0" : "") + std::to_string(number); }
 
 bool DrawGallery(const std::filesystem::path& folder, const std::string& filter, int jobs) {
   std::map<pid_t, std::string> running;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace drive {
 
@@ -13,7 +14,12 @@ using Pose = std::function<void()>;
 class Pictures {
  public:
   Pictures(std::initializer_list<std::pair<std::string, Pose>> pictures);
+  /// For a set built in a loop, such as one picture for each island.
+  explicit Pictures(const std::vector<std::pair<std::string, Pose>>& pictures);
 };
+
+/// A number of two digits, so that the names of a set of pictures sort as they count.
+std::string Numbered(int number);
 
 /// Draws each picture whose name holds `filter` into `folder`, each in a process of its own. Returns whether none had
 /// a fault.

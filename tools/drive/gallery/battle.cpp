@@ -9,6 +9,7 @@
 #include "drive/ready_game.h"
 #include "driver/driver.h"
 #include "flow/game_manager.h"
+#include "foundation/config/config.h"
 #include "model/level.h"
 #include "model/player_manager.h"
 #include "model/quest.h"
@@ -36,8 +37,10 @@ void HoldLongestChain() {
 void SkipToLastWave() {
   Battle& battle = *GameManager::Battle();
   while (battle.currentWave + 1 < std::ssize(battle.enemies)) {
+    const int wave = battle.currentWave;
     battle.ForceKillWave();
     driver::Wait(12);
+    if (battle.currentWave == wave) throw driver::Stuck("the wave outlived its kill");
     drive::Bot::AwaitTurn();
   }
 }
@@ -110,5 +113,22 @@ const drive::Pictures pictures{
        driver::Wait(3);
      }},
 };
+
+/// Each island's first level as it opens, and its lair once the dragon has come.
+std::vector<std::pair<std::string, drive::Pose>> IslandBattles() {
+  std::vector<std::pair<std::string, drive::Pose>> poses;
+  for (int island = 1; island <= Config::NumIslands; ++island) {
+    const int first = (island - 1) * Config::NumLevelPerIsland + 1;
+    const int lair = island * Config::NumLevelPerIsland;
+    poses.emplace_back("battle-island-" + drive::Numbered(island) + "-start", [=] { StartWithFullTeam(first); });
+    poses.emplace_back("battle-island-" + drive::Numbered(island) + "-lair", [=] {
+      StartWithFullTeam(lair);
+      SkipToLastWave();
+    });
+  }
+  return poses;
+}
+
+const drive::Pictures islandPictures(IslandBattles());
 
 }  // namespace

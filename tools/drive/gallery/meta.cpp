@@ -2,7 +2,9 @@
 #include "drive/ready_game.h"
 #include "driver/driver.h"
 #include "engine/scene/template.h"
+#include "flow/debug/cheats.h"
 #include "flow/game_manager.h"
+#include "foundation/config/config.h"
 #include "meta/daily/daily_reward_viewer.h"
 #include "meta/main_menu.h"
 #include "model/game_event.h"
@@ -96,5 +98,19 @@ const drive::Pictures pictures{
        driver::Wait(2);
      }},
 };
+
+/// The map on each island as a player first arrives there: every level before it won, none of its own.
+std::vector<std::pair<std::string, drive::Pose>> IslandMaps() {
+  std::vector<std::pair<std::string, drive::Pose>> poses;
+  for (int island = 1; island <= Config::NumIslands; ++island) {
+    poses.emplace_back("map-island-" + drive::Numbered(island), Tab(Tab::Map, [=](model::Player& player) {
+                         cheats::UnlockToLevel((island - 1) * Config::NumLevelPerIsland);
+                         player.Island = island;
+                       }));
+  }
+  return poses;
+}
+
+const drive::Pictures islandPictures(IslandMaps());
 
 }  // namespace
