@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "board/stone_color.h"
+#include "engine/core/date_time.h"
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
@@ -272,7 +273,9 @@ class Battle : public engine::Component {
   void LogBattleEvent(bool won);
   void TrackGameIssueForFlurry(bool won);
   void TrackTowerCompleted();
-  void TrackMatchEvent();
+  /// The match record, with the chest won and what it held when it was opened.
+  void TrackMatchEvent(bool won, const ChestDefinition* wonChest = nullptr,
+                       const model::ChestOpenResult* opened = nullptr);
   void TrackRevive(int price);
   void TrackAchievements();
 
@@ -315,6 +318,9 @@ class Battle : public engine::Component {
 
   std::string questStart;
   std::string startBoosters;
+  engine::DateTime startedAt;
+  /// When the win streak's bonus applies to the level.
+  int winStreakAtStart = 0;
   std::map<int, int> usedBoosters;
 };
 

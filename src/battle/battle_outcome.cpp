@@ -19,6 +19,7 @@
 #include "foundation/content/definition_records.h"
 #include "foundation/core/log.h"
 #include "foundation/core/utils.h"
+#include "model/chest_open_result.h"
 #include "model/level.h"
 #include "model/player.h"
 #include "model/player_manager.h"
@@ -197,12 +198,13 @@ void Battle::PresentWin(Payload win) {
 
 void Battle::LeaveWonLevel(const Payload& win, bool unlockChest) {
   const Callback<> leave{this, [this] { Leave(true, true); }};
+  std::optional<model::ChestOpenResult> opened;
   if (win.chest && (unlockChest || OpensAtOnce(*win.chest))) {
-    GameManager::PlayerManager()->OpenChest(win.chest, leave, false, win.multiplier, true);
+    opened = GameManager::PlayerManager()->OpenChest(win.chest, leave, false, win.multiplier, true);
   } else {
     leave();
   }
-  TrackMatchEvent();
+  TrackMatchEvent(true, win.chest.get(), opened ? &*opened : nullptr);
   GameManager::pausedMinimize = false;
 }
 
@@ -219,7 +221,7 @@ void Battle::GameLost() {
   const auto level = GameManager::CurrentLevel();
   const int id = levelInfo->levelID;
   const auto chest = GameManager::PlayerManager()->IsLevelCompleted(id) ? nullptr : GetRewardChest();
-  TrackMatchEvent();
+  TrackMatchEvent(false);
   PayGold();
   StopWinStreak();
   level->ResetQuests(true);

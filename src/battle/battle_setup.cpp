@@ -15,6 +15,7 @@
 #include "effects/rewards/loot_spawner.h"
 #include "effects/screen/background.h"
 #include "effects/screen/background_island.h"
+#include "engine/core/clock.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/text/label.h"
@@ -83,6 +84,9 @@ void Battle::CreateBattle(model::Shared<const LevelInfo> level, Ref<Board> level
   GameManager::LevelState()->island->SubscribeAll();
   questStart = GetQuestTrackingString(false);
   startBoosters = GetBoosterCountTrackingString();
+  startedAt = engine::Clock::UtcNow();
+  BoosterManager& boosters = *GameManager::BoosterManager();
+  winStreakAtStart = boosters.IsWSBonusActiveForGameLevel(levelInfo->levelID) ? boosters.WinStreakLevel() : 0;
   subscriptions += GameManager::BoosterManager()->eventBoosterSpawnedOnBoard.Add(this, &Battle::TrackBoosterUsed);
   subscriptions += manager->OnTeamMembersChanged.Add(this, &Battle::TeamMembersChanged);
   ListenToBoard();

@@ -2,12 +2,14 @@
 #include "battle/battle.h"
 #include "battle/boosters/booster_manager.h"
 #include "battle/combat_log.h"
+#include "engine/core/clock.h"
 #include "engine/core/strings.h"
 #include "flow/game_manager.h"
 #include "foundation/config/config.h"
 #include "foundation/content/definition_records.h"
 #include "foundation/content/level_info.h"
 #include "foundation/core/log.h"
+#include "model/chest_open_result.h"
 #include "model/hero.h"
 #include "model/hero_equip.h"
 #include "model/level.h"
@@ -16,6 +18,7 @@
 #include "model/quest.h"
 #include "model/team.h"
 #include "services/analytics/analytics_events.h"
+#include "services/analytics/events/match_event.h"
 #include "services/analytics/events/store_events.h"
 #include "services/social/achievement.h"
 #include "services/social/social_manager.h"
@@ -31,6 +34,18 @@ std::string CommaList(const auto& items, Describe describe) {
   std::vector<std::string> texts;
   for (const auto& item : items) texts.push_back(ToText(describe(item)));
   return Join(texts, ",");
+}
+
+/// 4 gold, 3 silver, 2 wood, 1 pouch, 0 none or another kind. A family holds the thousand identifiers from its first.
+int ChestQuality(const ChestDefinition* chest) {
+  if (!chest) return 0;
+  for (const auto [first, quality] : {std::pair(Config::FirstGoldChestID, 4),
+                                      {Config::FirstSilverChestID, 3},
+                                      {Config::FirstWoodChestID, 2},
+                                      {Config::FirstPouchChestID, 1}}) {
+    if (chest->identifier >= first && chest->identifier < first + 1000) return quality;
+  }
+  return 0;
 }
 
 std::vector<int> ActiveBoosters() {
@@ -109,9 +124,39 @@ void Battle::TrackTowerCompleted() {
   GameManager::LogAnalyticsEvent("TowerCompleted", {{"TowerIndex", ToText(levelInfo->levelID)}});
 }
 
-void Battle::TrackMatchEvent() {
+void Battle::TrackMatchEvent(bool won, const ChestDefinition* wonChest, const model::ChestOpenResult* opened) {
   Log::d("Track Match Event");
-  GameManager::LogAnalyticsEvent("MatchEvent");
+  const CombatLog::Statistics& stats = CombatLog::Stats();
+  const model::Player& player = *GameManager::Player();
+  events::MatchEvent match;
+  match.Init();
+  std::vector<model::Shared<model::HeroEquip>> team;
+  for (const auto& hero : heroes) team.push_back(hero->Model);
+  match.AddHeroes(team);
+  for (int wave = 0; wave < std::min<int>(levelInfo->num_waves, std::ssize(levelInfo->waves)); ++wave) {
+    match.AddMonsters(levelInfo->waves[wave].enemies);
+  }
+  match.LevelIndex = levelInfo->levelID;
+  match.MovesTaken = stats.movesTaken;
+  match.Win = won;
+  match.EffHealing = stats.healingDone;
+  match.OverHealing = stats.overhealingDone;
+  match.TimePlayedInLevel = static_cast<int>((Clock::UtcNow() - startedAt).TotalSeconds());
+  match.AvgGemsMatchedPerSwipe =
+      stats.movesTaken > 0 ? static_cast<float>(stats.gemsDestroyed) / static_cast<float>(stats.movesTaken) : 0;
+  match.EmptyChestSlots = std::max(Config::MaxNumberOfTimeChests - static_cast<int>(player.TimeChests.size()), 0);
+  match.ChestQual = ChestQuality(wonChest);
+  match.QuestsStart = questStart;
+  match.QuestsComp = GetQuestTrackingString(true);
+  match.EnergyBefore = player.CurrentEnergy() - model::PlayerManager::EnergyRequired(*levelInfo);
+  match.AddRewards(opened ? std::optional(*opened) : std::nullopt);
+  match.BoughtRevive = failCount;
+  match.WinstreakBeforeMatch = winStreakAtStart;
+  match.BoosterIds = GetBoosterIdTrackingString();
+  match.BoosterCount = startBoosters;
+  match.BoostersUsed = GetBoosterUsedTrackingString();
+  match.Ready();
+  events::LogRecord("MatchEvent", match);
 }
 
 void Battle::TrackRevive(int price) {

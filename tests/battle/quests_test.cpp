@@ -218,6 +218,32 @@ TEST_F(Quests, TheEndOfALevelIsReportedWithItsQuestsBoostersAndHeroes) {
                   R"("HeroIDs":"ID4,ID1,ID11","HeroLevels":"1,1,1","HeroDeaths":"0,0,0"})"}));
 }
 
+TEST_F(Quests, ALostLevelsMatchRecordListsTheTeamTheWavesAndTheQuests) {
+  StartWith("[CompleteLevelQuest, {MoveLengthQuest: {Length: 3}}, CompleteLevelQuest]", "r r r r r", Dummy);
+  const AnalyticsCapture analytics;
+  PlayThree(StoneColor::Red);
+  TheBattle().GameLost();
+  const auto sent = std::ranges::find_if(analytics.Events(),
+                                         [](const std::string& event) { return event.starts_with("MatchEvent {"); });
+  ASSERT_NE(sent, analytics.Events().end());
+  const engine::Json match = engine::Json::Parse(sent->substr(sent->find('{')));
+  const std::pair<const char*, engine::Json> fields[] = {{"HeroID", "4,1,11"},
+                                                         {"HeroItemID", "null,null,null"},
+                                                         {"MonsterID", "1"},
+                                                         {"HeroDmgDn", "30,0,0"},
+                                                         {"MonsterHPLeft", "970"},
+                                                         {"LevelIndex", LevelID},
+                                                         {"MovesTaken", 1},
+                                                         {"Win", 0},
+                                                         {"AvgGemsMatchedPerSwipe", 3.0},
+                                                         {"QuestsStart", "0,0,0"},
+                                                         {"QuestsComp", "0,1,0"},
+                                                         {"RewardIDs", ""},
+                                                         {"BoughtRevive", 0},
+                                                         {"BoostersUsed", "0,0,0"}};
+  for (const auto& [name, value] : fields) EXPECT_EQ(match[name].ToString(), value.ToString()) << name;
+}
+
 TEST_F(Quests, ALevelLeftMidTurnAndStartedAgainCountsOnceAgain) {
   StartWith("[{DestroyStoneColorQuest: {Color: Red, Amount: 30}}]");
   Release();

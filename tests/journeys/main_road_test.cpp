@@ -54,8 +54,13 @@ TEST(MainRoad, PlayWinsTheFirstLevelAndTheMapOpensTheNext) {
   driver::Tap("Play");
   ASSERT_TRUE(driver::StepUntil([] { return GameManager::LevelState() != nullptr; }));
   EXPECT_EQ(GameManager::LevelState()->levelID, 1);
+  const test::AnalyticsCapture analytics;
   ASSERT_TRUE(drive::Bot().Fight());
   LeaveWonLevel();
+  // What the chest held comes with the match.
+  EXPECT_THAT(analytics.Events(),
+              Contains(testing::AllOf(testing::StartsWith("MatchEvent {"), testing::HasSubstr(R"("LevelIndex":1,)"),
+                                      testing::HasSubstr(R"("Win":1,)"), testing::HasSubstr(R"("RewardIDs":"Gold,)"))));
 
   driver::Wait(4);
   const auto& manager = *GameManager::PlayerManager();
