@@ -3,7 +3,9 @@
 #include "engine/text/label.h"
 #include "engine/ui/image.h"
 #include "game_support/game_support.h"
+#include "heroes/cards/attribute_presenter.h"
 #include "heroes/cards/hero_presenter.h"
+#include "heroes/cards/labeled_image.h"
 #include "heroes/menu/hero_menu.h"
 #include "heroes/menu/hero_menu_card_selector.h"
 #include "heroes/menu/hero_menu_popup_presenter.h"
@@ -16,7 +18,9 @@
 #include "model/player_manager.h"
 #include "model/team.h"
 #include "store/store.h"
+#include "ui/popups/contents/hero_details_popup_content_view.h"
 #include "ui/popups/popup_manager.h"
+#include "ui/popups/popup_view.h"
 #include "ui/widgets/grid_view.h"
 
 namespace game {
@@ -254,6 +258,17 @@ TEST_F(HeroesPage, ATeamSlotsItemComesOffAfterAYes) {
   Tap("YesButton");
   EXPECT_EQ(slot->EquippedItem(), nullptr);
   EXPECT_FALSE(Find("HeroDetailsContent")->Find("Equipped/Row")->IsActive());
+}
+
+TEST_F(HeroesPage, ATeamSlotUpgradedInItsDetailsShowsItsNewLevelThere) {
+  const auto slot = SlotOf(1);
+  slot->Hero()->CollectedCards = 5;
+  const engine::Ref<PopupView> details = page->popupPresenter->PresentHeroEquipDetailsPopup(slot);
+  Tap("UpgradeButton");
+  ASSERT_EQ(slot->Hero()->Level, 2);
+  const HeroDetailsPopupContentView& content = *details->ContentView->Get<HeroDetailsPopupContentView>();
+  EXPECT_EQ(content.heroPresenter->levelLabel->Text(), "2");
+  EXPECT_EQ(content.heroAttributePresenter->healthLabeledImage->label->Text(), std::to_string(slot->HealthBase()));
 }
 
 TEST_F(HeroesPage, EveryLevelUpIsReportedOnce) {

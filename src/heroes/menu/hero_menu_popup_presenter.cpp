@@ -173,6 +173,11 @@ Ref<PopupView> HeroMenuPopupPresenter::PresentHeroEquipDetailsPopup(Shared<model
                                         }});
   });
   if (GameManager::PlayerManager()->IsInTutorial()) popup->SetCloseButtonVisible(false);
+  // A level bought here is celebrated by a popup of its own; the slot under it shows the new level when it closes.
+  GameManager::PlayerManager()->OnHeroLevelChanged.Listen(content, [content, heroEquip, hero] {
+    content->heroPresenter->PresentHero(hero, true, true);
+    content->heroAttributePresenter->PresentAttributeContainer(heroEquip.get());
+  });
   popup->AddContentView(content);
   FinishPresentingUpgradePopup(popup, hero, nullptr);
   return popup;
