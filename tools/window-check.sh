@@ -25,4 +25,5 @@ if ! kill -0 "$game_pid" 2>/dev/null || grep -q '^exception:' "$log"; then
   tail -n 40 "$log" >&2
   exit 1
 fi
-echo "The game runs in a window and takes clicks."
+resident=$(awk '/^VmRSS/ { print int($2 / 1024) }' "/proc/$game_pid/status")
+echo "The game runs in a window and takes clicks, in $resident MB."
