@@ -223,6 +223,7 @@ class Battle : public engine::Component {
   // battle_waves.cpp
   /// Moves on to the next wave, or wins the level, when the enemies are dead or about to be.
   engine::Routine NextWave();
+  engine::Routine ForcedWaveTurn();
   engine::Routine WinLevel();
   engine::Routine WaveWon(bool gamewon);
   engine::Routine SetupWave(int wave);

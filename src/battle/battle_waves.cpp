@@ -165,14 +165,22 @@ void Battle::StepIslands(int wave) {
 }
 
 void Battle::ForceKillWave() {
-  if (IsTurnRunning()) return;
+  if (IsTurnRunning() || gameEnded) return;
   Log::d("Kill all enemies in current wave. You cruel monster!");
   for (const auto& enemy : CurrentEnemies()) {
     // A foe that shrugs off one colour falls to a hero of another.
     const auto hero = std::ranges::find_if(heroes, [&](const auto& h) { return !enemy->IsImmuneTo(h->GetColor()); });
     enemy->TakeDamage(**(hero != heroes.end() ? hero : heroes.begin()), enemy->Health);
   }
-  StartRoutine(NextWave());
+  // A turn of its own: a second press or a chain meanwhile would bring on a wave beside this one.
+  phase = Phase::Fighting;
+  board->SetPaused(true);
+  StartRoutine(ForcedWaveTurn());
+}
+
+Routine Battle::ForcedWaveTurn() {
+  co_await NextWave();
+  NextTurn();
 }
 
 }  // namespace game

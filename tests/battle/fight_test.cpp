@@ -139,6 +139,18 @@ TEST_F(Fight, ShotsLeftOverGoToTheNextWaveWhichDoesNotStrikeAtOnce) {
   EXPECT_EQ(TheHero(Red).CurrentHealth, 100);
 }
 
+TEST_F(Fight, AWaveKilledFromTheDeveloperMenuIsATurnThatNeitherAPressNorAChainDoubles) {
+  Start("r r r r r", "waves: [[{monster: 1, health: 30}], [{monster: 1, health: 100}], [{monster: 1, health: 100}]]");
+  TheBattle().ForceKillWave();
+  TheBattle().ForceKillWave();
+  Release();
+  Wait(10);
+  EXPECT_EQ(TheBattle().currentWave, 1);
+  EXPECT_EQ(TheEnemy().CurrentHealth(), 100);
+  Play();
+  EXPECT_EQ(TheEnemy().CurrentHealth(), 50);
+}
+
 TEST_F(Fight, AnUnforeseenKillByTheLastShotOnANewWaveEndsTheLevel) {
   Start("r r r r r", "waves: [[{monster: 1, health: 40}], [{monster: 1, health: 30, vulnerability: Red}]]");
   Play();
