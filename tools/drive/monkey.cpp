@@ -87,6 +87,8 @@ Vec2 Monkey::AnyPoint() { return Screen::Size() * Vec2(random.Value(), random.Va
 std::vector<Ref<Selectable>> Monkey::Reachable() {
   std::vector<Ref<Selectable>> reachable;
   for (const Ref<Selectable>& control : Scenes::FindAll<Selectable>()) {
+    // The developer menu's crash buttons fail on purpose.
+    if (control->Host().Name().ends_with("Crash")) continue;
     if (control->TakesInput() && driver::IsVisible(control->Host()) && driver::IsReachable(control->Host()))
       reachable.push_back(control);
   }
