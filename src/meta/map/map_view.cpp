@@ -250,8 +250,7 @@ void MapView::UpdateIsland(int islandId, int levelIndexStart) {
     const bool next = !open && !Manager().IsLevelCompleted(id);
     if (next) {
       open = true;
-      crosshair->Host().SetParent(tower.level->Host(), Keep::Local);
-      crosshair->Host().SetLocalPosition({});
+      PlaceCrossHair(tower);
     }
     if (slot >= levelIndexStart) ShowTower(tower, id, true);
     if (tower.numberPlate && next) tower.numberPlate->SetSprite(tower.currentPlateSprite);
@@ -286,6 +285,13 @@ void MapView::ShowStars(LevelView& tower, int id) const {
 
 void MapView::ShowLockedIsland(IslandView& island) const {
   for (const auto& tower : island.level) ShowTower(*tower, tower->index, false);
+}
+
+void MapView::PlaceCrossHair(const LevelView& tower) const {
+  const Object& picture = tower.level->Host();
+  crosshair->Host().SetParent(*picture.Parent(), Keep::Local);
+  crosshair->Host().SetLocalPosition(picture.LocalPosition());
+  crosshair->Host().SetAsFirstSibling();
 }
 
 void MapView::SetCrossHairVisibility(bool visible, float time) {

@@ -138,8 +138,7 @@ void MapView::OpenIsland(const Ref<IslandView>& next, int diamonds) {
   SetCrossHairVisibility(true, CrossHairFadeIn);
   crosshair->Host().SetActive(true);
   if (!next->level.empty()) {
-    crosshair->Host().SetParent(next->level.front()->level->Host(), Keep::Local);
-    crosshair->Host().SetLocalPosition({});
+    PlaceCrossHair(*next->level.front());
   }
   if (diamonds > 0) PlayInterfaceSound(Sound::UI_GemsPurchased);
   Manager().UnlockNextIsland(diamonds);
