@@ -46,8 +46,12 @@ class LevelUpPopups : public PopupTest {
 };
 
 TEST_F(LevelUpPopups, TheCardsRunOutInAtMostThirteenTicks) {
-  EXPECT_THAT(Watch<LevelUpPopupContentView>(Popups().PresentHeroLevelUpPopup(HeroAt(2), 0), "Cards/Text"),
-              ElementsAre("2/2", "1/2", "0/2"));
+  const auto popup = Popups().PresentHeroLevelUpPopup(HeroAt(2), 0);
+  const engine::Object& tapLine = *popup->ContentView->Find("TapToContinue");
+  Step();
+  EXPECT_FALSE(tapLine.IsActive()) << "while a tap only hurries the show";
+  EXPECT_THAT(Watch<LevelUpPopupContentView>(popup, "Cards/Text"), ElementsAre("2/2", "1/2", "0/2"));
+  EXPECT_TRUE(tapLine.IsActive()) << "once a tap closes it";
   Popups().DismissAllPopups();
   std::vector<std::string> forty{"40/40"};
   for (int left = 37; left >= 4; left -= 3) forty.push_back(std::to_string(left) + "/40");

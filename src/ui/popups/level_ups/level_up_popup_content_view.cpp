@@ -79,6 +79,7 @@ void LevelUpPopupContentView::Bind(Fields& fields) {
   fields("levelUpBar", levelUpBar);
   fields("levelUpPS", levelUpPS);
   fields("lightEffect", lightEffect);
+  fields.Optional("tapToContinue", tapToContinue);
   fields.Optional("shaderValue", shaderValue);
 }
 
@@ -155,6 +156,7 @@ Routine LevelUpPopupContentView::Animate(int cards, int experience, Stats before
   levelUpLabel->Host().SetActive(false);
   GroupOf(*xpContainer).SetAlpha(0);
   lightEffect->Host().SetActive(false);
+  if (tapToContinue) tapToContinue->SetActive(false);
   cardContainer->SetLocalScale(1);
   cardContainer->Rect().SetAnchoredPosition({0, 0});
   if (cardsDetailLabel) cardsDetailLabel->SetText(ProgressString(cards, cards));
@@ -200,6 +202,7 @@ Routine LevelUpPopupContentView::Animate(int cards, int experience, Stats before
 
   skipAnimation = true;
   Time::SetScale(1);
+  if (tapToContinue) tapToContinue->SetActive(true);
   GroupOf(*xpContainer).SetAlpha(1);
   XPAnimation(experience);
 }
