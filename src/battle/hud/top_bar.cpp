@@ -115,8 +115,9 @@ void TopBar::ShowQuestReminder(bool visible) {
 Tween TopBar::PlayQuestReminder(bool visible) {
   RectTransform& box = questReminderBox->Rect();
   box.SetSize(visible ? ReminderClosed : ReminderOpen);
-  questReminderBoxImage->SetColor(Color::White().WithAlpha(visible ? 0 : 1));
-  questReminderText->SetColor(Color::Black().WithAlpha(visible ? 0 : 1));
+  // Only the alpha moves: the paper and the ink keep the hues that the template gives them.
+  questReminderBoxImage->SetColor(questReminderBoxImage->GetColor().WithAlpha(visible ? 0 : 1));
+  questReminderText->SetColor(questReminderText->GetColor().WithAlpha(visible ? 0 : 1));
 
   const Tween sequence = tween::Sequence(this);
   if (visible) {
