@@ -41,6 +41,8 @@ namespace {
 
 /// Reactions in a row that change nothing before the campaign gives up.
 constexpr int MostIdleReactions = 60;
+/// Losses at one level before the player gives up on the campaign.
+constexpr int MostAttempts = 25;
 /// The year that the player was born in: grown up in every country.
 constexpr std::string_view BirthYear = "2000";
 
@@ -123,6 +125,7 @@ void Campaign::PlayOn() {
 }
 
 bool Campaign::IsDone() const {
+  if (stoppedAt) return !LevelRuns();
   if (!engine::Scenes::IsLoaded(SceneNames::Game) || GameManager::GameState().levels.empty() || LevelRuns())
     return false;
   const std::optional<int> next = NextLevel();
@@ -226,8 +229,14 @@ void Campaign::FightLevel() {
   ++tally.attempts;
   const int turnsBefore = bot.Turns();
   const bool won = bot.Fight();
-  tally.turns += bot.Turns() - turnsBefore;
-  if (!won) return;
+  if (!won) {
+    if (tally.attempts == MostAttempts) {
+      std::printf("stopped at level %d after %d attempts\n", level, tally.attempts);
+      stoppedAt = level;
+    }
+    return;
+  }
+  tally.turns = bot.Turns() - turnsBefore;
   if (!tally.won && level < Config::TutorialMinLevel) ++newWins;
   care.Forget();
   tally.won = true;
@@ -280,6 +289,10 @@ bool Campaign::OpenGate() {
   // The island opens over a few seconds, then has a tour to give.
   if (!driver::StepUntil([island] { return GameManager::Player()->Island > island; }, 5))
     throw driver::Stuck("the gate did not open");
+  std::printf("gate to island %d: opened for %s after %d %s\n", island + 1, free ? "stars" : "diamonds", replaysForGate,
+              replaysForGate == 1 ? "replay" : "replays");
+  std::fflush(stdout);
+  replaysForGate = 0;
   return true;
 }
 
@@ -300,6 +313,7 @@ bool Campaign::ReplayForStars() {
   }
   if (!best) return false;
   ++replays[*best];
+  ++replaysForGate;
   return StartLevel(*best);
 }
 

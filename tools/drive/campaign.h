@@ -20,13 +20,15 @@ class Campaign {
       : lastLevel(lastLevel), skill(skill), bot(skill) {}
 
   /// Plays, printing a line for each level fought and last "won N levels". Returns N: the levels outside the tutorial
-  /// that were won for the first time. Throws `driver::Stuck` when the game leaves it nothing to do.
+  /// that were won for the first time. A level lost too often stops the player. Throws `driver::Stuck` when the game
+  /// leaves it nothing to do.
   int Play();
 
  private:
   /// How a level went.
   struct Tally {
     int attempts = 0;
+    /// In the fight that won it.
     int turns = 0;
     int stars = 0;
     bool won = false;
@@ -67,6 +69,10 @@ class Campaign {
   std::map<int, Tally> tallies;
   /// Levels fought again for their stars, and how often.
   std::map<int, int> replays;
+  /// Since the last gate opened.
+  int replaysForGate = 0;
+  /// The level that the player gave up on.
+  std::optional<int> stoppedAt;
   int newWins = 0;
 };
 

@@ -83,7 +83,7 @@ std::vector<Shared<model::Hero>> BestTeam() {
 
 /// Whether a tap on the page would reach the card: below the top bar and above the tabs.
 bool InView(const Object& card) {
-  constexpr float Top = 0.12f;
+  constexpr float Top = 0.1f;
   constexpr float Bottom = 0.85f;
   const float y = driver::CenterOf(card).y / engine::Screen::Size().y;
   return driver::IsVisible(card) && y > Top && y < Bottom;
@@ -135,9 +135,9 @@ bool TeamCare::ChooseTeam() {
     if (std::ranges::count(members, hero) > 0 || Refused(move)) continue;
     HeroMenu* page = OpenPage(false);
     if (!page) return GameManager::PopupManager()->IsPopupOpen();
-    TapCard(*page->heroCardGridView->ChildGridObjectForIndex(IndexOf(Record().UnusedHeroes(), hero)));
-    if (!TapWhenThere("Use")) return Tried(move, false);
-    TapCard(TeamCard(*page, hero->GetHunterColor()));
+    if (!TapCard(*page->heroCardGridView->ChildGridObjectForIndex(IndexOf(Record().UnusedHeroes(), hero))) ||
+        !TapWhenThere("Use") || !TapCard(TeamCard(*page, hero->GetHunterColor())))
+      return Tried(move, false);
     driver::Wait(1);
     return Tried(move, std::ranges::count(Members(), hero) > 0);
   }
@@ -153,8 +153,7 @@ bool TeamCare::UpgradeTeam() {
     if (!hero->CanBeLeveledUp() || Record().Gold < hero->RequiredGoldForNextLevel() || Refused(move)) continue;
     HeroMenu* page = OpenPage(false);
     if (!page) return GameManager::PopupManager()->IsPopupOpen();
-    TapCard(TeamCard(*page, hero->GetHunterColor()));
-    if (TapWhenThere("Upgrade")) BuyLevels(*hero);
+    if (TapCard(TeamCard(*page, hero->GetHunterColor())) && TapWhenThere("Upgrade")) BuyLevels(*hero);
     return Tried(move, hero->Level > level);
   }
   return false;
@@ -185,10 +184,9 @@ bool TeamCare::EquipItems() {
     const bool swap = slot->EquippedItem() != nullptr;
     HeroMenu* page = OpenPage(true);
     if (!page) return GameManager::PopupManager()->IsPopupOpen();
-    TapCard(*page->itemCardGridView->ChildGridObjectForIndex(IndexOf(Record().UnusedItems(), item)));
-    if (!TapWhenThere("Equip")) return Tried(move, false);
-    TapCard(TeamCard(*page, slot->Hero()->GetHunterColor()));
-    TapWhenThere(swap ? "SwapButton" : "EquipButton");
+    if (TapCard(*page->itemCardGridView->ChildGridObjectForIndex(IndexOf(Record().UnusedItems(), item))) &&
+        TapWhenThere("Equip") && TapCard(TeamCard(*page, slot->Hero()->GetHunterColor())))
+      TapWhenThere(swap ? "SwapButton" : "EquipButton");
     driver::Wait(1);
     return Tried(move, slot->EquippedItem() == item);
   }
@@ -204,8 +202,9 @@ bool TeamCare::UpgradeItems() {
     if (!item->CanBeLeveledUp() || Record().Gold < item->RequiredGoldForNextLevel() || Refused(move)) continue;
     HeroMenu* page = OpenPage(true);
     if (!page) return GameManager::PopupManager()->IsPopupOpen();
-    TapCard(*page->itemCardGridView->ChildGridObjectForIndex(IndexOf(Record().UnusedItems(), item)));
-    if (TapWhenThere("Upgrade")) BuyLevels(*item);
+    if (TapCard(*page->itemCardGridView->ChildGridObjectForIndex(IndexOf(Record().UnusedItems(), item))) &&
+        TapWhenThere("Upgrade"))
+      BuyLevels(*item);
     return Tried(move, item->Level > level);
   }
   return false;
@@ -223,8 +222,9 @@ HeroMenu* TeamCare::OpenPage(bool items) {
   if (pages.empty()) throw driver::Stuck("the heroes page did not open");
   HeroMenu& page = *pages.front();
   if (page.cardSelector->HasSelection()) page.cardSelector->CancelSelection(false);
-  driver::Tap(items ? "Segments/ItemsTab" : "Segments/HeroesTab");
-  driver::Wait(Settling);
+  // The page may still be scrolled as it was left.
+  const Ref<Object> segment = driver::Find(items ? "Segments/ItemsTab" : "Segments/HeroesTab");
+  if (!segment || !TapCard(*segment)) return nullptr;
   return GameManager::PopupManager()->IsPopupOpen() ? nullptr : &page;
 }
 
@@ -235,11 +235,11 @@ Object& TeamCare::TeamCard(HeroMenu& page, StoneColor color) const {
   return *card;
 }
 
-void TeamCare::TapCard(const Object& card) const {
+bool TeamCare::TapCard(const Object& card) const {
   constexpr int MostDrags = 12;
   const Vec2 middle = engine::Screen::Size() * 0.5f;
   for (int drag = 0; !InView(card); ++drag) {
-    if (drag == MostDrags) throw driver::Stuck("a card of the heroes page never came into view");
+    if (drag == MostDrags) return false;
     const float towards = driver::CenterOf(card).y > middle.y ? -1 : 1;
     const float stroke = std::min(std::abs(driver::CenterOf(card).y - middle.y), middle.y * 0.6f);
     driver::Drag({middle, middle + Vec2(0, towards * stroke / 2), middle + Vec2(0, towards * stroke)});
@@ -248,6 +248,7 @@ void TeamCare::TapCard(const Object& card) const {
   driver::Wait(Settling);
   driver::TapOver(card);
   driver::Wait(Settling);
+  return true;
 }
 
 void TeamCare::BuyLevels(const model::IUpgradableCard& card) const {

@@ -36,8 +36,8 @@ class TeamCare {
   /// Turns to the heroes page, to its heroes or its items. Null when the menu did not turn, or a popup came up.
   game::HeroMenu* OpenPage(bool items);
   engine::Object& TeamCard(game::HeroMenu& page, game::StoneColor color) const;
-  /// Drags the page until the card is in view, and taps it.
-  void TapCard(const engine::Object& card) const;
+  /// Drags the page until the card, or a button, is in view, and taps it. False when it never came into view.
+  bool TapCard(const engine::Object& card) const;
   /// Taps the details' upgrade button while the gold lasts.
   void BuyLevels(const game::model::IUpgradableCard& card) const;
 
