@@ -271,6 +271,20 @@ TEST_F(HeroesPage, ATeamSlotUpgradedInItsDetailsShowsItsNewLevelThere) {
   EXPECT_EQ(content.heroAttributePresenter->healthLabeledImage->label->Text(), std::to_string(slot->HealthBase()));
 }
 
+TEST_F(HeroesPage, ARisenItemsChanceStillFitsItsRowInTheTeamDetails) {
+  constexpr int Fang = 8;
+  const auto item = manager.AddItemCard(GameManager::ItemWithID(Fang), 1);
+  manager.LevelUpItemNow(item);
+  const auto slot = SlotOf(1);
+  manager.EquipItemOnHeroEquip(item, slot);
+  page->popupPresenter->PresentHeroEquipDetailsPopup(slot);
+  Wait(1);
+  const engine::Ref<engine::Object> chance = Find("HeroDetailsContent")->Find("Equipped/Row/Stats/Crit/Text");
+  ASSERT_TRUE(chance);
+  EXPECT_EQ(chance->Get<engine::Label>()->Text(), "+3.4%");
+  EXPECT_THAT(Flaws(), testing::IsEmpty());
+}
+
 TEST_F(HeroesPage, EveryLevelUpIsReportedOnce) {
   test::AnalyticsCapture analytics;
   manager.LevelUpHero(Hero(Aldric), true);

@@ -23,6 +23,9 @@ namespace {
 
 constexpr int MaxTicks = 10;
 constexpr auto EmDash = "\xE2\x80\x94";
+/// Chances to a tenth of a percent, which is all that an item's row has room for once the items rise.
+constexpr auto Percent = "0.#%";
+constexpr auto SignedPercent = "+0.#%;-0.#%";
 
 void Write(const LabeledImage& cell, const std::string& text) {
   if (cell.label) cell.label->SetText(text);
@@ -134,13 +137,13 @@ void AttributePresenter::PresentAttributePercentage(const Ref<LabeledImage>& cel
   const std::string plus = addPlus && bonusAmount == 0.0f ? "+" : "";
   std::string text;
   if (collapseValues) {
-    text = plus + ToText(amount + bonusAmount, "0.##%");
+    text = plus + ToText(amount + bonusAmount, Percent);
     if (bonusAmount != 0.0f) text = Colorize(text, color);
   } else {
-    text = amount == 0.0f ? EmDash : plus + ToText(amount, "0.##%");
+    text = amount == 0.0f ? EmDash : plus + ToText(amount, Percent);
     if (colorizeBaseValues) text = Colorize(text, color);
     if (bonusAmount != 0.0f) {
-      const std::string bonus = ToText(bonusAmount, "+0.##%;-0.##%");
+      const std::string bonus = ToText(bonusAmount, SignedPercent);
       text += " " + (colorizeBonusValues ? Colorize(bonus, color) : bonus);
     }
   }
