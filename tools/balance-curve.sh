@@ -57,14 +57,15 @@ awk -v runs=$# -v svg="$svg" '
     if (svg == "") exit
 
     # Percentages on the left scale, turns on the right one (0 to 40).
-    w = 720; h = 360; left = 56; right = 56; top = 40; bottom = 48
+    w = 720; h = 380; left = 56; right = 56; top = 40; bottom = 68
     pw = w - left - right; ph = h - top - bottom; step = pw / islands
     printf "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%d\" height=\"%d\" font-family=\"sans-serif\" font-size=\"12\">\n", w, h > svg
     printf "<rect width=\"%d\" height=\"%d\" fill=\"#fffaea\"/>\n", w, h > svg
     printf "<text x=\"%d\" y=\"22\" font-size=\"15\" fill=\"#22123c\">First-try wins and turns by island (%d runs of the campaign)</text>\n", left, runs > svg
     # The aims: 65 to 90% for ordinary levels, 40 to 70% for lairs.
-    printf "<rect x=\"%d\" y=\"%.1f\" width=\"%d\" height=\"%.1f\" fill=\"#2fa8f5\" opacity=\"0.12\"/>\n", left, top + ph * 0.10, pw, ph * 0.25 > svg
-    printf "<rect x=\"%d\" y=\"%.1f\" width=\"%d\" height=\"%.1f\" fill=\"#f4403f\" opacity=\"0.10\"/>\n", left, top + ph * 0.30, pw, ph * 0.30 > svg
+    printf "<rect x=\"%d\" y=\"%.1f\" width=\"%d\" height=\"%.1f\" fill=\"#d9effb\"/>\n", left, top + ph * 0.10, pw, ph * 0.25 > svg
+    printf "<rect x=\"%d\" y=\"%.1f\" width=\"%d\" height=\"%.1f\" fill=\"#fbdcd6\"/>\n", left, top + ph * 0.30, pw, ph * 0.30 > svg
+    printf "<text x=\"%d\" y=\"%d\" fill=\"#7a3f28\">turns</text>\n", left + pw + 6, top - 10 > svg
     for (p = 0; p <= 100; p += 25) {
       y = top + ph * (1 - p / 100)
       printf "<line x1=\"%d\" x2=\"%d\" y1=\"%.1f\" y2=\"%.1f\" stroke=\"#22123c\" stroke-opacity=\"0.15\"/>\n", left, left + pw, y, y > svg
@@ -76,11 +77,12 @@ awk -v runs=$# -v svg="$svg" '
       bh = ph * ordinary[i] / 100
       printf "<rect x=\"%.1f\" y=\"%.1f\" width=\"%.1f\" height=\"%.1f\" fill=\"#2fa8f5\" stroke=\"#1b66d2\"/>\n", x - step * 0.3, top + ph - bh, step * 0.6, bh > svg
       printf "<circle cx=\"%.1f\" cy=\"%.1f\" r=\"5\" fill=\"#f4403f\" stroke=\"#520e2c\"/>\n", x, top + ph * (1 - lairs[i] / 100) > svg
-      line = line sprintf("%s%.1f,%.1f", i > 1 ? " " : "", x, top + ph * (1 - medians[i] / 40))
+      y = top + ph * (1 - medians[i] / 40)
+      if (i > 1) printf "<line x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\" stroke=\"#b06a38\" stroke-width=\"2.5\"/>\n", lastX, lastY, x, y > svg
+      lastX = x; lastY = y
       printf "<text x=\"%.1f\" y=\"%d\" text-anchor=\"middle\" fill=\"#22123c\">%d</text>\n", x, top + ph + 16, i > svg
     }
-    printf "<polyline points=\"%s\" fill=\"none\" stroke=\"#b06a38\" stroke-width=\"2.5\"/>\n", line > svg
-    printf "<text x=\"%d\" y=\"%d\" fill=\"#22123c\">island</text>\n", left + pw / 2 - 20, h - 12 > svg
+    printf "<text x=\"%d\" y=\"%d\" text-anchor=\"middle\" fill=\"#22123c\">island</text>\n", left + pw / 2, top + ph + 34 > svg
     printf "<rect x=\"%d\" y=\"%d\" width=\"12\" height=\"12\" fill=\"#2fa8f5\"/><text x=\"%d\" y=\"%d\" fill=\"#22123c\">ordinary levels (aim: the blue band)</text>\n", left, h - 22, left + 16, h - 12 > svg
     printf "<circle cx=\"%d\" cy=\"%d\" r=\"5\" fill=\"#f4403f\"/><text x=\"%d\" y=\"%d\" fill=\"#22123c\">lairs (the red band)</text>\n", left + 330, h - 16, left + 340, h - 12 > svg
     printf "<line x1=\"%d\" x2=\"%d\" y1=\"%d\" y2=\"%d\" stroke=\"#b06a38\" stroke-width=\"2.5\"/><text x=\"%d\" y=\"%d\" fill=\"#7a3f28\">median turns (right)</text>\n", left + 470, left + 490, h - 16, h - 16, left + 496, h - 12 > svg
