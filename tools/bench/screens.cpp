@@ -44,6 +44,14 @@ void HeroTabFrames(benchmark::State& state) {
 }
 FRAME_BENCHMARK(HeroTabFrames, "heroes.frame");
 
+void LogTabFrames(benchmark::State& state) {
+  drive::StartGame();
+  GameManager::MainMenu()->ScrollToIndex(Tab::Log, false);
+  driver::Wait(2);
+  MeasureFrames(state, ReadDownAndUp);
+}
+FRAME_BENCHMARK(LogTabFrames, "log.frame");
+
 /// The richest popup: stars, a chest and gold counting up, over the map.
 void PresentWin() {
   const auto level = GameManager::PlayerManager()->GetLevelOrNew(*GameManager::GetLevel(3), false);
