@@ -159,6 +159,7 @@ class GameManager : public engine::Component {
   // Analytics
   /// Never throws: an event that the services refuse is logged and lost.
   static void LogAnalyticsEvent(const std::string& id, const AnalyticsParameters& parameters = {});
+  /// The stars, kills and dragon of an island, which counts from 1.
   static void TrackQuestStatus(int island);
   static engine::Ref<ZoVOziviva> OfferService();
   static void CreateOfferServiceProfile();

@@ -2,9 +2,11 @@
 
 #include "flow/game_manager.h"
 #include "foundation/core/log.h"
+#include "model/island.h"
 #include "model/player_manager.h"
 #include "platform/build_info.h"
 #include "services/analytics/analytics_manager.h"
+#include "services/analytics/events/progress_events.h"
 #include "services/analytics/events/session_event.h"
 #include "services/analytics/events/store_events.h"
 #include "services/offers/zovoziviva.h"
@@ -74,7 +76,19 @@ void GameManager::LogAnalyticsEvent(const std::string& id, const AnalyticsParame
   }
 }
 
-void GameManager::TrackQuestStatus(int /*island*/) { LogAnalyticsEvent("LogQuestStatusEvent"); }
+void GameManager::TrackQuestStatus(int island) {
+  const model::PlayerManager& rules = *PlayerManager();
+  const auto& islands = Player()->Islands;
+  const auto found =
+      std::ranges::find_if(islands, [island](const auto& known) { return known && known->id == island; });
+  // The third of an island's quests is its dragon's.
+  const bool dragonDefeated =
+      found != islands.end() && (*found)->quests.size() >= 3 && (*found)->quests[2] && (*found)->quests[2]->Completed();
+  events::QuestStatusEvent record(island, rules.GetIslandStars(island - 1), rules.GetEnemiesKilledOnIsland(island - 1),
+                                  dragonDefeated);
+  record.Init();
+  events::LogRecord("LogQuestStatusEvent", record);
+}
 
 void GameManager::CreateOfferServiceProfile() { OfferService()->CreateProfile(); }
 

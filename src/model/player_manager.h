@@ -120,7 +120,7 @@ class PlayerManager : public engine::Tracked {
   static int AddEnemyDefeatReward(const LevelInfo& levelInfo, int wave);
   /// Does not save.
   void RegisterEnemyKill(int island);
-  /// -1 beyond the islands counted so far.
+  /// -1 outside the islands counted so far.
   int GetEnemiesKilledOnIsland(int islandIndex) const;
   void BattlePlayed(bool won, int lostHearts);
   /// Null unless the level's boss is a dragon still to be hunted.

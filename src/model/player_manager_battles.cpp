@@ -34,7 +34,7 @@ void PlayerManager::RegisterEnemyKill(int island) {
 
 int PlayerManager::GetEnemiesKilledOnIsland(int islandIndex) const {
   const auto& kills = player->Analytics->EnemiesKilledOnIsland;
-  return islandIndex < std::ssize(kills) ? kills.at(islandIndex) : -1;
+  return islandIndex >= 0 && islandIndex < std::ssize(kills) ? kills.at(islandIndex) : -1;
 }
 
 void PlayerManager::BattlePlayed(bool won, int lostHearts) {

@@ -44,10 +44,12 @@ TEST(LevelFlow, ASecondStopDuringTheTransitionChangesNothing) {
   test::Wait(1);
   GameManager::StopLevel(false, false);
   EXPECT_FALSE(GameManager::LevelState());
-  EXPECT_THAT(analytics.Events(), testing::Contains("LogQuestStatusEvent").Times(1));
+  EXPECT_THAT(
+      analytics.Events(),
+      testing::Contains(testing::StartsWith(R"(LogQuestStatusEvent {"World":1,"Q1":0,"Q2":0,"Q3":0,)")).Times(1));
 }
 
-TEST(LevelFlow, AStopReportsEachCompletedQuestOfTheIsland) {
+TEST(LevelFlow, AStopReportsTheIslandsQuests) {
   test::StartLevel(1);
   const test::AnalyticsCapture analytics;
   GameManager::LevelState()->island->ForceCompleteAll();
@@ -60,6 +62,7 @@ TEST(LevelFlow, AStopReportsEachCompletedQuestOfTheIsland) {
     quests.push_back(fields["World_ID"].ToString() + "/" + fields["Quest_Index"].ToString());
   }
   EXPECT_THAT(quests, testing::ElementsAre("1/1", "1/2", "1/3"));
+  EXPECT_THAT(analytics.Events(), testing::Contains(testing::HasSubstr(R"("World":1,"Q1":0,"Q2":0,"Q3":1,)")));
 }
 
 TEST(LevelFlow, CentresTheLevelOnTheSafeArea) {

@@ -22,6 +22,14 @@ void OpenDailyChestEvent::BindJson(engine::JsonFields& fields) {
   CommonEvent::BindJson(fields);
 }
 
+void QuestStatusEvent::BindJson(engine::JsonFields& fields) {
+  fields("World", World);
+  fields("Q1", Q1);
+  fields("Q2", Q2);
+  fields("Q3", Q3);
+  CommonEvent::BindJson(fields);
+}
+
 void QuestCompleteEvent::BindJson(engine::JsonFields& fields) {
   fields("Quest_Index", Quest_Index);
   fields("World_ID", World_ID);

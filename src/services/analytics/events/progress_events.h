@@ -36,6 +36,7 @@ struct TeamLevelUpEvent : CommonEvent {
 struct QuestStatusEvent : CommonEvent {
   QuestStatusEvent(int island, int stars, int enemiesKilled, int dragonDefeated)
       : World(island), Q1(stars), Q2(enemiesKilled), Q3(dragonDefeated) {}
+  void BindJson(engine::JsonFields& fields);
 
   int World;
   int Q1;
