@@ -54,7 +54,10 @@ void DailyEventPresenter::PresentDailyEvent(model::Shared<model::DailyEvent> dai
       EnemyImages[i]->Host().SetActive(has);
     }
     const auto chest = event->RewardChestDefinition();
-    for (const auto& image : RewardImages) image->SetSprite(chest ? chest->Icon() : Sprite());
+    for (const auto& image : RewardImages) {
+      image->SetSprite(chest ? chest->Icon() : Sprite());
+      image->Host().SetActive(chest != nullptr);
+    }
   }
   ShowStatus();
 }

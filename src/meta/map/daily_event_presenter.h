@@ -13,7 +13,7 @@ class Label;
 namespace game {
 
 /// A daily event on the map's button or in its popup: its monsters and reward, and the time until the next one. Every
-/// part may be missing.
+/// part may be missing; a picture with nothing to show is hidden.
 class DailyEventPresenter : public engine::Component {
  public:
   void Bind(engine::Fields& fields) override;

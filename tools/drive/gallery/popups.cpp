@@ -4,6 +4,8 @@
 #include "driver/driver.h"
 #include "engine/anim/animator.h"
 #include "flow/game_manager.h"
+#include "meta/map/daily_event_presenter.h"
+#include "model/game_event.h"
 #include "model/item.h"
 #include "model/level.h"
 #include "model/monster.h"
@@ -156,8 +158,11 @@ const drive::Pictures pictures{
     {"popup-news", PopupPose([](PopupManager& popups) { popups.PresentNewsPopup("message_item_removal", {}); })},
     {"popup-rate-us", PopupPose([](PopupManager& popups) { popups.PresentRateUsPopup({}); })},
     {"popup-daily-event", PopupPose([](PopupManager& popups) {
+       GameManager::PlayerManager()->ReceivedDailyGameEvent(std::make_shared<model::GameEvent>(
+           7, GameManager::ChestWithID(3000), std::vector{GameManager::MonsterWithID(1)}));
        const auto popup = popups.autosizedPopupTemplate.Instantiate();
-       popup->AddContent(engine::Template<EventPopupContentView>("EventPopupContent"));
+       const auto content = popup->AddContent(engine::Template<EventPopupContentView>("EventPopupContent"));
+       content->Presenter->PresentDailyEvent(GameManager::Player()->DailyEvent);
        popups.AddTitleButton(popup, "play");
        popup->PresentFrom(popups);
      })},
