@@ -8,8 +8,10 @@
 #include "heroes/cards/labeled_image.h"
 #include "heroes/menu/hero_menu.h"
 #include "heroes/menu/hero_menu_card_selector.h"
+#include "heroes/menu/hero_menu_mini_menu_presenter.h"
 #include "heroes/menu/hero_menu_popup_presenter.h"
 #include "heroes/menu/hero_menu_view.h"
+#include "heroes/menu/mini_menu.h"
 #include "meta/main_menu.h"
 #include "model/hero.h"
 #include "model/hero_equip.h"
@@ -136,6 +138,19 @@ TEST_F(HeroesPage, APickedHeroTakesTheTeamPlaceOfItsColour) {
   EXPECT_NE(SlotOf(Orrin), nullptr);
   EXPECT_THAT(player.UnusedHeroes(), testing::Contains(iska));
   EXPECT_FALSE(page->cardSelector->HasSelection());
+}
+
+TEST_F(HeroesPage, TheMenusOfTheCardsAtTheEndsOfAFullTeamStayOnThePage) {
+  for (const int id : {7, 13}) manager.AddHeroCard(GameManager::HeroWithID(id), 1);
+  ASSERT_EQ(player.Team->MemberHeroes.size(), 5);
+  Wait(0.6f);
+  const engine::Box shown = page->Host().Rect().WorldBox();
+  for (const int index : {0, 4}) {
+    TapCard(*page->teamCardGridView->ChildGridObjectForIndex(index));
+    const engine::Box menu = page->miniMenuPresenter->visibleMiniMenu->Rect().WorldBox();
+    EXPECT_GE(menu.min.x, shown.min.x) << "team card " << index;
+    EXPECT_LE(menu.max.x, shown.max.x) << "team card " << index;
+  }
 }
 
 TEST_F(HeroesPage, AnItemIsEquippedAndSwappedByTaps) {

@@ -1,5 +1,7 @@
 #include "heroes/menu/hero_menu_mini_menu_presenter.h"
 
+#include <algorithm>
+
 #include "engine/scene/fields.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
@@ -31,6 +33,8 @@ constexpr float TopOffset = 10;
 constexpr float TopBarHeight = 85;
 /// The room kept below a menu at the bottom of the view.
 constexpr float BottomMargin = 15;
+/// The room kept beside a menu of a card at either end of a row.
+constexpr float SideMargin = 6;
 
 /// A card is looked at once its menu opens.
 void ClearNew(model::IUpgradableCard& card) {
@@ -167,7 +171,10 @@ void HeroMenuMiniMenuPresenter::PresentMiniMenu(Ref<MiniMenu> miniMenu, Ref<Obje
   const Vec2 topLeft = content.ToLocal({world.min.x, world.max.y});
   const Vec2 bottomRight = content.ToLocal({world.max.x, world.min.y});
   const float top = topLeft.y + topOffset;
-  miniMenu->PresentFrom(presenter, {(topLeft.x + bottomRight.x) / 2, top}, true);
+  // A menu is wider than its card, and would stick out of the page beside the cards at the ends of the team.
+  const float half = miniMenu->Rect().Width() / 2 + SideMargin;
+  const float x = std::clamp((topLeft.x + bottomRight.x) / 2, half, std::max(half, content.Rect().Width() - half));
+  miniMenu->PresentFrom(presenter, {x, top}, true);
   PlayInterfaceSound(SoundNames::UI_CardShow);
 
   const float height = miniMenu->GetApproximateHeight();
