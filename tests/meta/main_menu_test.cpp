@@ -63,6 +63,11 @@ TEST_F(MainMenuTest, AGainWaitsForThePopupsToCloseAndASpendShowsAtOnce) {
   EXPECT_EQ(GoldShown(), std::to_string(before + 25));
 }
 
+TEST_F(MainMenuTest, ThePlusOfTheEnergyOpensTheEnergyShopAsTheCountDoes) {
+  driver::TapOver(*Menu().Find("TopBar/Energy/Add"));
+  EXPECT_NO_THROW(driver::Until("EnergyShopContent"));
+}
+
 TEST_F(MainMenuTest, TheBackKeyAsksBeforeQuittingButNotOverAPopup) {
   driver::PressKey(engine::Key::Escape);
   Wait(1);
