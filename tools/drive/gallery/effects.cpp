@@ -68,7 +68,7 @@ const drive::Pictures pictures{
     {"effects-label-immune-red", StoneLabel(&Manager::PlayImmuneStone, Red)},
     {"effects-label-leach", StoneLabel(&Manager::PlayLeachStone, Purple)},
     {"effects-label-splash-blue", StoneLabel(&Manager::PlaySplashStone, Blue, 1)},
-    {"effects-label-splash-red", StoneLabel(&Manager::PlaySplashStone, Red)},
+    {"effects-label-splash-red", StoneLabel(&Manager::PlaySplashStone, Red, 1.2f)},
     {"effects-label-stun", StoneLabel(&Manager::PlayStunStone, Green, 1)},
     {"effects-crit",
      [] {
