@@ -70,6 +70,13 @@ class MapTest : public testing::Test {
     GameManager::SetUIEnabled(true);
   }
 
+  /// "+" for each of the first two islands whose name shows, "-" for one whose name is hidden.
+  static std::string IslandNamesShown() {
+    std::string shown;
+    for (int i = 0; i < 2; ++i) shown += Map().Islands().at(i)->nameRibbon->IsActiveInHierarchy() ? "+" : "-";
+    return shown;
+  }
+
   /// "+" for a lit star, "-" for an unlit one, in the order the stars stand: left, middle, right.
   static std::string Stars(int id) {
     const LevelView& tower = Tower(id);
@@ -91,6 +98,7 @@ TEST_F(MapTest, ANewPlayerSeesTheFirstTowerOpenAndTheRestLocked) {
   EXPECT_FALSE(Tower(2).stars->IsActive());
   EXPECT_TRUE(Map().Islands().at(1)->clouds->IsActive());
   EXPECT_FALSE(Map().Islands().at(0)->clouds->IsActive());
+  EXPECT_EQ(IslandNamesShown(), "+-") << "none over the clouds";
 }
 
 TEST_F(MapTest, TheSlotAfterTheLastIslandIsComingSoonWithoutTowers) {
@@ -151,6 +159,7 @@ TEST_F(MapTest, ABossWinMovesTheMapOnToTheNextIsland) {
   Wait(6);
   EXPECT_EQ(Map().ScrollRect().CurrentIdx(), 1);
   EXPECT_TRUE(Map().Islands().at(1)->clouds->IsActive()) << "the next island waits for its gate";
+  EXPECT_EQ(IslandNamesShown(), "--") << "the first island's name would stand behind the Play button";
   EXPECT_TRUE(Map().TouchEnabled());
 }
 
