@@ -128,7 +128,7 @@ TEST_F(ResultPopups, ALossLightsTheStarsWonAndHidesAMissingReward) {
   const Object& content = *popup->ContentView;
   EXPECT_TRUE(content.Find("Stars/Left/Lit")->IsActive());
   EXPECT_FALSE(content.Find("Stars/Right/Lit")->IsActive() || content.Find("Stars/Middle/Lit")->IsActive());
-  EXPECT_FALSE(content.Find("Panel/Gold")->IsActive() || content.Find("Panel/Caption/Text")->IsActive());
+  EXPECT_FALSE(content.Find("Panel/Gold")->IsActive() || content.Find("Panel/Caption")->IsActive());
   EXPECT_TRUE(driver::Find("Tip/Text"));
 }
 

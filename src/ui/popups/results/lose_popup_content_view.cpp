@@ -56,11 +56,9 @@ void LosePopupContentView::PresentLoss(const model::Level& level, const ChestDef
   }
 
   SetActive(goldContainer, gold > 0);
-  if (gold > 0) {
-    goldLabel->SetText(Format("+{0}", gold));
-  } else {
-    SetActive(rewardLabel, false);
-  }
+  // The caption's rules go with it: without gold they would frame an empty space.
+  SetActive(rewardLabel->Host().Parent(), gold > 0);
+  if (gold > 0) goldLabel->SetText(Format("+{0}", gold));
 }
 
 void LosePopupContentView::PlaySoundLost() { PlayInterfaceSound(Sound::Game_Round_Lost); }
