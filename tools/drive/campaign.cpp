@@ -9,6 +9,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
+#include "engine/text/label.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "flow/boot.h"
@@ -21,12 +22,15 @@
 #include "heroes/tutorials/tutorial_overlay.h"
 #include "meta/main_menu.h"
 #include "meta/map/map_menu.h"
+#include "model/free_pouch.h"
+#include "model/island.h"
 #include "model/key_chest.h"
 #include "model/level.h"
 #include "model/player.h"
 #include "model/player_manager.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/popup_view.h"
+#include "ui/tab_bar/tab.h"
 #include "ui/tab_bar/tab_bar_button.h"
 #include "ui/tab_bar/tab_bar_controller.h"
 
@@ -74,6 +78,12 @@ bool TapIfReachable(const Ref<Object>& target) {
 }
 
 bool TapIfThere(std::string_view name) { return TapIfReachable(driver::Find(name)); }
+
+/// A line of what was done between levels, for following a run.
+void Note(const std::string& what) {
+  std::printf("  %s\n", what.c_str());
+  std::fflush(stdout);
+}
 
 bool LevelRuns() {
   const Ref<Battle> battle = GameManager::Battle();
@@ -140,7 +150,7 @@ bool Campaign::React() {
   if (FollowTutorial() || AnswerPopup()) return true;
   const Ref<MainMenu> menu = GameManager::MainMenu();
   if (!menu || !driver::IsVisible(menu->Host())) return false;
-  if (LookAfterTeam()) return true;
+  if (LookAfterTeam() || ClaimQuest() || OpenFreePouch()) return true;
   if (menu->TabBar()->SelectedIndex() != GameManager::MapTab) {
     driver::TapOver(menu->TabBar()->tabBarMenu->GetTabBarButton(GameManager::MapTab)->Host());
     driver::Wait(1);
@@ -155,6 +165,54 @@ bool Campaign::LookAfterTeam() {
     return false;
   if (engine::Scenes::FindFirst<TutorialOverlay>() || engine::Scenes::FindFirst<HandTutorialOverlay>()) return false;
   return care.LookAfter();
+}
+
+bool Campaign::ClaimQuest() {
+  if (skill == Skill::Careless || claimFailedAt == newWins || GameManager::Player()->IsInTutorial) return false;
+  model::PlayerManager& manager = *GameManager::PlayerManager();
+  const int islands = static_cast<int>(GameManager::Player()->Islands.size());
+  int island = 1;
+  while (island <= islands && manager.GetIslandOrNew(island - 1)->GetClaimableCount() == 0) ++island;
+  if (island > islands) return false;
+  if (!TurnTo(Tab::Log)) return false;
+  // The page shows one island at a time, and its number as "3/5".
+  for (int step = 0; step < Config::NumIslands; ++step) {
+    const Ref<Object> counter = driver::Find("Header/Counter/Text");
+    const Ref<engine::Label> label = counter ? counter->Get<engine::Label>() : nullptr;
+    const int shown = label ? std::atoi(label->Text().c_str()) : island;
+    if (shown == island || !TapIfThere(shown < island ? "Header/Next" : "Header/Previous")) break;
+  }
+  const int claimable = manager.GetIslandOrNew(island - 1)->GetClaimableCount();
+  if (TapIfThere("Claim") && manager.GetIslandOrNew(island - 1)->GetClaimableCount() < claimable) {
+    Note(engine::Format("claimed a quest of island {0}", island));
+    return true;
+  }
+  claimFailedAt = newWins;
+  return false;
+}
+
+bool Campaign::OpenFreePouch() {
+  const auto pouch = GameManager::Player()->FreePouch;
+  if (skill == Skill::Careless || pouchFailedAt == newWins || !pouch || !pouch->CanBeOpened()) return false;
+  if (TurnTo(Tab::Store) && TapIfThere("FreePouch") && !pouch->CanBeOpened()) {
+    Note("opened the free pouch");
+    return true;
+  }
+  pouchFailedAt = newWins;
+  return false;
+}
+
+bool Campaign::TurnTo(int tab) const {
+  const Ref<TabBarController> tabs = GameManager::MainMenu()->TabBar();
+  if (tabs->SelectedIndex() != tab) {
+    // The store's tab is not among the menu's buttons.
+    const Ref<TabBarButton> button = tabs->tabBarMenu->GetTabBarButton(tab);
+    const Ref<Object> target = button ? Ref<Object>(&button->Host()) : driver::Find("Tabs/StoreTab");
+    if (tab != Tab::Store && !button) return false;
+    if (!TapIfReachable(target)) return false;
+    driver::Wait(0.5f);
+  }
+  return tabs->SelectedIndex() == tab && !TopPopup();
 }
 
 bool Campaign::FollowTutorial() {

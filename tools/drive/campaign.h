@@ -59,8 +59,15 @@ class Campaign {
 
   void Print(int level, const Tally& tally) const;
 
-  /// Between levels, on the heroes page.
+  // Between levels
+  /// On the heroes page.
   bool LookAfterTeam();
+  /// On the quests tab: one island quest that is done, on the first island that has one.
+  bool ClaimQuest();
+  /// In the store, once the free pouch has filled again.
+  bool OpenFreePouch();
+  /// Turns the main menu to that tab. False when it did not turn.
+  bool TurnTo(int tab) const;
 
   std::optional<int> lastLevel;
   Skill skill;
@@ -73,6 +80,9 @@ class Campaign {
   int replaysForGate = 0;
   /// The level that the player gave up on.
   std::optional<int> stoppedAt;
+  /// How many levels had been won when a claim or the pouch last came to nothing; they are tried again after the next.
+  std::optional<int> claimFailedAt;
+  std::optional<int> pouchFailedAt;
   int newWins = 0;
 };
 
