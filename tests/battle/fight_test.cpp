@@ -139,6 +139,15 @@ TEST_F(Fight, ShotsLeftOverGoToTheNextWaveWhichDoesNotStrikeAtOnce) {
   EXPECT_EQ(TheHero(Red).CurrentHealth, 100);
 }
 
+TEST_F(Fight, AWaveKilledFromTheDeveloperMenuFellsFoesThatShrugOffAColour) {
+  MonsterRules().immunity = StoneColor::Blue;
+  Start("r r r r r", "waves: [[{monster: 1, health: 1000}], [{monster: 1, health: 1000}]]");
+  TheBattle().ForceKillWave();
+  EXPECT_EQ(TheEnemy().CurrentHealth(), 0);
+  drive::Bot::AwaitTurn();
+  EXPECT_EQ(TheBattle().currentWave, 1);
+}
+
 TEST_F(Fight, AWaveKilledFromTheDeveloperMenuIsATurnThatNeitherAPressNorAChainDoubles) {
   Start("r r r r r", "waves: [[{monster: 1, health: 30}], [{monster: 1, health: 100}], [{monster: 1, health: 100}]]");
   TheBattle().ForceKillWave();
