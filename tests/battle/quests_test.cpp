@@ -223,9 +223,9 @@ TEST_F(Quests, ALostLevelsMatchRecordListsTheTeamTheWavesAndTheQuests) {
   const AnalyticsCapture analytics;
   PlayThree(StoneColor::Red);
   TheBattle().GameLost();
-  const auto sent = std::ranges::find_if(analytics.Events(),
+  const auto sent = std::ranges::find_if(analytics.Records(),
                                          [](const std::string& event) { return event.starts_with("MatchEvent {"); });
-  ASSERT_NE(sent, analytics.Events().end());
+  ASSERT_NE(sent, analytics.Records().end());
   const engine::Json match = engine::Json::Parse(sent->substr(sent->find('{')));
   const std::pair<const char*, engine::Json> fields[] = {{"HeroID", "4,1,11"},
                                                          {"HeroItemID", "null,null,null"},

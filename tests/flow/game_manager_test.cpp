@@ -109,7 +109,9 @@ TEST(GameManager, NamesWhatWasBoughtAlsoAfterAReset) {
   GoldPack gold;
   gold.EarnedGold = 500;
   store.OnGoldPackPurchase.Raise(store, gold);
-  EXPECT_THAT(analytics.Events(), Contains(StartsWith(R"(ShopPurchases {"Product":"GoldPack 500")")));
+  // The record stays in the game: the event goes by its name alone.
+  EXPECT_THAT(analytics.Events(), Contains("ShopPurchases"));
+  EXPECT_THAT(analytics.Records(), Contains(StartsWith(R"(ShopPurchases {"Product":"GoldPack 500")")));
   EXPECT_THAT(analytics.Events(),
               Contains(R"(SoftCurrencyPurchases {"MaxTowerLevelCompleted":"0","Product":"GoldPack 500"})"));
 

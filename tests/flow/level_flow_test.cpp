@@ -45,7 +45,7 @@ TEST(LevelFlow, ASecondStopDuringTheTransitionChangesNothing) {
   GameManager::StopLevel(false, false);
   EXPECT_FALSE(GameManager::LevelState());
   EXPECT_THAT(
-      analytics.Events(),
+      analytics.Records(),
       testing::Contains(testing::StartsWith(R"(LogQuestStatusEvent {"World":1,"Q1":0,"Q2":0,"Q3":0,)")).Times(1));
 }
 
@@ -56,13 +56,13 @@ TEST(LevelFlow, AStopReportsTheIslandsQuests) {
   GameManager::StopLevel(true, false);
   test::Step();
   std::vector<std::string> quests;
-  for (const std::string& event : analytics.Events()) {
+  for (const std::string& event : analytics.Records()) {
     if (!event.starts_with("LogQuestCompleteEvent {")) continue;
     const engine::Json fields = engine::Json::Parse(event.substr(event.find('{')));
     quests.push_back(fields["World_ID"].ToString() + "/" + fields["Quest_Index"].ToString());
   }
   EXPECT_THAT(quests, testing::ElementsAre("1/1", "1/2", "1/3"));
-  EXPECT_THAT(analytics.Events(), testing::Contains(testing::HasSubstr(R"("World":1,"Q1":0,"Q2":0,"Q3":1,)")));
+  EXPECT_THAT(analytics.Records(), testing::Contains(testing::HasSubstr(R"("World":1,"Q1":0,"Q2":0,"Q3":1,)")));
 }
 
 TEST(LevelFlow, CentresTheLevelOnTheSafeArea) {

@@ -71,7 +71,7 @@ TEST(Pause, ClosesTheSessionAndTheNextOneKnowsWhatOpenedIt) {
   EXPECT_THAT(analytics.Events(),
               Contains(HasSubstr(
                   R"(SessionEnded {"LevelsCompleted":"0","IAPsMade":0,"MaxTowerLevel":"0","TestInstance":"False")")));
-  EXPECT_THAT(analytics.Events(),
+  EXPECT_THAT(analytics.Records(),
               Contains(AllOf(StartsWith("SessionEventStart {"), HasSubstr(R"("OpenType":"EnergyRefilled")"))));
 }
 

@@ -6,6 +6,7 @@
 #include "flow/game_state.h"
 #include "foundation/content/level_info.h"
 #include "services/analytics/analytics_manager.h"
+#include "services/analytics/events/common_event.h"
 #include "yaml/yaml.h"
 
 namespace test {
@@ -40,6 +41,10 @@ struct AnalyticsCapture::Logger : IAnalyticsLogger {
 
 AnalyticsCapture::AnalyticsCapture() : logger(std::make_shared<Logger>()) {
   AnalyticsManager::Instance().Loggers.RegisterLogger(logger);
+  recording = game::events::RecordsLogged().Add(engine::Owner::Program(),
+                                                [this](const std::string& name, const engine::Json& record) {
+                                                  records.push_back(name + " " + record.ToString());
+                                                });
 }
 
 AnalyticsCapture::~AnalyticsCapture() { AnalyticsManager::Instance().Loggers.UnregisterLogger(logger); }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "drive/ready_game.h"
+#include "engine/core/event.h"
 #include "flow/game_manager.h"
 #include "support/debug_build.h"
 #include "support/support.h"
@@ -29,10 +30,14 @@ class AnalyticsCapture {
 
   /// Each as its name, followed by its parameters in JSON if it has any.
   const std::vector<std::string>& Events() const;
+  /// The records that went with the events, each as the event's name followed by the record in JSON.
+  const std::vector<std::string>& Records() const { return records; }
 
  private:
   struct Logger;
   std::shared_ptr<Logger> logger;
+  std::vector<std::string> records;
+  engine::Subscription recording;
 };
 
 }  // namespace test

@@ -58,7 +58,7 @@ TEST(MainRoad, PlayWinsTheFirstLevelAndTheMapOpensTheNext) {
   ASSERT_TRUE(drive::Bot().Fight());
   LeaveWonLevel();
   // What the chest held comes with the match.
-  EXPECT_THAT(analytics.Events(),
+  EXPECT_THAT(analytics.Records(),
               Contains(testing::AllOf(testing::StartsWith("MatchEvent {"), testing::HasSubstr(R"("LevelIndex":1,)"),
                                       testing::HasSubstr(R"("Win":1,)"), testing::HasSubstr(R"("RewardIDs":"Gold,)"))));
 

@@ -10,9 +10,9 @@ namespace {
 using engine::Json;
 using Sales = StoreTest;
 
-/// The parameters of the last event of that name.
+/// The fields of the last record that went with an event of that name.
 Json FieldsOf(const test::AnalyticsCapture& analytics, const std::string& name) {
-  for (auto event = analytics.Events().rbegin(); event != analytics.Events().rend(); ++event) {
+  for (auto event = analytics.Records().rbegin(); event != analytics.Records().rend(); ++event) {
     if (event->starts_with(name + " {")) return Json::Parse(std::string_view(*event).substr(name.size() + 1));
   }
   return {};
@@ -110,9 +110,11 @@ TEST_F(Sales, EachRecordGoesWithItsEvent) {
   for (const auto& [event, happen, fields] : reports) {
     SCOPED_TRACE(event);
     happen();
-    const Json sent = FieldsOf(analytics, event);
-    ASSERT_TRUE(sent.IsObject());
-    for (const auto& [name, value] : fields()) EXPECT_EQ(sent[name].ToString(), value.ToString()) << name;
+    const Json record = FieldsOf(analytics, event);
+    ASSERT_TRUE(record.IsObject());
+    for (const auto& [name, value] : fields()) EXPECT_EQ(record[name].ToString(), value.ToString()) << name;
+    // The player's name goes with the record, never to the analytics services.
+    EXPECT_THAT(analytics.Events(), testing::Contains(event));
   }
   EXPECT_EQ(FieldsOf(analytics, "UpgradeEvent")["Name"].Text(), player.Name.empty() ? player.UUID : player.Name);
   EXPECT_FALSE(FieldsOf(analytics, "FuseEvent").Has("Item")) << "the two items are left out";

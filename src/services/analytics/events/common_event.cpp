@@ -27,8 +27,14 @@ void CommonEvent::BindJson(engine::JsonFields& fields) {
   fields("Name", Name);
 }
 
+engine::Event<const std::string&, const engine::Json&>& RecordsLogged() {
+  [[clang::no_destroy]] static engine::Event<const std::string&, const engine::Json&> records;
+  return records;
+}
+
 void LogRecordFields(const std::string& name, const engine::Json& fields) {
-  GameManager::LogAnalyticsEvent(name, fields.Members());
+  GameManager::LogAnalyticsEvent(name);
+  RecordsLogged().Raise(name, fields);
 }
 
 }  // namespace game::events

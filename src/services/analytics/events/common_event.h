@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/date_time.h"
+#include "engine/core/event.h"
 #include "engine/core/json_binding.h"
 
 namespace game::events {
@@ -25,9 +26,14 @@ struct CommonEvent {
   std::string Name;
 };
 
+/// Where the filled records go besides the event, each written out beside its event's name: for those who read them
+/// further, such as a statistics file. They stay in the game.
+engine::Event<const std::string&, const engine::Json&>& RecordsLogged();
+
 void LogRecordFields(const std::string& name, const engine::Json& fields);
 
-/// Logs the event with the record's fields, as the record is written out, for its parameters.
+/// Logs the event by its name alone: the record's fields, which name the player, are not sent to the analytics
+/// services. The record goes to `RecordsLogged`.
 template <class Record>
 void LogRecord(const std::string& name, const Record& record) {
   LogRecordFields(name, engine::ToJson(record));
