@@ -300,6 +300,25 @@ TEST_F(HeroesPage, ARisenItemsChanceStillFitsItsRowInTheTeamDetails) {
   EXPECT_THAT(Flaws(), testing::IsEmpty());
 }
 
+TEST_F(HeroesPage, ACardOfTheLastRowOpensAMenuWhoseButtonsCanBeReached) {
+  constexpr int Items = 25;
+  for (int id = 1; id <= Items; ++id) manager.AddItemCard(GameManager::ItemWithID(id), 1);
+  Tap("Items");
+  drive::ScrollHeroesTo("Items");
+  engine::Object& last = *page->itemCardGridView->ChildGridObjectForIndex(Items - 1);
+  const auto scroll = [&](float y) { Drag({{270, 600}, {270, 600 + y / 2}, {270, 600 + y}}); };
+  while (CenterOf(last).y > 800) {
+    scroll(-200);
+    Wait(1);
+  }
+  TapCard(last);
+  Wait(1);
+  const engine::Ref<engine::Object> equip = Find("Equip");
+  ASSERT_TRUE(equip);
+  EXPECT_TRUE(IsReachable(*equip));
+  EXPECT_LT(CenterOf(*equip).y, 880) << "above the tabs";
+}
+
 TEST_F(HeroesPage, EveryLevelUpIsReportedOnce) {
   test::AnalyticsCapture analytics;
   manager.LevelUpHero(Hero(Aldric), true);
