@@ -82,5 +82,22 @@ TEST(Campaign, BetweenLevelsTheBotFieldsAHealerEquipsItsItemsAndSpendsItsGoldOnT
   EXPECT_FALSE(GameManager::PopupManager()->IsPopupOpen());
 }
 
+TEST(Campaign, TheBotScrollsTheItemsToTheBestOneAtTheirFoot) {
+  constexpr int Heart = 25;
+  test::StartGame([](model::Player& player) { player.Gold = 100; });
+  model::PlayerManager& manager = *GameManager::PlayerManager();
+  manager.AddHeroCard(GameManager::HeroWithID(Nerissa), 1);
+  for (int id = 1; id <= Heart; ++id) manager.AddItemCard(GameManager::ItemWithID(id), 1);
+  test::Wait(1);
+
+  drive::TeamCare care;
+  for (int move = 0; move < 40 && (care.LookAfter() || CloseTopPopup()); ++move) {
+  }
+  const auto& items = GameManager::Player()->Items;
+  const auto heart = std::ranges::find_if(items, [](const auto& item) { return item->ItemIdentifier == Heart; });
+  ASSERT_NE(heart, items.end());
+  EXPECT_TRUE((*heart)->IsEquipped());
+}
+
 }  // namespace
 }  // namespace game

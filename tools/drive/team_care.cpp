@@ -84,9 +84,9 @@ std::vector<Shared<model::Hero>> BestTeam() {
 /// Whether a tap on the page would reach the card: below the top bar and above the tabs.
 bool InView(const Object& card) {
   constexpr float Top = 0.1f;
-  constexpr float Bottom = 0.85f;
+  constexpr float Bottom = 0.9f;
   const float y = driver::CenterOf(card).y / engine::Screen::Size().y;
-  return driver::IsVisible(card) && y > Top && y < Bottom;
+  return driver::IsVisible(card) && driver::IsReachable(card) && y > Top && y < Bottom;
 }
 
 std::string NameOf(const auto& card) { return card.Definition() ? card.Definition()->fileName : "?"; }
