@@ -377,6 +377,12 @@ TEST_F(Fight, AHeroWhoWaitsOutItsDeathIsNotOfferedARevive) {
   EXPECT_EQ(ThePlayer().Diamonds, 1000);
 }
 
+TEST_F(Fight, TheQuitQuestionNamesTheLevelItLeaves) {
+  Start("r r r r r", "waves: [[{monster: 1, health: 1000}]]");
+  GameManager::PopupManager()->PresentQuitGameplayPopup(nullptr);
+  EXPECT_NO_THROW(driver::Until("Level " + std::to_string(LevelID)));
+}
+
 TEST_F(Fight, WithNoHeartLeftAFallenHeroBringsTheReviveOfferWhichTheBackKeyLeavesAlone) {
   Start("r r r r r", "waves: [[{monster: 1, health: 1000, attack: 12}]]");
   ThePlayer().Diamonds = 1000;
