@@ -224,8 +224,6 @@ class TextureBudget : public testing::Test {
  protected:
   static constexpr int Side = 32;
 
-  void SetUp() override { Shoot(); }
-
   Picture Draw(std::initializer_list<std::shared_ptr<Texture>> textures) {
     DrawList list;
     list.Begin(Screen::Size());
@@ -250,6 +248,8 @@ class TextureBudget : public testing::Test {
     return Texture::FromPicture({Side, Side, std::vector<Color32>(Side * Side, color)});
   }
 
+  /// The first picture opens the window, whose context the device needs.
+  const Picture opening = Shoot();
   const std::shared_ptr<Texture> red = Solid(Red), green = Solid(Green), blue = Solid(Blue);
   /// Room for two of them.
   GlDevice device{2 * GlTextures::BytesOf(*red)};
