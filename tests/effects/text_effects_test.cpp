@@ -48,6 +48,19 @@ TEST(TextEffects, ASwellFallsOffToItsNeighbours) {
   EXPECT_FLOAT_EQ(vertices[12].position.x, 1);
 }
 
+TEST(TextEffects, ASwellBegunBeforeItsTextCameEndsAtRest) {
+  Object& caption = Make("{Label: {}, ScaleEffect: {}}");
+  ScaleEffect& effect = *caption.Get<ScaleEffect>();
+  effect.Animate(1);
+  caption.Get<Label>()->SetText("You won!");
+  test::Wait(1.5f);
+  std::vector<Vertex> vertices;
+  for (int i = 0; i < 7 * 6; ++i) vertices.push_back({{i % 2 == 0 ? 1 : -1, 0}});
+  const std::vector<Vertex> rest = vertices;
+  effect.ModifyMesh(vertices);
+  for (std::size_t i = 0; i < vertices.size(); ++i) EXPECT_EQ(vertices[i].position, rest[i].position) << i;
+}
+
 TEST(TextEffects, TheTypewriterKeepsItsPace) {
   Label& label = *Make("{Label: {}, TextAnimTest: {Text: abcd, CharactersPerSecond: 10}}").Get<Label>();
   test::Wait(0.2f);

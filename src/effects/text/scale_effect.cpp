@@ -19,8 +19,11 @@ void ScaleEffect::Bind(Fields& fields) {
 }
 
 void ScaleEffect::Animate(int loops) {
-  const auto length = static_cast<float>(Utf8Length(Host().Get<Label>()->Text()));
-  const Tween sweep = tween::Value(this, -range, length + range, time, [this](float value) { delta = value; });
+  // The text is measured as the sweep goes: a label shown together with its swell is given its words only then.
+  const Tween sweep = tween::Value(this, 0, 1, time, [this](float progress) {
+    const auto length = static_cast<float>(Utf8Length(Host().Get<Label>()->Text()));
+    delta = -range + progress * (length + 2 * range);
+  });
   tween::Sequence(this).AppendInterval(0.25f).Append(sweep.SetLoops(loops));
 }
 
