@@ -1,4 +1,5 @@
 #include "engine/core/clock.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/text/label.h"
 #include "engine/ui/canvas_group.h"
@@ -226,6 +227,30 @@ TEST_F(MapTest, TheDailyGiftCountsDownAndBeckonsOnceItIsDue) {
     rattle = std::max(rattle, std::min(angle, 360 - angle));
   }
   EXPECT_GT(rattle, 1) << "the box rattles";
+}
+
+TEST_F(MapTest, ATapOnATowerOpensItsLevelUnlessTheMapHasMovedOnMeanwhile) {
+  Begin(0);
+  engine::Object& map = Map().Host();
+  const engine::Vec2 foot = Tower(1).Host().Position() + engine::Vec2(0, -0.75f);
+  const engine::Vec2 gap = Map().Islands().at(0)->clouds->Position() + engine::Vec2(5.8f, 0);
+  const struct {
+    engine::Vec2 at;
+    float drift;
+    bool opens;
+  } cases[] = {{foot, 0, true}, {foot, 2, true}, {foot, 3, false}, {gap, 0, false}};
+  for (const auto& [at, drift, opens] : cases) {
+    const engine::Vec2 rest = map.Rect().AnchoredPosition();
+    driver::TapAt(engine::Camera::MainView().WorldToScreen(at));
+    map.Rect().SetAnchoredPosition(rest + engine::Vec2(drift, 0));
+    driver::Step();
+    Wait(0.5f);
+    EXPECT_EQ(GameManager::PopupManager()->IsPopupOpen(), opens) << drift;
+    GameManager::PopupManager()->DismissAllPopups();
+    map.Rect().SetAnchoredPosition(rest);
+    Wait(1);
+    EXPECT_TRUE(Map().TouchEnabled());
+  }
 }
 
 TEST_F(MapTest, PlayNeverEntersAnIslandThatTheGateStillShuts) {

@@ -1,6 +1,7 @@
 #include "foundation/content/definitions.h"
 #include "model/item.h"
 #include "model/team.h"
+#include "services/ads/ads_manager.h"
 #include "store_test.h"
 
 namespace game {
@@ -104,6 +105,28 @@ TEST_F(StoreRules, ADailyPackWithoutAHeroOrSoldOutTakesNothing) {
   player.BoughtCardPacks[1] = products.CardPacks[1]->Amount;
   EXPECT_FALSE(store.BuyCardPack(*products.CardPacks[1]));
   EXPECT_EQ(Balance(), Purse(1000, 1000));
+}
+
+TEST_F(StoreRules, AGiftAndAnAdvertisementAskForNoDiamonds) {
+  SetBalance({0, 0});
+  int chests = 0;
+  store.OnChestPurchase.Listen(page, [&] { ++chests; });
+  EXPECT_FALSE(store.BuyChestProduct(0, *products.ChestProducts[0], false));
+  EXPECT_TRUE(store.BuyChestProduct(0, *products.ChestProducts[0], true));
+  EXPECT_EQ(chests, 1);
+  EXPECT_EQ(player.Diamonds, 0);
+  popups.DismissAllPopups();
+  EXPECT_FALSE(store.BuyBoosterProduct(nullptr, 0));
+
+  quenmark::ads::AdsManager::Instance()->Initialize();
+  driver::Wait(1);
+  std::vector<bool> answers;
+  store.BuyDiamondPackRewarded(products.DiamondPacks[0], {page, [&](bool done) { answers.push_back(done); }});
+  EXPECT_EQ(answers, std::vector{false}) << "at once, before the advertisement has run";
+  EXPECT_EQ(player.Diamonds, 0);
+  driver::Wait(1);
+  EXPECT_EQ(player.Diamonds, products.DiamondPacks[0]->EarnedDiamonds);
+  EXPECT_EQ(answers.size(), 1);
 }
 
 TEST_F(StoreRules, ProposesTheSmallestPaidDiamondPackThatSuffices) {
