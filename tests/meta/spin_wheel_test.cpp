@@ -116,6 +116,7 @@ TEST_F(SpinWheel, ASecondVideoDoublesAGoldPrizeOnce) {
   Until("Double", 3);
   Tap("SpinButton");
   Until("Doubled!", 5);
+  EXPECT_TRUE(Find("You won!")) << "the ribbon keeps its headline";
   EXPECT_EQ(Player().Gold, gold + 2 * prize);
   Until("OK", 3);
   Tap("SpinButton");
