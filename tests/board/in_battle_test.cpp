@@ -1,10 +1,14 @@
 #include "battle/actors/enemy.h"
 #include "battle/actors/hero.h"
 #include "battle/battle.h"
+#include "board/objects/armor_stone.h"
+#include "board/objects/stun_stone.h"
 #include "board/tutorial/board_tutorial.h"
 #include "board/tutorial/board_tutorial_tile.h"
 #include "foundation/content/content_manager.h"
 #include "game_support/game_support.h"
+#include "model/hero.h"
+#include "model/hero_equip.h"
 #include "table.h"
 
 namespace test {
@@ -69,6 +73,43 @@ TEST(HeroStones, ActWhenTheirHeroFiresThem) {
     drive::AwaitInput(board);
     Wait(3);
   }
+}
+
+TEST(HeroStones, ArmourGrowsWithTheCardLevelOnceAndAStunFindsTheFirstLivingEnemy) {
+  StartGame();
+  StartLevel(AddLevel(R"(
+id: 3
+colors: [Blue, Red, Yellow]
+board: |
+  b y b
+  y b y
+  r r r
+waves: [[{monster: 1, health: 1000000, turns: 90}, {monster: 1, health: 1000000, turns: 90}]]
+)"));
+  Board& board = *GameManager::Board();
+  drive::AwaitInput(board);
+  Hero& hero = *GameManager::Battle()->GetHeroByColor(StoneColor::Red);
+  const auto place = [&]<class T>(StoneType type, int x) -> T& {
+    Tile& tile = *board.GetTile(x, 0);
+    tile.stone->Remove(RMFlags::Immediately, -1);
+    return *TileGenerator::NewStone(tile, type, StoneColor::Red, StoneColor::Red, BOFlags::None, &hero).Host().Get<T>();
+  };
+
+  auto& armour = place.operator()<ArmorStone>(StoneType::ArmorStone, 0);
+  armour.BaseArmor = 200;
+  armour.LevelScaling = 1.25f;
+  hero.Model->Hero()->Level = 2;
+  EXPECT_EQ(armour.CalculateArmor(), 320) << "1.25 squared times 200 is 312.5, taken up to the next ten";
+  hero.Armor = 0;
+  for (int shot = 0; shot < 2; ++shot) armour.ActivateSpecialStone({0, 0}, -1);
+  EXPECT_EQ(hero.Armor, 320) << "a stone acts once";
+
+  const auto& wave = GameManager::Battle()->enemies.at(0);
+  wave[0]->TakeDamage(hero, 2000000);
+  ASSERT_TRUE(wave[0]->IsDead());
+  place.operator()<StunStone>(StoneType::StunStone, 1).ActivateSpecialStone({1, 0}, -1);
+  EXPECT_FALSE(wave[0]->Stunned);
+  EXPECT_TRUE(wave[1]->Stunned);
 }
 
 TEST(Flight, StaysInBalanceThroughRandomTurnsWithSpecials) {
