@@ -112,6 +112,24 @@ waves: [[{monster: 1, health: 1000000, turns: 90}, {monster: 1, health: 1000000,
   EXPECT_TRUE(wave[1]->Stunned);
 }
 
+TEST(HeroStones, FlashOneAfterTheOtherBeforeTheChainGoes) {
+  Board& board = Fight();
+  const Hero& hero = *GameManager::Battle()->GetHeroByColor(StoneColor::Red);
+  for (const auto& [x, type] : {std::pair(0, StoneType::AuraStone), {2, StoneType::ImmuneStone}}) {
+    Tile& tile = *board.GetTile(x, 0);
+    tile.stone->Remove(RMFlags::Immediately, -1);
+    TileGenerator::NewStone(tile, type, StoneColor::Red, StoneColor::Red, BOFlags::None, &hero);
+  }
+  const engine::Tracked listener;
+  int removed = 0;
+  board.OnStoneToBeDestroyed.Listen(listener, [&] { ++removed; });
+  drive::DragChain(board, BottomRow);
+  Wait(0.45f);
+  EXPECT_EQ(removed, 0);
+  Wait(0.15f);
+  EXPECT_GT(removed, 0);
+}
+
 TEST(Flight, StaysInBalanceThroughRandomTurnsWithSpecials) {
   Board& board = Fight();
   const engine::Tracked listener;
