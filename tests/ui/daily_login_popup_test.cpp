@@ -1,7 +1,10 @@
 #include "engine/core/clock.h"
+#include "engine/scene/rect_transform.h"
 #include "engine/text/label.h"
+#include "engine/ui/image.h"
 #include "foundation/core/utils.h"
 #include "foundation/text/string_extensions.h"
+#include "meta/daily/daily_reward_viewer.h"
 #include "model/daily_login.h"
 #include "popup_test.h"
 #include "ui/popups/daily/daily_login_popup_content_view.h"
@@ -80,6 +83,39 @@ TEST_F(DailyLoginPopup, TheDeadlineShowsOnceABoxIsOpen) {
   OpenFirstGift();
   Series().DeadlineDate = Clock::UtcNow().AddSeconds(-10);
   EXPECT_EQ(TextOf(Present(), "Deadline"), StringExtensions::LocalizedString("restarts_next"));
+}
+
+TEST_F(DailyLoginPopup, ABoxedBoosterReadsAsAPackAndATeethMarkShowsOnlyOnceOpenedOrPeekedAt) {
+  Present();
+  auto& cell = *driver::Find("Gift1")->Get<DailyRewardViewer>();
+  const auto part = [&](const char* name) { return cell.Host().Find(name)->Get<Image>(); };
+  const auto shown = [&](const char* name) { return part(name)->Enabled() && part(name)->Alpha() > 0; };
+  const auto booster = model::Make<model::DailyLogin::Reward>(model::DailyLogin::RewardID::Booster, true);
+  booster->boosterID = 1;
+
+  cell.Present(booster, false);
+  EXPECT_EQ(part("Reward")->GetSprite().Name(), model::DailyLogin::DEFAULT_BOOSTER_ICON);
+  EXPECT_EQ(part("Reward")->Rect().Size(), Vec2(110));
+  EXPECT_FALSE(shown("Tooth"));
+  cell.Peek();
+  Wait(2.5f);
+  EXPECT_TRUE(shown("Tooth") && shown("Tooth/Question"));
+
+  cell.Present(booster, false);
+  cell.Collect(booster, nullptr);
+  Wait(1);
+  EXPECT_EQ(part("Reward")->GetSprite().Name(), booster->GetSpriteID());
+  EXPECT_EQ(part("Reward")->Rect().Size(), Vec2(85));
+  EXPECT_TRUE(shown("Tooth"));
+  EXPECT_FALSE(shown("Tooth/Question"));
+  cell.Peek();
+  Wait(2.5f);
+  EXPECT_FALSE(shown("Tooth/Question")) << "an open gift has nothing to peek at";
+
+  const auto coins = model::Make<model::DailyLogin::Reward>(model::DailyLogin::RewardID::Coins, false);
+  cell.Present(coins, true);
+  EXPECT_EQ(part("Reward")->Rect().Size(), Vec2(72));
+  EXPECT_FALSE(shown("Tooth"));
 }
 
 }  // namespace
