@@ -82,6 +82,27 @@ TEST_F(ChestPopup, ShowsEachCardUpToTheFirstEmptyPickThenTheSummaryAndClosesOnTh
   EXPECT_FALSE(Popups().IsPopupOpen());
 }
 
+TEST_F(ChestPopup, TheSummaryShowsAnItemsCardAsWellAsAHeros) {
+  model::ChestOpenResult result;
+  const auto sword = GameManager::ItemWithID(1);
+  manager().AddItemCard(sword, 2);
+  result.picks = {Pick(1, 4), {CardPick::CardType::Item, 2, {nullptr, sword}}};
+  result.gold = result.baseGold = 30;
+  Open(result);
+  for (const char* amount : {"4x", "2x"}) {
+    Until(amount, 5);
+    Wait(0.5f);
+    TapScreen();
+  }
+  Until("+30", 5);
+  const engine::Object& summary = *Find("Summary");
+  ASSERT_EQ(summary.ChildCount(), 2);
+  EXPECT_TRUE(summary.Child(0).Find("Hero")->IsActive());
+  EXPECT_FALSE(summary.Child(0).Find("Item")->IsActive());
+  EXPECT_TRUE(summary.Child(1).Find("Item")->IsActive()) << "the item's card is shown";
+  EXPECT_FALSE(summary.Child(1).Find("Hero")->IsActive());
+}
+
 TEST_F(ChestPopup, APressWhileACardComesPlaysTenTimesFaster) {
   model::ChestOpenResult result;
   result.picks = {Pick(1, 15)};
