@@ -229,7 +229,7 @@ TEST_F(MapTest, TheDailyGiftCountsDownAndBeckonsOnceItIsDue) {
   EXPECT_GT(rattle, 1) << "the box rattles";
 }
 
-TEST_F(MapTest, ATapOnATowerOpensItsLevelUnlessTheMapHasMovedOnMeanwhile) {
+TEST_F(MapTest, ATapOnATowerOpensItsLevelOnlyWhileTheMapStaysPutAndNoTutorialRuns) {
   Begin(0);
   engine::Object& map = Map().Host();
   const engine::Vec2 foot = Tower(1).Host().Position() + engine::Vec2(0, -0.75f);
@@ -239,9 +239,13 @@ TEST_F(MapTest, ATapOnATowerOpensItsLevelUnlessTheMapHasMovedOnMeanwhile) {
     float drift;
     bool opens;
   } cases[] = {{foot, 0, true}, {foot, 2, true}, {foot, 3, false}, {gap, 0, false}};
+  const test::AnalyticsCapture analytics;
+  const auto clicks = [&] { return std::ranges::count(analytics.Events(), "UI_Click_Area"); };
   for (const auto& [at, drift, opens] : cases) {
     const engine::Vec2 rest = map.Rect().AnchoredPosition();
+    const auto before = clicks();
     driver::TapAt(engine::Camera::MainView().WorldToScreen(at));
+    EXPECT_EQ(clicks() - before, 1);
     map.Rect().SetAnchoredPosition(rest + engine::Vec2(drift, 0));
     driver::Step();
     Wait(0.5f);
@@ -251,6 +255,13 @@ TEST_F(MapTest, ATapOnATowerOpensItsLevelUnlessTheMapHasMovedOnMeanwhile) {
     Wait(1);
     EXPECT_TRUE(Map().TouchEnabled());
   }
+
+  Player().TutsPlayed = Config::MaxTutorialStep - 1;
+  const auto before = clicks();
+  driver::TapAt(engine::Camera::MainView().WorldToScreen(foot));
+  Wait(0.5f);
+  EXPECT_FALSE(GameManager::PopupManager()->IsPopupOpen()) << "not while a tutorial runs";
+  EXPECT_EQ(clicks(), before);
 }
 
 TEST_F(MapTest, PlayNeverEntersAnIslandThatTheGateStillShuts) {
