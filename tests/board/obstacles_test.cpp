@@ -38,6 +38,12 @@ TEST(Blocks, SpreadAtTheEndOfATurn) {
   EXPECT_EQ(std::ranges::count(table.Text(), '1'), 2);
 }
 
+TEST(Blocks, SpreadPastWallsIntoACorner) {
+  const Table table("# Sv< # b/y # # b/r r r b");
+  table.Play(BottomRow);
+  EXPECT_TRUE(table.At(0, 1).HasStoneOfType(StoneType::SpreadingBlock));
+}
+
 TEST(Blocks, StopSpreadingWhenOneBreaks) {
   const Table table("y b S/S y b/r r r");
   EXPECT_EQ(std::ranges::count(table.Play(BottomRow), '1'), 1);
