@@ -9,6 +9,7 @@
 #include <GLES3/gl3.h>
 
 #include "engine/core/log.h"
+#include "engine/render/decode_schedule.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/texture.h"
 
@@ -17,9 +18,6 @@ namespace {
 
 /// Smaller levels would blend neighbours in an atlas into each other.
 constexpr int SmallestMipLevel = 2;
-/// Atlases decoded side by side at most. Each is tens of megabytes until it is uploaded, and a new screen may bring
-/// a dozen; uploading one takes about as long as decoding the next.
-constexpr std::size_t DecodedAtOnce = 2;
 
 /// A picture and its smaller levels, each half the one before.
 using Levels = std::vector<Picture>;
@@ -182,13 +180,15 @@ void GlTextures::Load(const DrawList& list) {
     }
   }
 
-  // Uploaded in order, while the next few decode.
+  std::vector<std::size_t> sizes;
+  for (const auto& pending : decoding) sizes.push_back(BytesOf(*pending.second));
+  const DecodeSchedule schedule(sizes);
   std::deque<std::future<Levels>> running;
-  for (std::size_t next = 0, done = 0; done < decoding.size(); ++done) {
-    for (; next < decoding.size() && running.size() < DecodedAtOnce; ++next) {
-      running.push_back(std::async(std::launch::async, Decode, decoding[next].second));
+  for (std::size_t next = 0, done = 0; done < schedule.Count(); ++done) {
+    for (; schedule.MayStart(done, next); ++next) {
+      running.push_back(std::async(std::launch::async, Decode, decoding[schedule.At(next)].second));
     }
-    const GLuint name = decoding[done].first;
+    const GLuint name = decoding[schedule.At(done)].first;
     if (!Guarded([&] { UploadLevels(name, running.front().get()); })) {
       UploadLevels(name, {Picture{1, 1, {Color32{0, 0, 0, 0}}}});
     }
