@@ -6,6 +6,9 @@
 #include "foundation/text/string_extensions.h"
 #include "game_support/game_support.h"
 #include "meta/wheel/spin_wheel_popup_content_view.h"
+#include "model/hero.h"
+#include "model/item.h"
+#include "model/level.h"
 #include "model/player.h"
 #include "model/player_manager.h"
 #include "services/ads/ad_manager.h"
@@ -124,6 +127,54 @@ TEST_F(SpinWheel, ASecondVideoDoublesAGoldPrizeOnce) {
   EXPECT_FALSE(GameManager::PopupManager()->IsPopupOpen());
   EXPECT_EQ(Player().Gold, gold + 2 * prize);
   EXPECT_THAT(analytics.Events(), testing::Contains(testing::HasSubstr("\"DoubleButton\":\"true\"")));
+}
+
+TEST(SpinWheelCards, TheWonCardIsShownAndGrantedOnEveryIsland) {
+  constexpr int Sword = 1;
+  // The chest's field: the draw that lands in the middle of its window
+  const auto& firstRow = Config::SpinWheelRewards.front();
+  const auto chest = std::ranges::find(firstRow, RewardType::Chest, &settings::SpinWheelReward::type);
+  ASSERT_NE(chest, firstRow.end());
+  const int field = static_cast<int>(chest - firstRow.begin());
+  int before = 0;
+  for (auto slot = firstRow.begin(); slot != chest; ++slot) before += slot->prob;
+  for (int island = 1; island <= Config::NumIslands; ++island) {
+    SCOPED_TRACE(island);
+    test::StartGame([island](model::Player& player) {
+      for (int id = 1; id <= Config::NumLevelPerIsland * (island - 1); ++id) {
+        const auto level = model::Make<model::Level>();
+        level->ID = id;
+        level->Won = true;
+        player.Progress[id] = level;
+      }
+      player.Island = island;
+    });
+    GameManager::AdManager()->ConfigureAds(false, true);
+    // Heroes at their top level leave an item as the only card that a prize can raise
+    for (const auto& hero : GameManager::Player()->Heroes) hero->Level = std::ssize(hero->Definition()->levels);
+    const auto sword = GameManager::PlayerManager()->AddItemCard(GameManager::ItemWithID(Sword), 1);
+    Wait(1);
+    for (int seed = 1;; ++seed) {
+      MersenneTwister::seed(seed);
+      const int draw = MersenneTwister::generate_uniformi(0, 100);
+      if (draw > before && draw < before + chest->prob) {
+        MersenneTwister::seed(seed);
+        break;
+      }
+    }
+
+    GameManager::PopupManager()->PresentSpinWheel({});
+    Wait(1);
+    const std::string shown = Find("Fields/Field" + std::to_string(field) + "/Amount")->Get<engine::Label>()->Text();
+    const int had = sword->CollectedCards;
+    Tap("Spin");
+    Until("You won!", 12);
+    Wait(1);
+    EXPECT_EQ("x" + std::to_string(sword->CollectedCards - had), shown);
+    const auto name = Find("First/Item/Back/Title/Text");
+    ASSERT_TRUE(name) << "the won tile shows the card";
+    EXPECT_EQ(name->Get<engine::Label>()->Text(), StringExtensions::LocalizedString(sword->Definition()->name));
+  }
 }
 
 }  // namespace

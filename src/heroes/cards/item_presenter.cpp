@@ -74,11 +74,13 @@ void ItemPresenter::Awake() {
     tintedMaterial->hsbc = Tinted;
     initialized = true;
   }
-  PresentItem(nullptr);
+  // A card given its item while it still lay out of sight keeps it, now with the shared looks; the others start empty
+  PresentItemInternal(item, unlocked);
 }
 
-void ItemPresenter::PresentItemInternal(model::Shared<model::Item> shown, bool unlocked) {
+void ItemPresenter::PresentItemInternal(model::Shared<model::Item> shown, bool isUnlocked) {
   item = std::move(shown);
+  unlocked = isUnlocked;
   if (containerSceneObject) containerSceneObject->SetActive(item != nullptr);
   if (emptyContainerSceneObject) emptyContainerSceneObject->SetActive(item == nullptr);
   if (!item) return;

@@ -64,7 +64,7 @@ class ItemPresenter : public engine::Component {
  private:
   void Awake() override;
 
-  void PresentItemInternal(model::Shared<model::Item> shown, bool unlocked);
+  void PresentItemInternal(model::Shared<model::Item> shown, bool isUnlocked);
   void PresentUnlocked(const model::Item& shown);
   void PresentLocked();
 
@@ -74,6 +74,7 @@ class ItemPresenter : public engine::Component {
   static inline engine::Material tintedMaterial;
 
   model::Shared<model::Item> item;
+  bool unlocked = true;
 };
 
 }  // namespace game
