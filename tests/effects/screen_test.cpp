@@ -6,6 +6,7 @@
 #include "effects/screen/tile_particles.h"
 #include "effects/screen/transition_effects.h"
 #include "engine/anim/animator.h"
+#include "engine/core/random.h"
 #include "engine/core/strings.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
@@ -84,6 +85,16 @@ TEST(Backdrop, ALevelAlwaysHasTheSameIslands) {
   };
   EXPECT_EQ(describe(7), describe(7));
   EXPECT_NE(describe(7), describe(8));
+}
+
+TEST(Backdrop, ASecondTryAtALevelDrawsOtherChancesThanTheFirst) {
+  const auto drawsAfterSetting = [] {
+    MakeBackdrop(7);
+    std::vector<std::uint32_t> draws(4);
+    for (std::uint32_t& draw : draws) draw = Random().Next();
+    return draws;
+  };
+  EXPECT_NE(drawsAfterSetting(), drawsAfterSetting());
 }
 
 TEST(Backdrop, EveryWaveIsFoughtInTheSamePlace) {

@@ -16,7 +16,7 @@ namespace {
 
 Vec2 ParentScale(const Object& object) { return object.TryParent() ? object.TryParent()->WorldScale() : Vec2(1); }
 
-bool FlipCoin() { return Random().Range(0, 2) == 0; }
+bool FlipCoin(RandomSource& random) { return random.Range(0, 2) == 0; }
 
 }  // namespace
 
@@ -35,8 +35,9 @@ void Background::SetInWorld(int level) {
   if (const auto ground = bgBottom->Get<SpriteRenderer>(); ground && assets) ground->SetSprite(assets->BGBottom);
   FitToSafeArea();
   AlignBackgroundTop();
-  Random() = RandomSource(level);
-  ArrangeIslands();
+  // From a source of its own, so that what follows in the fight is not drawn the same on every try.
+  RandomSource random(level);
+  ArrangeIslands(random);
 }
 
 void Background::FitToSafeArea() const {
@@ -49,7 +50,7 @@ void Background::FitToSafeArea() const {
 void Background::AlignBackgroundTop() const {
   // So that a shaking camera never sees its edge.
   constexpr float Overscan = 1.05f;
-  bgTop->SetFlipX(FlipCoin());
+  bgTop->SetFlipX(FlipCoin(Random()));
   Object& sky = bgTop->Host();
   const Vec2 size = bgTop->GetSprite().WorldSize();
   const float viewHeight = 2 * Camera::MainView().size;
@@ -59,15 +60,15 @@ void Background::AlignBackgroundTop() const {
   sky.SetPosition({0, (viewHeight - scaleY * size.y) * 0.5f});
 }
 
-void Background::ArrangeIslands() {
+void Background::ArrangeIslands(RandomSource& random) {
   for (std::size_t i = 0; i < islands.size(); ++i) {
     if (i > 0) {
-      const bool fromRight = FlipCoin();
+      const bool fromRight = FlipCoin(random);
       islands[i].StartDirection(fromRight);
       islands[i - 1].EndDirection(!fromRight);
     }
     if (props.empty()) continue;
-    const auto prop = props[Random().Range(0, static_cast<int>(props.size()))].Instantiate(islands[i].Island->Child(0));
+    const auto prop = props[random.Range(0, static_cast<int>(props.size()))].Instantiate(islands[i].Island->Child(0));
     prop->SetLocalPosition({});
     prop->SetLocalScale(1);
   }

@@ -7,6 +7,7 @@
 
 namespace engine {
 class ParticleSystem;
+class RandomSource;
 class SpriteRenderer;
 }  // namespace engine
 
@@ -22,8 +23,8 @@ class Background : public engine::Component {
   engine::Ref<IslandAssets> Assets() const { return assets; }
   void SetAssets(engine::Ref<IslandAssets> value) { assets = std::move(value); }
 
-  /// Lays it out, once its assets are set. Reseeds the general random source with `level`, so that a level always has
-  /// the same islands.
+  /// Lays it out, once its assets are set. The layout follows from `level` alone, so that a level always has the same
+  /// islands; the general random source is left as it was.
   void SetInWorld(int level);
   /// A gust, for when the islands move on.
   void SetIslandMovementEffect();
@@ -36,7 +37,7 @@ class Background : public engine::Component {
   void Awake() override;
   void FitToSafeArea() const;
   void AlignBackgroundTop() const;
-  void ArrangeIslands();
+  void ArrangeIslands(engine::RandomSource& random);
   engine::Routine StopMovementParticles();
 
   engine::Ref<engine::SpriteRenderer> bgTop;
