@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/actors/actor_effects.h"
 #include "battle/actors/enemy.h"
 #include "battle/actors/hero.h"
 #include "battle/battle.h"
@@ -56,8 +57,27 @@ float WorthOfAStone(const Battle& battle, const Hero& hero, int stones) {
   return worth;
 }
 
+/// Whether the blows that fall at the end of this turn would kill the hero whose colour is played: the enemies strike
+/// at that hero, unless the chain kills them first. A player reads the counters and spares a hero who cannot take it.
+bool WouldFall(const Battle& battle, const Hero& hero, int stones) {
+  if (hero.IsDead()) return false;
+  const Ref<Enemy> front = battle.GetCurrentEnemy();
+  const int factor = front && HasAny(front->Vulnerability, hero.color) ? Config::VulnerabilityDamageMultiplier : 1;
+  const int shots = front ? front->ProjectedDamage(hero, hero.CurrentAttackPower) * factor * stones : 0;
+  int blows = 0;
+  for (const Ref<Enemy>& enemy : battle.CurrentEnemies()) {
+    const bool strikes = !enemy->IsDead() && enemy->CanAttack() && enemy->CurrentTurn() == 1;
+    if (strikes && !(enemy == front && shots >= enemy->CurrentHealth())) blows += enemy->CurrentAttackPower;
+  }
+  if (hero.ImmuneTurns > 0) blows = Scaled(blows, 1 - hero.Immune);
+  const int healed = std::min(hero.ProjectedHeal(hero, hero.CurrentHealingPower) * stones, hero.Health);
+  return blows > 0 && blows >= std::min(hero.CurrentHealth + healed, hero.Health) + hero.Armor;
+}
+
 float Score(const Battle& battle, const Board& board, const Cells& chain) {
   constexpr int WorthOfASpecial = 4;
+  // Below any chain that leaves the team whole.
+  constexpr float WorthOfAFall = 1e6f;
   int stones = 0;
   StoneColor color = AllStoneColors;
   for (const IntPosition cell : chain) {
@@ -67,7 +87,9 @@ float Score(const Battle& battle, const Board& board, const Cells& chain) {
   }
   const Ref<Hero> hero = battle.GetHeroByColor(color);
   // Even a useless chain makes room, and a long one more.
-  return static_cast<float>(stones) * (0.01f + (hero && stones > 0 ? WorthOfAStone(battle, *hero, stones) : 0));
+  const float worth =
+      static_cast<float>(stones) * (0.01f + (hero && stones > 0 ? WorthOfAStone(battle, *hero, stones) : 0));
+  return hero && WouldFall(battle, *hero, stones) ? worth - WorthOfAFall : worth;
 }
 
 /// A stray tap on an empty booster slot offers to sell one: no, thanks.
