@@ -2,7 +2,6 @@
 
 #include <fstream>
 #include <map>
-#include <sstream>
 
 namespace engine {
 namespace {
@@ -60,11 +59,17 @@ const std::filesystem::path& Content::Folder() {
 bool Content::IsPresent() { return std::filesystem::exists(PackFile()); }
 
 std::string Content::ReadFile(const std::filesystem::path& path) {
-  const std::ifstream file(Folder() / path, std::ios::binary);
-  if (!file) throw ContentError((Folder() / path).string() + " cannot be read");
-  std::ostringstream bytes;
-  bytes << file.rdbuf();
-  return std::move(bytes).str();
+  const std::filesystem::path whole = Folder() / path;
+  // Read at its size in one go: a stream that grows as it reads would hold an atlas's bytes twice over on the way.
+  std::error_code error;
+  std::ifstream file;
+  if (std::filesystem::is_regular_file(whole, error)) file.open(whole, std::ios::binary);
+  const std::uintmax_t size = file.is_open() ? std::filesystem::file_size(whole, error) : 0;
+  std::string bytes(error ? 0 : size, '\0');
+  if (!file.is_open() || error || !file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) {
+    throw ContentError(whole.string() + " cannot be read");
+  }
+  return bytes;
 }
 
 const Catalog& Content::Section(std::string_view name) { return Sections()[std::string(name)]; }
