@@ -16,6 +16,8 @@ namespace game {
 /// The running game on the store's page, with 1000 gold and 1000 diamonds.
 class StoreTest : public testing::Test {
  protected:
+  ~StoreTest() override { Checkout::SetCashier({}); }
+
   /// Gold and diamonds.
   using Purse = std::pair<int, int>;
 
@@ -40,6 +42,7 @@ class StoreTest : public testing::Test {
     driver::Wait(1.1f);
   }
 
+  /// Until the test ends.
   static void AcceptPayments() {
     Checkout::SetCashier([](const ProductDefinition&, const engine::Callback<bool>& done) { done(true); });
   }

@@ -15,16 +15,24 @@ namespace {
 
 std::atomic<int> captures = 0;
 
-class Isolation : public testing::Environment {
-  void SetUp() override {
+/// Gives each test the start of a run of its own, as a process of its own would: an empty data folder, the same
+/// simulated day and seeds, and no object or routine left from the test before.
+class Isolation : public testing::EmptyTestEventListener {
+  void OnTestStart(const testing::TestInfo&) override {
     setenv("XDG_DATA_HOME", (Scratch() / "data").c_str(), 1);
     setenv("XDG_CACHE_HOME", (Scratch() / "cache").c_str(), 1);
     engine::Clock::Simulate(engine::DateTime(2026, 3, 2, 12, 0, 0, engine::DateKind::Utc));
     engine::FixSeeds(1);
   }
 
-  void TearDown() override {
+  void OnTestEnd(const testing::TestInfo&) override {
     engine::FrameLoop::Shutdown();
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(Scratch(), ignored))
+      std::filesystem::remove_all(entry.path(), ignored);
+  }
+
+  void OnTestProgramEnd(const testing::UnitTest&) override {
     std::error_code ignored;
     std::filesystem::remove_all(Scratch(), ignored);
   }
@@ -62,6 +70,6 @@ int LogCapture::Count(std::string_view text) const {
 
 int main(int argc, char** argv) {
   testing::InitGoogleMock(&argc, argv);
-  testing::AddGlobalTestEnvironment(std::make_unique<test::Isolation>().release());
+  testing::UnitTest::GetInstance()->listeners().Append(new test::Isolation);
   return RUN_ALL_TESTS();
 }
