@@ -131,6 +131,23 @@ TEST_F(Fight, SplashAndLeachCountShotsRatherThanTurns) {
   EXPECT_EQ(TheHero(Red).CurrentHealth, 60);
 }
 
+TEST_F(Fight, SplashIsForeseenWithTheShotThatCarriesIt) {
+  Start("r r r r r", "waves: [[{monster: 1, health: 1000}, {monster: 1, health: 15}]]");
+  TheHero(Red).AddSplash(3, 0.5f);
+  Release();
+  int lowest = 0;
+  bool foreseen = false;
+  ASSERT_TRUE(driver::StepUntil([&] {
+    for (const int slot : {0, 1}) lowest = std::min(lowest, TheEnemy(slot).PendingDamage());
+    foreseen |= TheEnemy(1).WillDie();
+    return TheHero(Red).Charge == 0 && TheEnemy(0).CurrentHealth() == 1000 - 50 - 15;
+  }));
+  EXPECT_TRUE(TheEnemy(1).IsDead());
+  EXPECT_TRUE(foreseen) << "the third splash was on its way";
+  EXPECT_EQ(lowest, 0);
+  EXPECT_EQ(TheEnemy(0).PendingDamage(), 0) << "every hit announced has landed";
+}
+
 TEST_F(Fight, ShotsLeftOverGoToTheNextWaveWhichDoesNotStrikeAtOnce) {
   Start("r r r r r", "waves: [[{monster: 1, health: 30}], [{monster: 1, health: 100, attack: 9, turns: -2}]]");
   Play();

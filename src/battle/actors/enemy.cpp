@@ -142,7 +142,8 @@ int Enemy::ProjectedDamage(const Actor& instigator, int damage) const {
 }
 
 void Enemy::TakeDamage(Actor& instigator, int damage, HitFlags flags) {
-  incomingDamage -= damage;
+  // A critical or an aura lands more than was announced, and poison is never announced.
+  incomingDamage = std::max(0, incomingDamage - damage);
   if (IsDead()) return;
   if (IsImmuneTo(instigator.GetColor())) {
     hBase->immunityParticle->Emit(1, instigator.GetColor());

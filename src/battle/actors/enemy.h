@@ -79,6 +79,8 @@ class Enemy : public Actor {
 
   // Health
   int CurrentHealth() const { return currentHealth; }
+  /// Announced and not yet landed, until the enemy's turn ends; never below 0.
+  int PendingDamage() const { return incomingDamage; }
   /// After the chain that is being drawn.
   int ProjectedHealth() const { return projectedHealth; }
   void AddProjectedDamage(int damage) { SetProjectedHealth(projectedHealth - damage); }

@@ -188,6 +188,14 @@ class Hero : public Actor {
     bool isSpecial;
   };
 
+  /// How a shot that is in the air lands.
+  struct Landing {
+    /// False for the quiet shot of a special stone.
+    bool doEffects;
+    /// Its splash was announced to the wave when it was fired.
+    bool splashes;
+  };
+
   void Awake() override;
   void Start() override;
   void Update() override;
@@ -207,9 +215,9 @@ class Hero : public Actor {
   void PreviewShots(Enemy& target, int change);
   Ammo TakeAmmo();
   void ShootProjectile(const engine::Ref<engine::SpriteRenderer>& shot, const engine::Ref<Actor>& target,
-                       bool doEffects);
-  void ShootAnimCompleted(Actor& target, bool doEffects);
-  void DoDamage(Actor& target, int dmg, bool doEffects);
+                       Landing landing);
+  void ShootAnimCompleted(Actor& target, Landing landing);
+  void DoDamage(Actor& target, int dmg, Landing landing);
   void ResetState();
 
   // hero_effects.cpp

@@ -171,7 +171,13 @@ bool Hero::DischargeOne(const Ref<Actor>& target) {
   const int damage = target->ProjectedDamage(*this, CurrentAttackPower);
   target->WillTakeDamage(*this, damage);
   LastDamageAmount += damage;
-  ShootProjectile(ammo.chip, target, !ammo.isSpecial);
+  // The splash is counted and announced with its shot, so that the wave knows what is coming while the shot flies.
+  const bool splashes = SplashTurns > 0 && dynamic_cast<const Enemy*>(target.Get());
+  if (splashes) {
+    --SplashTurns;
+    SplashStone::ForeseeSplash(*this, damage);
+  }
+  ShootProjectile(ammo.chip, target, {.doEffects = !ammo.isSpecial, .splashes = splashes});
   return true;
 }
 
@@ -181,13 +187,13 @@ bool Hero::DischargeOne() {
   return true;
 }
 
-void Hero::ShootProjectile(const Ref<SpriteRenderer>& shot, const Ref<Actor>& target, bool doEffects) {
+void Hero::ShootProjectile(const Ref<SpriteRenderer>& shot, const Ref<Actor>& target, Landing landing) {
   GameManager::Sound()->Play(Utils::GetColoredSound(Sound::Game_ProjectileShot, color));
-  const auto land = [this, shot, target, doEffects] {
-    ShootAnimCompleted(*target, doEffects);
+  const auto land = [this, shot, target, landing] {
+    ShootAnimCompleted(*target, landing);
     Destroy(shot);
   };
-  if (!doEffects) return land();
+  if (!landing.doEffects) return land();
 
   const Vec2 aim = target->Host().Position() + AimOffset;
   shot->SetSprite(projectile);
@@ -197,22 +203,19 @@ void Hero::ShootProjectile(const Ref<SpriteRenderer>& shot, const Ref<Actor>& ta
   tween::Move(shot, aim, ProjectileFlyTime).SetEase(Ease::Linear).OnComplete(this, land);
 }
 
-void Hero::ShootAnimCompleted(Actor& target, bool doEffects) {
+void Hero::ShootAnimCompleted(Actor& target, Landing landing) {
   const int damage = target.ProjectedDamage(*this, CurrentAttackPower);
   const auto sound = CriticalChain ? Sound::Game_ProjectileCrit : Sound::Game_ProjectileHit;
   GameManager::Sound()->Play(Utils::GetColoredSound(sound, color));
-  DoDamage(target, CriticalChain ? Scaled(damage, GameManager::Cfg().CritFactor) : damage, doEffects);
+  DoDamage(target, CriticalChain ? Scaled(damage, GameManager::Cfg().CritFactor) : damage, landing);
 }
 
-void Hero::DoDamage(Actor& target, int dmg, bool doEffects) {
+void Hero::DoDamage(Actor& target, int dmg, Landing landing) {
   if (DamageAuraTurns > 0) dmg = Scaled(dmg, DamageAura);
-  target.TakeDamage(*this, dmg, doEffects ? HitFlags::Normal : HitFlags::Quiet);
+  target.TakeDamage(*this, dmg, landing.doEffects ? HitFlags::Normal : HitFlags::Quiet);
 
   auto* enemy = dynamic_cast<Enemy*>(&target);
-  if (enemy && SplashTurns > 0) {
-    --SplashTurns;
-    SplashStone::DoSplash(*this, *enemy, dmg, color);
-  }
+  if (enemy && landing.splashes) SplashStone::DoSplash(*this, *enemy, dmg, color);
   if (enemy && LeachTurns > 0) {
     --LeachTurns;
     LeachStone::DoLeach(*this, *enemy, dmg);

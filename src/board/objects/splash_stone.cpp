@@ -26,13 +26,21 @@ void SplashStone::Apply() {
   Burst();
 }
 
+int SplashStone::ShareFor(const Hero& instigator, const Enemy& enemy, int damage) {
+  return enemy.IsImmuneTo(instigator.GetColor()) ? 0 : static_cast<int>(instigator.Splash * damage);
+}
+
+void SplashStone::ForeseeSplash(Hero& instigator, int damage) {
+  for (const auto& enemy : GameManager::Battle()->CurrentEnemies()) {
+    if (enemy) enemy->WillTakeDamage(instigator, ShareFor(instigator, *enemy, damage));
+  }
+}
+
 void SplashStone::DoSplash(Hero& instigator, Enemy&, int damage, StoneColor color) {
-  const int splash = static_cast<int>(instigator.Splash * damage);
-  const Battle& battle = *GameManager::Battle();
-  const std::vector<Ref<Enemy>> wave = battle.enemies.at(battle.currentWave);
+  const Battle::Wave wave = GameManager::Battle()->CurrentEnemies();
   for (const auto& enemy : wave) {
     if (!enemy) continue;
-    enemy->TakeDamage(instigator, splash);
+    enemy->TakeDamage(instigator, ShareFor(instigator, *enemy, damage));
     instigator.StartRoutine(RepeatAnimation(enemy, color, wave.size() > 1 ? 1 : 3));
   }
 }

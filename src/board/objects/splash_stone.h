@@ -12,12 +12,17 @@ class SplashStone : public HeroStone {
   int Turns = 1;
 
   void Bind(engine::Fields& fields) override;
+  /// Announces to every enemy of the wave its share of a shot of `damage` that is on its way.
+  static void ForeseeSplash(Hero& instigator, int damage);
+  /// Hits every enemy of the wave with its share of the shot of `damage` that landed on `target`.
   static void DoSplash(Hero& instigator, Enemy& target, int damage, StoneColor color);
   static void PlayAnimation(Enemy& enemy, StoneColor color);
 
  private:
   void Apply() override;
   void ShowLabel(Hero& owner) override;
+  /// Nothing for an enemy that shrugs off the hero's colour.
+  static int ShareFor(const Hero& instigator, const Enemy& enemy, int damage);
   static engine::Routine RepeatAnimation(engine::Ref<Enemy> enemy, StoneColor color, int times);
 };
 
