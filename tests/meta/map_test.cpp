@@ -1,6 +1,8 @@
 #include "engine/core/clock.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/window.h"
 #include "engine/text/label.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/event_system.h"
@@ -24,6 +26,13 @@ namespace game {
 namespace {
 
 using driver::Wait;
+
+/// What the screen shows, through a surface that opens on the first call.
+engine::Picture Shot() {
+  [[clang::no_destroy]] static engine::Window surface(
+      {.width = engine::Screen::Width(), .height = engine::Screen::Height(), .offscreen = true});
+  return surface.Screenshot();
+}
 
 /// The map of a player who has won the levels up to `won`, each with `quests` of its quests.
 class MapTest : public testing::Test {
@@ -100,6 +109,49 @@ TEST_F(MapTest, ANewPlayerSeesTheFirstTowerOpenAndTheRestLocked) {
   EXPECT_TRUE(Map().Islands().at(1)->clouds->IsActive());
   EXPECT_FALSE(Map().Islands().at(0)->clouds->IsActive());
   EXPECT_EQ(IslandNamesShown(), "+-") << "none over the clouds";
+}
+
+// The name stands over the lair, where the clouds of the island above reach down: it leaves the lair free, stays
+// under the bar at the top, and nothing of the island above shows through it.
+TEST_F(MapTest, AnIslandsNameLeavesItsLairFreeAndStandsInFrontOfTheIslandAbove) {
+  Begin(0);
+  const auto& islands = Map().Islands();
+  for (int i = 0; i < std::ssize(islands); ++i) {
+    if (islands[i]->level.empty()) continue;
+    const engine::Box name = islands[i]->nameRibbon->Get<engine::SpriteRenderer>()->WorldBox();
+    EXPECT_TRUE(name.Intersection(islands[i]->level.back()->level->WorldBox()).IsEmpty()) << "island " << i + 1;
+  }
+
+  engine::Object& ribbon = *islands[0]->nameRibbon;
+  engine::Object& above = *islands[1]->clouds;
+  const engine::Box name = ribbon.Get<engine::SpriteRenderer>()->WorldBox();
+  EXPECT_LT(name.max.y, driver::Find("TopBar")->Rect().WorldBox().min.y);
+  // The ribbon's body, clear of its tails, as the screen shows it.
+  const engine::Box box = engine::Camera::MainView().WorldToScreenMatrix().Bounds(name);
+  const auto body = [&box] {
+    const engine::Picture shot = Shot();
+    std::vector<engine::Color32> pixels;
+    for (float x = 0.2f; x <= 0.8f; x += 0.05f) {
+      for (float y = 0.3f; y <= 0.7f; y += 0.1f) {
+        const engine::Vec2 at = box.min + box.Size() * engine::Vec2(x, y);
+        pixels.push_back(shot.At(static_cast<int>(at.x), shot.height - 1 - static_cast<int>(at.y)));
+      }
+    }
+    return pixels;
+  };
+  const auto differing = [](const std::vector<engine::Color32>& a, const std::vector<engine::Color32>& b) {
+    int count = 0;
+    for (std::size_t n = 0; n < a.size(); ++n) count += a[n] == b[n] ? 0 : 1;
+    return count;
+  };
+  const auto shown = body();
+  above.SetActive(false);
+  const auto clear = body();
+  ribbon.SetActive(false);
+  const auto sky = body();
+  above.SetActive(true);
+  ASSERT_GT(differing(body(), sky), 0) << "the clouds above no longer reach the name, and this shows nothing";
+  EXPECT_EQ(differing(shown, clear), 0) << "of " << shown.size() << " points of the name";
 }
 
 TEST_F(MapTest, TheSlotAfterTheLastIslandIsComingSoonWithoutTowers) {

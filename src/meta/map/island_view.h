@@ -34,7 +34,7 @@ class IslandView : public engine::Component {
   engine::Ref<engine::Object> island;
   /// The island's name; an island may have none.
   engine::Ref<LocalTextMesh> areaLabel;
-  /// The ribbon that carries the name.
+  /// The ribbon that carries the name. Authored on the island, it is drawn from the map's names, after every island.
   engine::Ref<engine::Object> nameRibbon;
   /// The way to the next island.
   engine::Ref<engine::SpriteRenderer> bridgeSpriteRenderer;

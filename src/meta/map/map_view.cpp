@@ -60,6 +60,7 @@ void MapView::Bind(Fields& fields) {
   fields("islandTeaserView", islandTeaserView);
   fields("crosshair", crosshair);
   fields("comingSoonLabel", comingSoonLabel);
+  fields("islandNames", islandNames);
   fields("particleSmoke", particleSmoke);
   fields("particleNewLevel", particleNewLevel);
   fields("comingSoonSprite", comingSoonSprite);
@@ -148,8 +149,12 @@ void MapView::ShowIslandNames() const {
 }
 
 int MapView::SetupIslands() {
+  std::vector<Ref<IslandView>> authored;
+  for (int i = 0; i < Host().ChildCount(); ++i) {
+    if (const Ref<IslandView> island = Host().Child(i).Get<IslandView>()) authored.push_back(island);
+  }
   const int lastIsland = GameManager::GetLastIsland();
-  const int children = Host().ChildCount();
+  const int children = static_cast<int>(authored.size());
   const int slots = std::min(lastIsland, children);
   islands.clear();
 
@@ -157,14 +162,15 @@ int MapView::SetupIslands() {
   map.SetWidth(Host().Parent()->Rect().Width() / MapScale);
   int lastUnlocked = -1;
   for (int i = 0; i < children; ++i) {
-    Object& child = Host().Child(i);
+    const Ref<IslandView> island = authored[i];
+    Object& child = island->Host();
     child.SetLocalPosition({map.Width() / 2 + IslandShift, child.LocalPosition().y});
     if (i >= slots) {
       child.SetActive(false);
       continue;
     }
-    const Ref<IslandView> island = child.Get<IslandView>();
     islands.push_back(island);
+    if (island->nameRibbon) island->nameRibbon->SetParent(islandNames, Keep::World);
     if (const Ref<LocalTextMesh> label = island->areaLabel) {
       const int number = i + 1;
       label->textFormatter = [number](const std::string& name) {

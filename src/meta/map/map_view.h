@@ -147,6 +147,9 @@ class MapView : public engine::Component {
   engine::Ref<IslandTeaserView> islandTeaserView;
   engine::Ref<engine::SpriteRenderer> crosshair;
   engine::Ref<engine::Object> comingSoonLabel;
+  /// After every island in the scrolled column, so that a name stands in front of the clouds of the island above its
+  /// own; the map moves each island's ribbon here, where it stays.
+  engine::Ref<engine::Object> islandNames;
   engine::Ref<engine::ParticleSystem> particleSmoke;
   engine::Ref<engine::ParticleSystem> particleNewLevel;
   engine::Sprite comingSoonSprite;
