@@ -27,6 +27,8 @@ Arena::Arena() {
   database.monsters = DefinitionDatabase(database.monsterList);
 }
 
+Arena::~Arena() { Definitions::Get().database = authored; }
+
 void Arena::Start(const std::string& bottomRow, const std::string& rest, const drive::Preparation& prepare) {
   const std::string greenRow = "g g g g g\n";
   StartOn(greenRow + greenRow + greenRow + greenRow + bottomRow, rest, prepare);

@@ -24,6 +24,8 @@ class Arena : public testing::Test {
   static constexpr int LevelID = 9;
 
   Arena();
+  /// Puts the authored heroes and monsters back.
+  ~Arena() override;
 
   // Before `Start`
   game::HeroDefinition& HeroRules(int id) { return *heroes.at(id); }
@@ -47,6 +49,7 @@ class Arena : public testing::Test {
   static game::model::Player& ThePlayer() { return *game::GameManager::Player(); }
 
  private:
+  game::Database authored = game::Definitions::Get().database;
   std::map<int, std::shared_ptr<game::HeroDefinition>> heroes;
   std::shared_ptr<game::MonsterDefinition> monster;
 };

@@ -14,6 +14,21 @@ namespace test {
 using namespace quenmark::analytics;
 using game::GameManager;
 
+namespace {
+
+/// What the game keeps for a whole run ends with each test, as it would with the test's own process. It comes after the
+/// common ground's, which ends the test's objects first.
+class FreshRun : public testing::EmptyTestEventListener {
+  void OnTestEnd(const testing::TestInfo&) override { GameManager::GameState() = {}; }
+};
+
+const bool fresh = [] {
+  testing::UnitTest::GetInstance()->listeners().Append(new FreshRun);
+  return true;
+}();
+
+}  // namespace
+
 int AddLevel(std::string_view yaml) {
   if (!GameManager::MainCamera()) StartGame();
   const auto level = std::make_shared<const game::LevelInfo>(

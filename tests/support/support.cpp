@@ -7,6 +7,7 @@
 #include "engine/assets/content.h"
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
+#include "engine/input/input.h"
 #include "engine/scene/frame_loop.h"
 #include "yaml/yaml.h"
 
@@ -27,6 +28,8 @@ class Isolation : public testing::EmptyTestEventListener {
 
   void OnTestEnd(const testing::TestInfo&) override {
     engine::FrameLoop::Shutdown();
+    engine::Time::SetScale(1);
+    engine::Input::Reset();
     std::error_code ignored;
     for (const auto& entry : std::filesystem::directory_iterator(Scratch(), ignored))
       std::filesystem::remove_all(entry.path(), ignored);

@@ -122,4 +122,6 @@ void Input::SetSupportsPressure(bool value) { state.supportsPressure = value; }
 
 bool Input::IsDrained() { return state.queue.empty(); }
 
+void Input::Reset() { state = {}; }
+
 }  // namespace engine

@@ -55,6 +55,8 @@ class Input {
   static void SetSupportsPressure(bool value);
   /// Whether all that was fed has shown.
   static bool IsDrained();
+  /// Lets go of the pointer and of every key, and forgets what was fed and has not shown yet, as at the start.
+  static void Reset();
 };
 
 }  // namespace engine

@@ -70,6 +70,9 @@ void FrameLoop::Shutdown() {
   Scenes::CloseAll();
   detail::StopAllRoutines();
   Schedule::Get().EndFrame();
+  const std::scoped_lock guard(State().postLock);
+  State().posted.clear();
+  State().fixedDebt = 0;
 }
 
 void FrameLoop::AdvanceClock(float seconds) {

@@ -21,7 +21,7 @@ class FrameLoop {
   /// Runs `action` at the start of the next frame. Any thread may post; services answer this way.
   static void Post(Callback<> action);
 
-  /// Destroys every object and ends every routine.
+  /// Destroys every object, ends every routine and forgets the actions posted for the next frame.
   static void Shutdown();
 
  private:
