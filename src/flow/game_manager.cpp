@@ -86,6 +86,7 @@ void GameManager::OnDestroy() {
   if (instance.Get() != this) return;
   Log::d("GameManager => OnDestroy");
   CombatLog::Destroy();
+  Log::close();
 }
 
 void GameManager::FindRunServices() {

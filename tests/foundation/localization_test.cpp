@@ -35,7 +35,8 @@ TEST(Texts, EveryLanguageHasEveryKeyWithTheSamePlaceholders) {
 
 TEST(Localization, StartsInTheDevicesLanguageAndThenKeepsTheChoice) {
   std::vector<std::string> announced;
-  Localization::LanguageChanged().Listen(engine::Owner::Program(),
+  const engine::Tracked listener;
+  Localization::LanguageChanged().Listen(listener,
                                          [&](const Language& language) { announced.push_back(language.name); });
   GamePrefs::SetLanguage("Dwarvish");
   Localization& first = Wake("es_ES");

@@ -9,6 +9,7 @@
 #include "engine/core/random.h"
 #include "engine/input/input.h"
 #include "engine/scene/frame_loop.h"
+#include "engine/scene/template.h"
 #include "yaml/yaml.h"
 
 namespace test {
@@ -30,6 +31,8 @@ class Isolation : public testing::EmptyTestEventListener {
     engine::FrameLoop::Shutdown();
     engine::Time::SetScale(1);
     engine::Input::Reset();
+    // A template may have been built from what the test added.
+    if (engine::Content::DropAddedDocuments()) engine::Templates::Forget();
     std::error_code ignored;
     for (const auto& entry : std::filesystem::directory_iterator(Scratch(), ignored))
       std::filesystem::remove_all(entry.path(), ignored);

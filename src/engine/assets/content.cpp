@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <map>
+#include <set>
 
 namespace engine {
 namespace {
@@ -28,6 +29,12 @@ Catalogs& Sections() {
 Catalogs& MergedFolders() {
   [[clang::no_destroy]] static Catalogs folders;
   return folders;
+}
+
+/// The names of the documents that were added to the baked ones.
+std::set<std::string, std::less<>>& Added() {
+  [[clang::no_destroy]] static std::set<std::string, std::less<>> names;
+  return names;
 }
 
 bool IsBelow(std::string_view name, std::string_view folder) {
@@ -93,9 +100,26 @@ const Catalog& Content::Entries(std::string_view folder) {
 
 void Content::AddDocument(const std::string& name, const Data& document) {
   Sections()["documents"].Add(name, document);
+  Added().insert(name);
   for (auto& [folder, catalog] : MergedFolders()) {
     if (IsBelow(name, folder)) AddEntries(catalog, document);
   }
+}
+
+bool Content::DropAddedDocuments() {
+  if (Added().empty()) return false;
+  Catalog baked;
+  for (const auto& [name, document] : Section("documents").All()) {
+    if (!Added().contains(name)) baked.Add(name, document);
+  }
+  Sections()["documents"] = std::move(baked);
+  Added().clear();
+  // In place, since callers may hold on to a folder's table.
+  for (auto& [folder, catalog] : MergedFolders()) {
+    catalog = {};
+    for (const auto& [name, document] : Documents(folder)) AddEntries(catalog, document);
+  }
+  return true;
 }
 
 }  // namespace engine

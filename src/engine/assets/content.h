@@ -45,6 +45,8 @@ class Content {
 
   /// Adds a document that was not baked, such as a test's.
   static void AddDocument(const std::string& name, const Data& document);
+  /// Forgets every added document, leaving the baked ones as they were read. Whether there was any.
+  static bool DropAddedDocuments();
 };
 
 }  // namespace engine

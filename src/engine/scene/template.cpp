@@ -42,6 +42,12 @@ Ref<Object> Templates::Find(std::string_view name) {
   return library.built[std::string(name)] = ObjectBuilder::Build(std::string(name), data, *library.root);
 }
 
+void Templates::Forget() {
+  Library& library = TheLibrary();
+  library.built.clear();
+  library.root = ObjectBuilder::MakeInertRoot();
+}
+
 Object& Templates::Get(std::string_view name) {
   if (const Ref<Object> found = Find(name)) return *found;
   throw ContentError("there is no template '" + std::string(name) + "'");

@@ -20,6 +20,8 @@ class Templates {
 
   /// Builds every template and scene without running any, and returns the faults found, as "file:line: reason".
   static std::vector<std::string> Check();
+  /// Lets go of every template built, so that each is built again from the content on its next use.
+  static void Forget();
 };
 
 namespace detail {

@@ -28,6 +28,12 @@ void LogChain(std::string_view name, const std::exception& error, int depth) {
 
 }  // namespace
 
+void Log::close() {
+  verbosity = log_verbosity::debug;
+  listener.reset();
+  loggerFile.reset();
+}
+
 void Log::init(log_verbosity least) {
   verbosity = least;
   listener.reset();

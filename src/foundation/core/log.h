@@ -27,6 +27,8 @@ class Log {
 
   /// Sets the least level that is written, and opens the file. Until then every level is written.
   static void init(log_verbosity least);
+  /// Closes the file; from then on every level is written again, as before `init`.
+  static void close();
   /// The whole text of the file.
   static std::string all();
 
