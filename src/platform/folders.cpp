@@ -38,4 +38,10 @@ void SetDataFolder(const Path& folder) {
   cacheFolder = dataFolder / "cache";
 }
 
+void UseDefaultFolders() {
+  const std::scoped_lock lock(mutex);
+  dataFolder.clear();
+  cacheFolder.clear();
+}
+
 }  // namespace platform

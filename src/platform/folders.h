@@ -13,5 +13,7 @@ Path CacheFolder();
 
 /// Moves the data folder, and the cache folder to `cache` inside it.
 void SetDataFolder(const Path& folder);
+/// Goes back to the default folders, as a new run does.
+void UseDefaultFolders();
 
 }  // namespace platform

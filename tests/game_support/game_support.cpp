@@ -4,7 +4,11 @@
 #include "engine/core/clock.h"
 #include "engine/scene/application.h"
 #include "flow/game_state.h"
+#include "foundation/content/definitions.h"
 #include "foundation/content/level_info.h"
+#include "platform/folders.h"
+#include "platform/local_settings.h"
+#include "platform/preferences.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/analytics/events/common_event.h"
 #include "yaml/yaml.h"
@@ -19,7 +23,14 @@ namespace {
 /// What the game keeps for a whole run ends with each test, as it would with the test's own process. It comes after the
 /// common ground's, which ends the test's objects first.
 class FreshRun : public testing::EmptyTestEventListener {
-  void OnTestEnd(const testing::TestInfo&) override { GameManager::GameState() = {}; }
+  void OnTestEnd(const testing::TestInfo&) override {
+    GameManager::GameState() = {};
+    game::Definitions::Reload();
+    // Their files went with the test's data folder.
+    platform::UseDefaultFolders();
+    platform::Preferences::Reload();
+    platform::LocalSettings::Reload();
+  }
 };
 
 const bool fresh = [] {

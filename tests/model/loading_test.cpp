@@ -107,12 +107,13 @@ TEST_F(LoadingTest, TheLastRecoveryFileWins) {
 
 TEST_F(LoadingTest, AFullDiskDestroysNoFile) {
   for (int i = 0; i < 12; ++i) manager->AddGold(1);
-  std::signal(SIGXFSZ, SIG_IGN);
+  const auto disposition = std::signal(SIGXFSZ, SIG_IGN);
   rlimit limit{1000, RLIM_INFINITY};
   setrlimit(RLIMIT_FSIZE, &limit);
   for (int i = 0; i < 12; ++i) manager->AddGold(1);
   limit.rlim_cur = RLIM_INFINITY;
   setrlimit(RLIMIT_FSIZE, &limit);
+  std::signal(SIGXFSZ, disposition);
 
   EXPECT_EQ(Saved()->Gold, 212);
   EXPECT_EQ(SaveFiles::ReadBackups().size(), SaveFiles::RingSize);

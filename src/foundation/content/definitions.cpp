@@ -79,14 +79,24 @@ void Database::Load() {
 }
 
 Definitions& Definitions::Get() {
-  static Definitions definitions{
-      .database = {ReadList<HeroDefinition>("heroes"), ReadList<ItemDefinition>("items"),
-                   ReadList<MonsterDefinition>("monsters"), ReadList<ChestDefinition>("chests"),
-                   ReadList<MiningDefinition>("minings")},
-      .boosterDatabase = {ReadList<BoosterDefinition>("boosters"),
-                          ReadList<BoosterProductPackDefinition>("boosterPacks")},
-      .storyModeDatabase = {ReadList<StoryModeDefinition>("story")},
-  };
+  std::optional<Definitions>& definitions = Read();
+  if (!definitions) {
+    definitions.emplace(Definitions{
+        .database = {ReadList<HeroDefinition>("heroes"), ReadList<ItemDefinition>("items"),
+                     ReadList<MonsterDefinition>("monsters"), ReadList<ChestDefinition>("chests"),
+                     ReadList<MiningDefinition>("minings")},
+        .boosterDatabase = {ReadList<BoosterDefinition>("boosters"),
+                            ReadList<BoosterProductPackDefinition>("boosterPacks")},
+        .storyModeDatabase = {ReadList<StoryModeDefinition>("story")},
+    });
+  }
+  return *definitions;
+}
+
+void Definitions::Reload() { Read().reset(); }
+
+std::optional<Definitions>& Definitions::Read() {
+  [[clang::no_destroy]] static std::optional<Definitions> definitions;
   return definitions;
 }
 

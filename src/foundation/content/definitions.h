@@ -80,6 +80,8 @@ struct BoosterDatabase {
 struct Definitions {
   /// Read on first use. Throws `engine::ContentError` for faulty content.
   static Definitions& Get();
+  /// Forgets what was read, as a new run does.
+  static void Reload();
 
   // Each gives null for an unknown identifier
   std::shared_ptr<const HeroDefinition> HeroWithID(int id) const { return database.heroes.WithID(id); }
@@ -92,6 +94,9 @@ struct Definitions {
   Database database;
   BoosterDatabase boosterDatabase;
   StoryModeDatabase storyModeDatabase;
+
+ private:
+  static std::optional<Definitions>& Read();
 };
 
 }  // namespace game
