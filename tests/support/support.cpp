@@ -10,6 +10,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/template.h"
+#include "support/debug_build.h"
 #include "yaml/yaml.h"
 
 namespace test {
@@ -31,6 +32,7 @@ class Isolation : public testing::EmptyTestEventListener {
     engine::FrameLoop::Shutdown();
     engine::Time::SetScale(1);
     engine::Input::Reset();
+    debugBuild = false;
     // A template may have been built from what the test added.
     if (engine::Content::DropAddedDocuments()) engine::Templates::Forget();
     std::error_code ignored;
