@@ -110,6 +110,9 @@ int GlDevice::TexturesPerBatch() const {
 }
 
 void GlDevice::Draw(const DrawList& list, Vec2 origin) {
+  // Another device on the same context may have bound its own arrays, or deleted them, since this one last drew.
+  glBindVertexArray(vertexArray);
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
   textures.Prepare(list);
   Upload(list);
 

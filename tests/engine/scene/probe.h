@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "engine/scene/template.h"
 
 namespace test {
@@ -55,5 +57,18 @@ class Probe : public engine::Component {
 inline Probe& MakeProbe(std::string name, engine::AnyObject parent = nullptr) {
   return engine::Object::Create(std::move(name), parent).Add<Probe>();
 }
+
+/// Each test begins with nothing heard and nothing attached, whatever the probes of the test before heard as they went.
+class ProbesStartClean : public testing::EmptyTestEventListener {
+  void OnTestStart(const testing::TestInfo&) override {
+    heard.clear();
+    Probe::on.clear();
+  }
+};
+
+inline const bool probesStartClean = [] {
+  testing::UnitTest::GetInstance()->listeners().Append(new ProbesStartClean);
+  return true;
+}();
 
 }  // namespace test
