@@ -9,8 +9,11 @@
 #include "platform/folders.h"
 #include "platform/local_settings.h"
 #include "platform/preferences.h"
+#include "platform/services/local/stand_in.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/analytics/events/common_event.h"
+#include "services/core/singleton.h"
+#include "services/plugins/plugin_manager.h"
 #include "yaml/yaml.h"
 
 namespace test {
@@ -30,6 +33,10 @@ class FreshRun : public testing::EmptyTestEventListener {
     platform::UseDefaultFolders();
     platform::Preferences::Reload();
     platform::LocalSettings::Reload();
+    // The services hold on to the stand-ins.
+    game::PluginManager::Reset();
+    quenmark::core::ForgetSingletons();
+    platform::ForgetStandIns();
   }
 };
 

@@ -51,6 +51,11 @@ void PluginManager::Init() {
   zarvo::common::utility::RoutineUtil::StartRoutine(InitRoutine(isUserChild));
 }
 
+void PluginManager::Reset() {
+  userId.clear();
+  starting = initialized = false;
+}
+
 void PluginManager::ApplyChanges() {
   if (!initialized) return;
   if (const auto ads = GameManager::AdManager()) ads->SetGdprConsent(AdsConsent());

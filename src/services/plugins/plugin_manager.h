@@ -14,6 +14,8 @@ class PluginManager {
 
   /// Does nothing once the start has begun.
   static void Init();
+  /// Forgets that the services were started, as a new run does.
+  static void Reset();
   static bool IsInitialized() { return initialized; }
   /// Passes changed consents on; does nothing until the start has finished.
   static void ApplyChanges();
