@@ -30,7 +30,7 @@ class Isolation : public testing::EmptyTestEventListener {
 
   void OnTestEnd(const testing::TestInfo&) override {
     engine::FrameLoop::Shutdown();
-    engine::Time::SetScale(1);
+    engine::FrameLoop::RewindClock();
     engine::Input::Reset();
     debugBuild = false;
     // A template may have been built from what the test added.

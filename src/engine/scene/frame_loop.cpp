@@ -75,6 +75,14 @@ void FrameLoop::Shutdown() {
   State().fixedDebt = 0;
 }
 
+void FrameLoop::RewindClock() {
+  Time::frame = 0;
+  Time::delta = Time::unscaledDelta = 0;
+  Time::scale = 1;
+  Time::now = 0;
+  Time::real = 0;
+}
+
 void FrameLoop::AdvanceClock(float seconds) {
   ++Time::frame;
   Time::unscaledDelta = seconds;

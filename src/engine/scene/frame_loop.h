@@ -23,6 +23,8 @@ class FrameLoop {
 
   /// Destroys every object, ends every routine and forgets the actions posted for the next frame.
   static void Shutdown();
+  /// Sets the frame clock back to where a run starts: no frame stepped, no time passed, and the scale 1.
+  static void RewindClock();
 
  private:
   static void AdvanceClock(float seconds);
