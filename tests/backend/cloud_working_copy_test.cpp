@@ -13,6 +13,13 @@ using Resolver = CloudWorkingCopy::ConflictResolver;
 
 class Cloud : public testing::Test {
  protected:
+  /// The server outlives a test, and the repository of the test before went with its data folder.
+  Cloud() {
+    server->simulatedLatency = 0;
+    server->simulateError = false;
+    server->Reload();
+  }
+
   /// Becomes that installation, and opens its folder.
   CloudWorkingCopy& On(const std::string& device, int dataVersion = 1) {
     platform::Preferences::SetString(InstallationInfo::PLAYERPREFS_KEY_INSTALLATION_ID, device);

@@ -1,5 +1,6 @@
 #include "game_support/game_support.h"
 
+#include "backend/http/hosts.h"
 #include "battle/quests/quest_definition.h"
 #include "engine/core/clock.h"
 #include "engine/scene/application.h"
@@ -37,6 +38,7 @@ class FreshRun : public testing::EmptyTestEventListener {
     game::PluginManager::Reset();
     quenmark::core::ForgetSingletons();
     platform::ForgetStandIns();
+    zarvo::common::http::Hosts::Forget();
   }
 };
 

@@ -37,6 +37,11 @@ void Hosts::BackOff(const std::string& host, DateTime until) {
   hostData[host] = {until.ToUtc(), SecondsUntil(until.ToUtc())};
 }
 
+void Hosts::Forget() {
+  const std::scoped_lock guard(lock);
+  hostData.clear();
+}
+
 void Hosts::DontBackOff(const std::string& host) {
   const std::scoped_lock guard(lock);
   hostData.erase(host);

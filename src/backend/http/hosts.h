@@ -13,6 +13,8 @@ class Hosts {
   static void BackOff(const std::string& host, DateTime until);
   static void DontBackOff(const std::string& host);
   static double GetBackOffSeconds(const std::string& host);
+  /// Forgets every host's failures, as a new run does.
+  static void Forget();
 };
 
 }  // namespace zarvo::common::http
