@@ -86,6 +86,7 @@ void GameManager::OnDestroy() {
   if (instance.Get() != this) return;
   Log::d("GameManager => OnDestroy");
   CombatLog::Destroy();
+  EndOnlineSettings();
   Log::close();
 }
 

@@ -153,6 +153,8 @@ class GameManager : public engine::Component {
   static bool SettingsValid();
   static void InitOnlineSettings();
   static void UpdateOnlineSettings();
+  /// They end with the manager that listens to them.
+  static void EndOnlineSettings();
   /// With whether the download succeeded.
   static inline engine::Event<bool> OnOnlineSettingsUpdated;
 

@@ -62,6 +62,8 @@ void GameManager::InitOnlineSettings() {
   onlineSettings->downloaded.Listen(instance, &SettingsDownloaded);
 }
 
+void GameManager::EndOnlineSettings() { onlineSettings.reset(); }
+
 void GameManager::UpdateOnlineSettings() {
   try {
     if (!onlineSettings) throw std::logic_error("the online settings are not set up");
