@@ -8,6 +8,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
 #include "engine/input/input.h"
+#include "engine/render/screen.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/template.h"
 #include "support/debug_build.h"
@@ -31,6 +32,7 @@ class Isolation : public testing::EmptyTestEventListener {
   void OnTestEnd(const testing::TestInfo&) override {
     engine::FrameLoop::Shutdown();
     engine::FrameLoop::RewindClock();
+    engine::Screen::Reset();
     engine::Input::Reset();
     debugBuild = false;
     // A template may have been built from what the test added.

@@ -27,11 +27,22 @@ class Screen {
   static void SetDpi(float value) { dpi = value; }
   /// In pixels of the present size; it keeps its share of the screen when that changes.
   static void SetSafeArea(const Box& area) { safeShare = Box{area.min / Size(), area.max / Size()}; }
+  /// Back to the screen that a run starts with, all of it safe.
+  static void Reset() {
+    width = StartWidth;
+    height = StartHeight;
+    dpi = StartDpi;
+    safeShare.reset();
+  }
 
  private:
-  static inline int width = 540;
-  static inline int height = 960;
-  static inline float dpi = 96;
+  static constexpr int StartWidth = 540;
+  static constexpr int StartHeight = 960;
+  static constexpr float StartDpi = 96;
+
+  static inline int width = StartWidth;
+  static inline int height = StartHeight;
+  static inline float dpi = StartDpi;
   static inline std::optional<Box> safeShare;
 };
 
