@@ -23,11 +23,16 @@
 #include "meta/main_menu.h"
 #include "meta/map/map_menu.h"
 #include "model/free_pouch.h"
+#include "model/hero.h"
+#include "model/hero_equip.h"
 #include "model/island.h"
 #include "model/key_chest.h"
 #include "model/level.h"
 #include "model/player.h"
 #include "model/player_manager.h"
+#include "model/team.h"
+#include "store/page/card_pack_presenter.h"
+#include "store/products/card_pack.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/popup_view.h"
 #include "ui/tab_bar/tab.h"
@@ -47,6 +52,8 @@ namespace {
 constexpr int MostIdleReactions = 60;
 /// Losses at one level before the player gives up on the campaign.
 constexpr int MostAttempts = 25;
+/// Losses at one level after which the player buys cards for its team.
+constexpr int LossesBeforeBuying = 2;
 /// The year that the player was born in: grown up in every country.
 constexpr std::string_view BirthYear = "2000";
 
@@ -150,7 +157,7 @@ bool Campaign::React() {
   if (FollowTutorial() || AnswerPopup()) return true;
   const Ref<MainMenu> menu = GameManager::MainMenu();
   if (!menu || !driver::IsVisible(menu->Host())) return false;
-  if (LookAfterTeam() || ClaimQuest() || OpenFreePouch()) return true;
+  if (LookAfterTeam() || ClaimQuest() || OpenFreePouch() || BuyDailyCards()) return true;
   if (menu->TabBar()->SelectedIndex() != GameManager::MapTab) {
     driver::TapOver(menu->TabBar()->tabBarMenu->GetTabBarButton(GameManager::MapTab)->Host());
     driver::Wait(1);
@@ -199,6 +206,35 @@ bool Campaign::OpenFreePouch() {
     return true;
   }
   pouchFailedAt = newWins;
+  return false;
+}
+
+bool Campaign::BuyDailyCards() {
+  model::Player& player = *GameManager::Player();
+  if (skill == Skill::Careless || !wantsCards) return false;
+  // One look after each loss, and none while the day's cards are those already looked over.
+  wantsCards = false;
+  if (cardsSeenUntil && GameManager::CurrentUTCTime() < *cardsSeenUntil) return false;
+  // The store deals a new day's cards as it opens.
+  if (!TurnTo(Tab::Store)) return false;
+  cardsSeenUntil = player.DailyCardsExpireTime;
+  const auto& members = player.Team->MemberHeroes;
+  for (const Ref<CardPackPresenter>& presenter : engine::Scenes::FindAll<CardPackPresenter>()) {
+    const auto pack = presenter->Pack();
+    const auto hero = presenter->Hero();
+    if (!pack || !hero || pack->HoldsCurrency() || player.BoughtCardPacks.at(pack->ID) > 0) continue;
+    if (std::ranges::none_of(members, [&](const auto& slot) { return slot->Hero() == hero; })) continue;
+    // A pack for gold comes card by card or whole; one for diamonds asks to be sure.
+    const bool gold = pack->IsPricedInGold();
+    if ((gold ? player.Gold : player.Diamonds) < pack->Cost) continue;
+    if (TapIfReachable(presenter->Host()) && TapIfThere(gold ? "BuyPackButton" : "PurchaseButton") &&
+        player.BoughtCardPacks.at(pack->ID) > 0) {
+      Note(engine::Format("bought the day's cards of {0} for {1}", hero->Definition()->fileName,
+                          gold ? "gold" : "diamonds"));
+      care.Forget();
+      return true;
+    }
+  }
   return false;
 }
 
@@ -284,10 +320,21 @@ void Campaign::ChooseBirthDate() {
 void Campaign::FightLevel() {
   const int level = GameManager::LevelState()->levelID;
   Tally& tally = tallies[level];
-  ++tally.attempts;
   const int turnsBefore = bot.Turns();
   const bool won = bot.Fight();
+  const auto record = GameManager::PlayerManager()->GetProgressLevel(level);
+  const int stars = record ? record->CompletedQuests() : 0;
+  // A level played again keeps the tally of the fights that first won it.
+  if (tally.won) {
+    if (won) care.Forget();
+    Note(won ? engine::Format("won level {0} again, {1} turns, {2} {3}", level, bot.Turns() - turnsBefore, stars,
+                              stars == 1 ? "star" : "stars")
+             : engine::Format("lost level {0} again", level));
+    return;
+  }
+  ++tally.attempts;
   if (!won) {
+    wantsCards = tally.attempts >= LossesBeforeBuying;
     if (tally.attempts == MostAttempts) {
       std::printf("stopped at level %d after %d attempts\n", level, tally.attempts);
       stoppedAt = level;
@@ -295,11 +342,11 @@ void Campaign::FightLevel() {
     return;
   }
   tally.turns = bot.Turns() - turnsBefore;
-  if (!tally.won && level < Config::TutorialMinLevel) ++newWins;
+  if (level < Config::TutorialMinLevel) ++newWins;
   care.Forget();
+  wantsCards = false;
   tally.won = true;
-  const auto record = GameManager::PlayerManager()->GetProgressLevel(level);
-  tally.stars = record ? record->CompletedQuests() : 0;
+  tally.stars = stars;
   Print(level, tally);
 }
 

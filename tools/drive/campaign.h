@@ -6,12 +6,13 @@
 
 #include "drive/autoplay.h"
 #include "drive/team_care.h"
+#include "engine/core/date_time.h"
 
 namespace drive {
 
 /// A player who goes through the campaign from wherever the record stands, by taps and drags on the real screens. It
 /// reads the record to decide, as a player remembers, and changes it only by playing: it answers the first questions,
-/// follows the tutorials, fights, opens chests, upgrades its heroes, replays for gold and waits for energy.
+/// follows the tutorials, fights, opens chests, upgrades its heroes, replays for stars and waits for energy.
 class Campaign {
  public:
   /// Stops once that level is won; without one, at the end of the world. A careless player takes any chain and never
@@ -66,6 +67,9 @@ class Campaign {
   bool ClaimQuest();
   /// In the store, once the free pouch has filled again.
   bool OpenFreePouch();
+  /// In the store, once a day while a level keeps beating the team: a pack of the day's cards of a member, for gold or
+  /// diamonds.
+  bool BuyDailyCards();
   /// Turns the main menu to that tab. False when it did not turn.
   bool TurnTo(int tab) const;
 
@@ -78,6 +82,11 @@ class Campaign {
   std::map<int, int> replays;
   /// Since the last gate opened.
   int replaysForGate = 0;
+  /// Whether the team has just lost, for the second time or more, at the level now being played, and so wants cards to
+  /// grow stronger.
+  bool wantsCards = false;
+  /// When the day's cards that were last looked over go; until then the store is not looked over again.
+  std::optional<engine::DateTime> cardsSeenUntil;
   /// The level that the player gave up on.
   std::optional<int> stoppedAt;
   /// How many levels had been won when a claim or the pouch last came to nothing; they are tried again after the next.
