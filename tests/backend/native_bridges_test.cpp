@@ -37,8 +37,12 @@ struct FakeDevice : NativeRuntime, NativeObject, std::enable_shared_from_this<Fa
 class Android : public testing::Test {
  protected:
   Android() { RunningPlatform::Set(PlatformKind::Android, device); }
-  /// Back to the desktop that the other tests run on.
-  ~Android() override { RunningPlatform::Set(PlatformKind::Linux); }
+  /// Back to the desktop that the other tests run on. What the device heard and answered may hold the device itself.
+  ~Android() override {
+    RunningPlatform::Set(PlatformKind::Linux);
+    device->calls.clear();
+    device->answers.clear();
+  }
 
   static void Tell(std::string_view object, std::string_view message, const std::string& text) {
     EXPECT_TRUE(engine::Scenes::Find(object)->SendMessage(message, text));
