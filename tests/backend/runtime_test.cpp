@@ -29,7 +29,8 @@ TEST(Waits, EndWithTheirConditionOrTheirUnpausedTime) {
   Wait::For(2)
       .ScaledSeconds()
       .PauseWhile([&] { return paused; })
-      .ThenInvoke({program, [&](const Wait::Config& wait) { timedOut = wait.DidTimeout(); }})
+      .ThenInvoke(
+          Callback<const Wait::Config&>{program, [&](const Wait::Config& wait) { timedOut = wait.DidTimeout(); }})
       .StartRoutine();
   test::Wait(1);
   paused = true;
@@ -39,6 +40,16 @@ TEST(Waits, EndWithTheirConditionOrTheirUnpausedTime) {
   EXPECT_FALSE(timedOut);
   test::Wait(0.2f);
   EXPECT_TRUE(timedOut);
+
+  // Of two callbacks, the one without an argument runs alone.
+  std::string called;
+  Wait::For(0.5f)
+      .UnscaledSeconds()
+      .ThenInvoke(Callback<const Wait::Config&>{program, [&] { called += "with "; }})
+      .ThenInvoke(Callback<>{program, [&] { called += "without "; }})
+      .StartRoutine();
+  test::Wait(1);
+  EXPECT_EQ(called, "without ");
 }
 
 TEST(ActionQueues, RunStepsInTurnIncludingLateOnes) {

@@ -215,7 +215,7 @@ TEST_F(Events, ASessionSurvivesOnlyAShortPause) {
   EXPECT_EQ(TakeEvents(), "2SessionStopped ");
 }
 
-TEST_F(Events, FilesWaitOutTemporaryFailuresAndARefusalEndsAllSending) {
+TEST_F(Events, FilesWaitOutTemporaryFailuresAndARefusalEndsSendingAfterItsPass) {
   server.Answer(500);
   for (int i = 0; i < 3; ++i) PauseFor(1);
   const auto postsInAPass = [&] {
@@ -230,8 +230,13 @@ TEST_F(Events, FilesWaitOutTemporaryFailuresAndARefusalEndsAllSending) {
   server.Answer(404);
   Flush();
   EXPECT_TRUE(events.SendDisabled());
-  EXPECT_EQ(server.Take().size(), 1u);
-  EXPECT_EQ(Queued(), 2u);
+  EXPECT_EQ(server.Take().size(), 3u);
+  EXPECT_EQ(Queued(), 0u);
+
+  PauseFor(1);
+  Flush();
+  EXPECT_EQ(server.Take().size(), 0u);
+  EXPECT_EQ(Queued(), 1u);
 }
 
 TEST_F(Events, AnExpiredSessionIsDroppedWhole) {

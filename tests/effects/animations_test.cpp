@@ -91,7 +91,11 @@ TEST_F(Animations, APanelThatJumpsTwiceLandsInItsPlace) {
   test::Wait(0.2f);
   EXPECT_GT(panel->Rect().AnchoredPosition().y, 80);
   panel->Animate();
-  test::Wait(1);
+  // Landed, it wobbles: its scale shakes one way while it shrinks the other.
+  test::Wait(0.6f);
+  const Vec2 wobble = panel->Host().LocalScale();
+  EXPECT_NE(wobble.x, wobble.y);
+  test::Wait(0.4f);
   EXPECT_EQ(panel->Rect().AnchoredPosition(), Vec2(4, 9));
   EXPECT_EQ(panel->Host().LocalScale(), Vec2(1));
 }

@@ -87,14 +87,16 @@ TEST(Backdrop, ALevelAlwaysHasTheSameIslands) {
   EXPECT_NE(describe(7), describe(8));
 }
 
-TEST(Backdrop, ASecondTryAtALevelDrawsOtherChancesThanTheFirst) {
+TEST(Backdrop, ALevelSeedsTheGeneralSourceWithItsNumber) {
   const auto drawsAfterSetting = [] {
     MakeBackdrop(7);
     std::vector<std::uint32_t> draws(4);
     for (std::uint32_t& draw : draws) draw = Random().Next();
     return draws;
   };
-  EXPECT_NE(drawsAfterSetting(), drawsAfterSetting());
+  const std::vector<std::uint32_t> first = drawsAfterSetting();
+  Random() = RandomSource(99);
+  EXPECT_EQ(drawsAfterSetting(), first);
 }
 
 TEST(Backdrop, EveryWaveIsFoughtInTheSamePlace) {

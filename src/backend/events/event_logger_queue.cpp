@@ -60,17 +60,19 @@ void EventLogger::Send(float maximumSendTime, float requestTimeWindow) {
 }
 
 Routine EventLogger::SendRoutine(Callback<> onComplete) {
+  if (sendDisabled) {
+    onComplete();
+    co_return;
+  }
   // The first wait lets the rest of this frame's events join the same file.
-  if (!sendDisabled) co_await engine::Until([this] { return !IsSending(); });
-  if (!sendDisabled) {
-    QueueCurrentEvents();
-    const auto hold = sending.Raise();
-    for (const Path& file : FilesToSend()) {
-      const http::RequestPtr request = CreateRequestFor(file);
-      if (!request) continue;
-      co_await http::WebClient::SendRequestAsync(request);
-      if (!ProcessResponse(*request, file)) break;
-    }
+  co_await engine::Until([this] { return !IsSending(); });
+  QueueCurrentEvents();
+  const auto hold = sending.Raise();
+  for (const Path& file : FilesToSend()) {
+    const http::RequestPtr request = CreateRequestFor(file);
+    if (!request) continue;
+    co_await http::WebClient::SendRequestAsync(request);
+    if (!ProcessResponse(*request, file)) break;
   }
   onComplete();
 }
@@ -124,12 +126,12 @@ bool EventLogger::ProcessResponse(const http::Request& request, const Path& file
   const http::ResponsePtr response = request.GetResponse();
   if (!response) return false;
   if (!response->headers["Retry-After"].empty()) return true;
-  if (std::ranges::count(PermanentStatuses, response->status) > 0) {
-    sendDisabled = true;
-    logger.Log("Unexpected response from server, disabling logging for this session.");
-    platform::DeleteFile(file);
-  }
-  return false;
+  if (std::ranges::count(PermanentStatuses, response->status) == 0) return false;
+  // The pass goes on with the files after it; only sends started from now on end at once.
+  sendDisabled = true;
+  logger.Log("Unexpected response from server, disabling logging for this session.");
+  platform::DeleteFile(file);
+  return true;
 }
 
 }  // namespace zarvo::common::backend

@@ -19,6 +19,8 @@ bool ApplicationState::IsPaused() {
   return state && state->isPaused;
 }
 
+bool ApplicationState::IsQuitting() { return isQuitting || !Instance(); }
+
 bool ApplicationState::HasFocus() {
   const ApplicationState* state = Instance();
   return state && state->hasFocus;
@@ -26,11 +28,12 @@ bool ApplicationState::HasFocus() {
 
 ApplicationState* ApplicationState::Instance() {
   PlayMode::Require("Can only be used in play mode");
+  if (instance) return instance.Get();
   if (isQuitting) {
     logger.LogWarning("Cannot create instance while quitting");
     return nullptr;
   }
-  if (!instance) instance = CreateLastingComponent<ApplicationState>("ApplicationState");
+  instance = CreateLastingComponent<ApplicationState>("ApplicationState");
   return instance.Get();
 }
 

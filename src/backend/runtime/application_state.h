@@ -5,8 +5,8 @@
 
 namespace zarvo::common::utility {
 
-/// The application's pauses, focus and end, for listeners that are not components. Once it is quitting, new listeners
-/// are ignored.
+/// The application's pauses, focus and end, for listeners that are not components. Once it is quitting no relay is
+/// made any more, and listeners that find none are ignored.
 class ApplicationState final : public engine::Component {
  public:
   static engine::Subscription OnPaused(Callback<> listener) { return Subscribe(&ApplicationState::paused, listener); }
@@ -19,10 +19,10 @@ class ApplicationState final : public engine::Component {
 
   static bool IsPaused();
   static bool HasFocus();
-  static bool IsQuitting() { return Instance() == nullptr; }
+  static bool IsQuitting();
 
  private:
-  /// Null once the application is quitting.
+  /// Null when there is none and the application is quitting.
   static ApplicationState* Instance();
   static engine::Subscription Subscribe(engine::Event<> ApplicationState::* event, const Callback<>& listener);
 

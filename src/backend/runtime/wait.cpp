@@ -11,11 +11,14 @@ struct Wait::Config::State {
   TimeOption timeOption = TimeOption::ScaledTime;
   std::function<bool()> whileCondition;
   std::function<bool()> pauseWhileCondition;
-  Callback<const Config&> thenInvoke;
+  Callback<> thenInvokeAction;
+  Callback<const Config&> thenInvokeActionWithConfig;
   bool didTimeout = false;
   bool isDone = false;
 
-  double Now() const { return timeOption == TimeOption::UnscaledTime ? engine::Time::Real() : engine::Time::Now(); }
+  float Now() const {
+    return static_cast<float>(timeOption == TimeOption::UnscaledTime ? engine::Time::Real() : engine::Time::Now());
+  }
 };
 
 Wait::Config::Config() : state(std::make_shared<State>()) {}
@@ -35,8 +38,13 @@ Wait::Config Wait::Config::PauseWhile(std::function<bool()> condition) const {
   return *this;
 }
 
+Wait::Config Wait::Config::ThenInvoke(Callback<> action) const {
+  state->thenInvokeAction = std::move(action);
+  return *this;
+}
+
 Wait::Config Wait::Config::ThenInvoke(Callback<const Config&> action) const {
-  state->thenInvoke = std::move(action);
+  state->thenInvokeActionWithConfig = std::move(action);
   return *this;
 }
 
@@ -50,16 +58,40 @@ bool Wait::Config::DidTimeout() const { return state->didTimeout; }
 
 Routine Wait::Config::Run(Config config) {
   State& wait = *config.state;
-  double elapsed = 0;
-  while (!wait.didTimeout && (!wait.whileCondition || wait.whileCondition())) {
-    const double before = wait.Now();
+  const float start = wait.Now();
+  float now = start;
+  double totalPaused = 0;
+  double currentPause = 0;
+  // 0 stands for no pause running.
+  float pauseStart = wait.pauseWhileCondition && wait.pauseWhileCondition() ? start : 0;
+  while (!wait.whileCondition || wait.whileCondition()) {
     co_await engine::NextFrame();
-    if (wait.time <= 0 || (wait.pauseWhileCondition && wait.pauseWhileCondition())) continue;
-    elapsed += wait.Now() - before;
-    wait.didTimeout = elapsed > wait.time;
+    if (wait.time <= 0) continue;
+    if (wait.pauseWhileCondition) {
+      const float previous = now;
+      now = wait.Now();
+      if (wait.pauseWhileCondition()) {
+        if (pauseStart == 0) pauseStart = previous;
+        currentPause = now - pauseStart;
+      } else if (pauseStart > 0) {
+        totalPaused += currentPause;
+        currentPause = 0;
+        pauseStart = 0;
+      }
+    } else {
+      now = wait.Now();
+    }
+    if (now - start - (totalPaused + currentPause) > wait.time) {
+      wait.didTimeout = true;
+      break;
+    }
   }
   wait.isDone = true;
-  std::exchange(wait.thenInvoke, {})(config);
+  if (wait.thenInvokeAction) {
+    std::exchange(wait.thenInvokeAction, {})();
+  } else {
+    std::exchange(wait.thenInvokeActionWithConfig, {})(config);
+  }
 }
 
 Wait::Config Wait::TimeConfig::On(TimeOption clock) const {

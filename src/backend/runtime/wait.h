@@ -13,7 +13,7 @@ namespace zarvo::common::utility {
 
 /// A wait that is put together and then started, once:
 ///
-///   Wait::For(2).UnscaledSeconds().ThenInvoke({this, &Door::Close}).StartRoutine();
+///   Wait::For(2).UnscaledSeconds().ThenInvoke(Callback<>{this, &Door::Close}).StartRoutine();
 class Wait {
  public:
   enum class TimeOption { ScaledTime, UnscaledTime };
@@ -29,7 +29,8 @@ class Wait {
     Config While(std::function<bool()> condition) const;
     /// Time in which this holds does not count.
     Config PauseWhile(std::function<bool()> condition) const;
-    /// The function need not take the argument.
+    /// Of the two kinds of callback, only the one without an argument is called when both are set.
+    Config ThenInvoke(Callback<> action) const;
     Config ThenInvoke(Callback<const Config&> action) const;
 
     RoutineHandle StartRoutine() const;

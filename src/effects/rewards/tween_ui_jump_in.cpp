@@ -39,7 +39,7 @@ void TweenUIJumpIn::Animate() {
                 .Append(Hop(end, secondJumpHeight, secondJumpTime))
                 .Insert(fadeDelay, tween::Fade(canvasGroup, 1, fadeTime))
                 .Insert(fadeDelay, tween::Scale(canvasGroup, 1, scaleTime))
-                .Insert(fadeDelay + jumpTime, tween::PunchScale(canvasGroup, Vec2(0.05f), secondJumpTime, 1));
+                .Insert(fadeDelay + jumpTime, tween::ShakeScale(canvasGroup, secondJumpTime, Vec2(0.05f), 1, 0));
 }
 
 Tween TweenUIJumpIn::Hop(Vec2 end, float height, float seconds) const {

@@ -35,9 +35,10 @@ void Background::SetInWorld(int level) {
   if (const auto ground = bgBottom->Get<SpriteRenderer>(); ground && assets) ground->SetSprite(assets->BGBottom);
   FitToSafeArea();
   AlignBackgroundTop();
-  // From a source of its own, so that what follows in the fight is not drawn the same on every try.
-  RandomSource random(level);
-  ArrangeIslands(random);
+  // The level's number seeds the general source, so that a level always stands on the same islands; whatever draws
+  // from that source later in the level goes on from there.
+  Random() = RandomSource(level);
+  ArrangeIslands(Random());
 }
 
 void Background::FitToSafeArea() const {

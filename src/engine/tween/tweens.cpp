@@ -86,6 +86,14 @@ Tween Punch(AnyObject object, Channel channel, Vec2 punch, float seconds, int vi
                 [=](int index) { return index % 2 == 0 ? punch : -punch * Clamp01(elasticity); });
 }
 
+Tween Shake(AnyObject object, Channel channel, float seconds, Vec2 strength, int vibrato, float randomness) {
+  float heading = CosmeticRandom().Range(0.f, 360.f);
+  return Swings(object, channel, seconds, vibrato, Ease::Linear, [&](int) {
+    heading += 180 + CosmeticRandom().Range(-randomness, randomness);
+    return Direction(heading) * strength;
+  });
+}
+
 }  // namespace
 
 Tween Move(AnyObject object, Vec2 to, float seconds) { return Towards(object, WorldPosition, to, seconds); }
@@ -144,11 +152,10 @@ Tween PunchRotation(AnyObject object, float degrees, float seconds, int vibrato,
 }
 
 Tween ShakePosition(AnyObject object, float seconds, Vec2 strength, int vibrato, float randomness) {
-  float heading = CosmeticRandom().Range(0.f, 360.f);
-  return Swings(object, LocalPosition, seconds, vibrato, Ease::Linear, [&](int) {
-    heading += 180 + CosmeticRandom().Range(-randomness, randomness);
-    return Direction(heading) * strength;
-  });
+  return Shake(object, LocalPosition, seconds, strength, vibrato, randomness);
+}
+Tween ShakeScale(AnyObject object, float seconds, Vec2 strength, int vibrato, float randomness) {
+  return Shake(object, LocalScale, seconds, strength, vibrato, randomness);
 }
 
 }  // namespace engine::tween

@@ -99,5 +99,6 @@ Tween PunchScale(AnyObject object, Vec2 punch, float seconds, int vibrato = 10, 
 Tween PunchRotation(AnyObject object, float degrees, float seconds, int vibrato = 10, float elasticity = 1);
 /// `randomness` is how many degrees each swing may stray from going straight back.
 Tween ShakePosition(AnyObject object, float seconds, Vec2 strength, int vibrato = 10, float randomness = 90);
+Tween ShakeScale(AnyObject object, float seconds, Vec2 strength, int vibrato = 10, float randomness = 90);
 
 }  // namespace engine::tween
