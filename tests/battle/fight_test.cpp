@@ -3,9 +3,14 @@
 #include "arena.h"
 #include "battle/combat_log.h"
 #include "battle/hud/top_bar.h"
+#include "effects/labels/floating_label.h"
+#include "effects/labels/floating_label_manager.h"
 #include "engine/core/clock.h"
 #include "engine/text/label.h"
+#include "engine/ui/image.h"
+#include "foundation/text/string_extensions.h"
 #include "model/level.h"
+#include "model/tutorial_progress.h"
 #include "platform/folders.h"
 #include "ui/popups/popup_manager.h"
 
@@ -195,6 +200,32 @@ TEST_F(Fight, AFullMeterThrowsTheSpecialStoneAndMakesTheEnemyHoldItsThrow) {
   EXPECT_EQ(blocks(), 0);
   PlayThree(StoneColor::Blue);
   EXPECT_EQ(blocks(), 1);
+}
+
+TEST_F(Fight, AThrowWithNowhereToLandIsStillAnnouncedButTeachesNothing) {
+  MonsterRules().blocks = {{.creation = 1, .asset = "Spiderweb"}};
+  Start("r r r r r", Dummy, [](model::Player& player) { player.TutorialProgress->EnemySpecials.clear(); });
+  for (const auto& tile : GameManager::Board()->Tiles()) tile->stone->SetFlag(BOFlags::Special);
+  TheEnemy().EndTurn();
+  std::vector<std::string> shown;
+  for (const auto& label : GameManager::FloatingLabelManager()->Host().GetAllInChildren<FloatingLabel>())
+    shown.push_back(label->text->Text());
+  EXPECT_THAT(shown, testing::Contains(StringExtensions::LocalizedString("Spiderweb")));
+  EXPECT_EQ(std::ranges::count_if(GameManager::Board()->Tiles(), &Tile::HasBlock), 0);
+  EXPECT_FALSE(GameManager::Tutorial()->IsEnemySpecialIntroduced(1));
+}
+
+TEST_F(Fight, BothBadgesOfAnEnemyAppearTogetherHalfASecondAfterItDoes) {
+  MonsterRules().immunity = StoneColor::Blue;
+  Start("r r r r r", "waves: [[{monster: 1, health: 1000, vulnerability: Red}]]");
+  Wait(1);
+  engine::Object& badge = *TheEnemy().Host().Find("View/Canvas/Bar/Badge");
+  badge.SetActive(false);
+  TheEnemy().ShowFirstWaveAnimation();
+  EXPECT_FALSE(badge.IsActive());
+  Wait(0.6f);
+  EXPECT_TRUE(badge.IsActive());
+  EXPECT_EQ(badge.Get<engine::Image>()->GetSprite().Name(), "fx-shield-broken");
 }
 
 TEST_F(Fight, ACrushedStoneStartsNoTurn) {

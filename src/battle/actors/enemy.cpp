@@ -12,6 +12,7 @@
 #include "effects/screen/fx_utils.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/skeleton.h"
+#include "engine/core/format.h"
 #include "engine/core/random.h"
 #include "engine/core/strings.h"
 #include "engine/render/sprite_renderer.h"
@@ -210,13 +211,13 @@ void Enemy::Stun(int turns) {
 void Enemy::RemoveStun() {
   Stunned = false;
   StunnedTurns = 0;
-  dirty = true;
   if (IsDead()) return;
   FXUtils::CameraShake(0.3f);
   ShowSnowBurst(snowSystem, *hBase->holderObj, 60, 100);
   if (skeletonAnim) skeletonAnim->SetStateTimeScale(1);
   SetTintColor(Color::White());
   BlinkCounter(currentTurn > 0);
+  hBase->textTurn->SetText(ToText(currentTurn));
 }
 
 }  // namespace game

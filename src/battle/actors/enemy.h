@@ -143,7 +143,7 @@ class Enemy : public Actor {
   void ShowHit(const Actor& instigator, HitFlags flags);
   void ShowDeath();
   void SetPoison(bool poison);
-  void Appear();
+  void ShowBadges();
   void ShowHelp();
   void ShowBadge(StoneColor colors, const engine::Sprite& frame);
   void BlinkCounter(bool first);

@@ -46,16 +46,18 @@ bool Enemy::WillAttack() {
 Routine Enemy::Attack(Ref<Actor> target) {
   hBase->animator->SetTrigger("Attack");
   PlayOnce("attack", 0.05f);
-  GameManager::Sound()->Play(attackSoundName);
-  GameManager::Sound()->Play(Sound::Enemy_ProjectileShot);
   const Vec2 from = Host().Position() + Chest;
   const Vec2 to = target->Host().Position() + Chest;
-  co_await Seconds(WindUp / (skeletonAnim ? skeletonAnim->TimeScale() : 1));
-
   const Ref<SpriteRenderer> shot = Object::Create("EnemyAmmo", this).Add<SpriteRenderer>();
+  shot->Host().SetPosition(from);
   shot->SetSprite(enemyProjectile);
   shot->SetSorting(SortingLayer::Stones, ProjectileOrder);
-  shot->Host().SetPosition(from);
+  shot->SetColor(Color::Clear());
+  GameManager::Sound()->Play(attackSoundName);
+  GameManager::Sound()->Play(Sound::Enemy_ProjectileShot);
+  co_await Seconds(WindUp / (skeletonAnim ? skeletonAnim->TimeScale() : 1));
+
+  shot->SetColor(Color::White());
   shot->Host().SetRotation(AngleOf(to - from) + ProjectileSlant);
   AnimUtil::Shoot(shot, to, ProjectileFlyTime).OnComplete(this, [this, shot, target] {
     GameManager::Sound()->Play(Sound::Enemy_ProjectileHit);
@@ -75,15 +77,19 @@ void Enemy::EndTurn() {
     CreateBlockEvery[i] = mustWait ? CreateBlockEvery[i] + 1 : creation;
     if (!mustWait) GameManager::Board()->IsSpecialBlock(asset) ? ThrowBlock(asset) : TriggerSpecialAttack(asset);
   }
-  if (StunnedTurns > 0 && --StunnedTurns == 0) RemoveStun();
+  if (StunnedTurns > 0) {
+    if (--StunnedTurns == 0) RemoveStun();
+    dirty = true;
+  }
 }
 
 void Enemy::ThrowBlock(const std::string& id) {
   Tween flight;
   const Ref<Tile> tile = GameManager::Board()->CreateSpecialBlock(id, [&flight](Tween thrown) { flight = thrown; });
-  if (!tile) return;
   GameManager::Battle()->PlayBlockLabelAnimation(id);
 
+  // The lesson points at the tile that the block landed on; without one it waits for a throw that lands.
+  if (!tile) return;
   const auto tutorial = GameManager::Tutorial();
   if (tutorial->IsEnemySpecialIntroduced(Identifier())) return;
   tutorial->SetEnemySpecialIntroduced(Identifier());

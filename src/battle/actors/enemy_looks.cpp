@@ -14,6 +14,7 @@
 #include "engine/anim/skeleton.h"
 #include "engine/core/format.h"
 #include "engine/core/random.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/text/label.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas_group.h"
@@ -57,9 +58,12 @@ void Enemy::PlayOnce(std::string_view animation, float mix) {
 }
 
 void Enemy::IdleAddAnimation() {
-  if (!skeletonAnim || IsDead() || skeletonAnim->AnimationName() == "attack" || !skeletonAnim->HasAnimation("idle_add"))
-    return;
-  PlayOnce("idle_add", 0.5f);
+  // A fallen enemy keeps its death pose.
+  if (!skeletonAnim || IsDead() || skeletonAnim->AnimationName() == "attack") return;
+  constexpr float Mix = 0.5f;
+  if (!skeletonAnim->HasAnimation("idle_add")) return skeletonAnim->SetAnimation("idle", true, Mix);
+  skeletonAnim->SetAnimation("idle_add", false, Mix);
+  skeletonAnim->QueueAnimation("idle", true, Mix);
   CallAfter(CosmeticRandom().Range(15.f, 25.f), {this, &Enemy::IdleAddAnimation});
 }
 
@@ -86,7 +90,7 @@ void Enemy::ShowHit(const Actor& instigator, HitFlags flags) {
   const float side = Host().Position().x - instigator.Host().Position().x;
   hBase->animator->SetTrigger(side > 0.5f ? "HitLeft" : side < -0.5f ? "HitRight" : "HitCenter");
 
-  if (Stunned) return;
+  if (!skeletonAnim || Stunned) return;
   PlayOnce("hit", 0);
   fadeSeq.Kill();
   fadeSeq = tween::Value(this, Color{1, 0, 0}, currentTintColor, 1.5f,
@@ -110,23 +114,27 @@ void Enemy::SetPoison(bool poison) {
   hBase->maskHPBar->SetColor(poison ? venom : healthBarColor);
 }
 
-void Enemy::Appear() {
-  SetUIEnabled(true);
-  BlinkCounter(currentTurn == 1);
-  GameManager::Sound()->Play(appearSoundName);
+void Enemy::ShowBadges() {
   ShowBadge(definition->immunity, hBase->shieldFrame);
   ShowBadge(Vulnerability, hBase->shieldBrokenFrame);
+}
+
+void Enemy::ShowFirstWaveAnimation() {
+  SetUIEnabled(true);
+  GameManager::Sound()->Play(appearSoundName);
+  ShowBadges();
   IdleAddAnimation();
 }
 
-void Enemy::ShowFirstWaveAnimation() { Appear(); }
-
 Tween Enemy::ShowEnemyIntroduction() {
-  Appear();
+  SetUIEnabled(true);
+  GameManager::Sound()->Play(appearSoundName);
   FXUtils::CameraShake(0.05f);
   ShowEnemyHealthBar(false);
   const Tween introduction =
       tween::Sequence(this).Append(hBase->nameLabel->Host().Get<GlyphLabelAnimation>()->Animate(0.75f));
+  IdleAddAnimation();
+  ShowBadges();
   return NeverAttacks() ? introduction.AppendCallback([this] { ShowHelp(); }) : introduction;
 }
 
@@ -168,7 +176,6 @@ void Enemy::ShowBadge(StoneColor colors, const Sprite& frame) {
   const Ref<Image> badge = hBase->shield;
   const Sprite stone =
       ContentManager::GetTemplate<BoardObject>(Format("Stone{0:D2}", StoneColorExt::ToInt(colors)))->sprite;
-  showImmunitySequence.Complete();
   showImmunitySequence =
       tween::Sequence(this)
           .AppendInterval(0.5f)
@@ -187,7 +194,6 @@ void Enemy::SetImmunityPulse(bool active) {
 }
 
 Ref<CritLabel> Enemy::PlayCritLabelAnimation(int dmg, std::string_view text) {
-  if (!hBase->canvasObj->IsActiveInHierarchy()) return nullptr;
   const auto label = ContentManager::GetItem<CritLabel>("CriticalStrikeText");
   label->text->SetText(Format(text, dmg));
   label->PlayAnimationAt(hBase->canvasObj,
@@ -217,6 +223,7 @@ Ref<Object> Enemy::ShowEffect(std::string_view name, Vec2 position) {
   const Ref<Object> effect = ContentManager::GetItem(name, hBase->holderObj);
   effect->SetLocalScale(0.75f);
   effect->SetLocalPosition(position);
+  for (const auto& renderer : effect->GetAllInChildren<SpriteRenderer>(Search::All)) renderer->SetSortingOrder(51);
   effect->DestroyAfter(1);
   return effect;
 }
