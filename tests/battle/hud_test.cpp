@@ -120,6 +120,8 @@ TEST_F(Hud, TheFirstLevelOfAnIslandRemindsOfItsQuestsForAFewSeconds) {
   engine::Object& box = *Bar().questReminderBox;
   ASSERT_TRUE(driver::StepUntil([&] { return Bar().questReminderText->GetColor().a == 1; }, 3));
   EXPECT_FLOAT_EQ(box.Rect().Width(), 130);
+  EXPECT_EQ(box.Get<engine::Image>()->GetColor(), engine::Color::White());
+  EXPECT_EQ(Bar().questReminderText->GetColor(), engine::Color::Black());
   ASSERT_TRUE(driver::StepUntil([&] { return box.Rect().Width() == 24; }, 4));
   driver::Wait(0.6f);
   EXPECT_FLOAT_EQ(box.Get<engine::Image>()->GetColor().a, 0);

@@ -115,9 +115,9 @@ void TopBar::ShowQuestReminder(bool visible) {
 Tween TopBar::PlayQuestReminder(bool visible) {
   RectTransform& box = questReminderBox->Rect();
   box.SetSize(visible ? ReminderClosed : ReminderOpen);
-  // Only the alpha moves: the paper and the ink keep the hues that the template gives them.
-  questReminderBoxImage->SetColor(questReminderBoxImage->GetColor().WithAlpha(visible ? 0 : 1));
-  questReminderText->SetColor(questReminderText->GetColor().WithAlpha(visible ? 0 : 1));
+  // White paper, black ink.
+  questReminderBoxImage->SetColor(Color::White().WithAlpha(visible ? 0 : 1));
+  questReminderText->SetColor(Color::Black().WithAlpha(visible ? 0 : 1));
 
   const Tween sequence = tween::Sequence(this);
   if (visible) {
@@ -144,9 +144,11 @@ void TopBar::SetVisible(bool visible) {
 
 void TopBar::ResetHearts(int heartCount) {
   if (std::ssize(hearts) != heartCount) {
-    for (const auto& heart : hearts) Destroy(heart);
-    hearts.clear();
-    for (const Ref<Object>& row : heartLayout->Children()) Destroy(row);
+    if (!hearts.empty()) {
+      for (const auto& heart : hearts) Destroy(heart);
+      hearts.clear();
+      for (const Ref<Object>& row : heartLayout->Children()) Destroy(row);
+    }
 
     Ref<Object> row;
     for (int i = 0; i < heartCount; ++i) {
