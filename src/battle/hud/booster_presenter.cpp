@@ -93,7 +93,7 @@ void BoosterPresenter::AddBooster(bool updatePresenter) {
 
 void BoosterPresenter::OnSelect() {
   // Away from a battle the slot only shows a booster.
-  if (!booster || selected || disabled || !GameManager::Board()) return;
+  if (!booster || !GameManager::Board()) return;
   Select();
   if (IsAvailable()) {
     UseBooster(false, [this](bool) { Unselect(); });
