@@ -106,11 +106,14 @@ TEST_F(QuestScreens, TheQuestsPopupFollowsTheProgressEverySecond) {
   EXPECT_EQ(Lines(*popup)[1], TheQuest(1).Description());
 }
 
-TEST_F(QuestScreens, PresentingAgainReplacesTheLines) {
+TEST_F(QuestScreens, PresentingAgainAddsLinesAfterThoseShownBefore) {
   const auto popup = GameManager::PopupManager()->PresentQuestsPopup(GameManager::CurrentLevel()->Quests, false, false);
+  const auto before = Lines(*popup);
   popup->Host().GetInChildren<QuestsPresenter>()->PresentQuests({Shared(1)}, false);
   driver::Step(2);
-  EXPECT_EQ(Lines(*popup), std::vector{TheQuest(1).GetDescription(false)});
+  auto expected = before;
+  expected.push_back(TheQuest(1).GetDescription(false));
+  EXPECT_EQ(Lines(*popup), expected);
 }
 
 TEST_F(QuestScreens, APanelHeldOpenShowsTheQuestsAndKeepsTheBoardStill) {

@@ -57,8 +57,6 @@ void QuestsPresenter::OnDestroy() {
 void QuestsPresenter::PresentQuests(const std::vector<model::Shared<model::Quest>>& quests, bool showProgress) {
   cachedQuests = quests;
   cachedPresenter.clear();
-  for (const Ref<Object>& old : shown) Destroy(old);
-  shown.clear();
   cachedShowProgress = showProgress;
   if (showProgress && !questRefresher.IsAlive()) {
     questRefresher = tween::Sequence(this)
@@ -68,11 +66,10 @@ void QuestsPresenter::PresentQuests(const std::vector<model::Shared<model::Quest
   }
 
   for (const auto& quest : quests) {
-    if (!cachedPresenter.empty()) shown.push_back(questSeparatorTemplate.Instantiate(contentView));
+    if (!cachedPresenter.empty()) questSeparatorTemplate.Instantiate(contentView);
     const Ref<QuestPresenter> line = lineTemplate.Instantiate(contentView);
     line->PresentQuest(*quest, showProgress, false);
     cachedPresenter.push_back(line);
-    shown.push_back(&line->Host());
   }
 }
 

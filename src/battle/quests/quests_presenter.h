@@ -25,7 +25,7 @@ class QuestsPresenter : public engine::Component {
  public:
   void Bind(engine::Fields& fields) override;
 
-  /// Replaces the lines shown before.
+  /// Adds a line for each quest; the refresh redraws only these.
   void PresentQuests(const std::vector<model::Shared<model::Quest>>& quests, bool showProgress);
   void RefreshQuests();
 
@@ -54,8 +54,6 @@ class QuestsPresenter : public engine::Component {
 
   std::vector<model::Shared<model::Quest>> cachedQuests;
   std::vector<engine::Ref<QuestPresenter>> cachedPresenter;
-  /// Lines and separators, for the next presentation to remove.
-  std::vector<engine::Ref<engine::Object>> shown;
   bool cachedShowProgress = false;
   engine::Tween questRefresher;
 };
