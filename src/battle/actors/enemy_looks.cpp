@@ -35,7 +35,7 @@ void Enemy::Update() {
   hBase->textHP->SetText(ToText(currentHealth));
   if (CanAttack()) hBase->textTurn->SetText(ToText(currentTurn));
   hBase->maskDMGBar->SetFillAmount(Share(currentHealth, Health));
-  // The bar that fills at a wave's start gives way to the first hit.
+  // The bar that fills at a wave's start gives way to the first chain or hit, or its filling would draw over them.
   if (projectedHealth < Health) healthBarSequence.Complete();
   hBase->maskHPBar->SetFillAmount(Share(projectedHealth, Health));
 }

@@ -59,6 +59,7 @@ void HeroSwitchPanel::Start() {
 }
 
 void HeroSwitchPanel::OnEnable() {
+  // Once a chain has been played the offer is over for the level, even if the panel is shown again.
   if (offerOver) return;
   const Ref<Board> board = GameManager::Board();
   if (!board) return;
