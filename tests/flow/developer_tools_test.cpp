@@ -6,6 +6,8 @@
 #include "flow/debug/cheats.h"
 #include "flow/debug/debug_log.h"
 #include "flow/debug/fps_display.h"
+#include "flow/game_state.h"
+#include "foundation/content/level_info.h"
 #include "foundation/core/utils_input.h"
 #include "game_support/game_support.h"
 #include "model/model.h"
@@ -56,6 +58,9 @@ TEST_F(DebugMenu, JunkInAnyFieldChangesNothing) {
     if (!entry->GetInChildren<engine::TextField>()) continue;
     // This one sets the present level again, which restarts the streak's clock.
     if (entry->Name() == "Level (0-3):") continue;
+    // These add nothing, but to a stock that may not have been kept yet.
+    if (entry->Name().starts_with("Add") && entry->Name().ends_with("Gem:")) continue;
+    if (entry->Name() == "Add DoubleRocket:") continue;
     for (const char* junk : {"", "-", "1-2", "nan"}) {
       Enter(entry->Name(), junk);
       EXPECT_TRUE(snapshot() == before) << entry->Name() << " " << junk;
@@ -99,6 +104,32 @@ TEST_F(DebugMenu, UnlocksUpToALevelAndClampsTheScale) {
   Enter("Unlock to level", "3");
   EXPECT_EQ(GameManager::PlayerManager()->LastLevel()->ID, 3);
   EXPECT_EQ(GameManager::Player()->Island, 1);
+
+  // Past the last level the island stops at the last one, which the store can still stock, and no
+  // tutorial level is won.
+  Open();
+  Enter("Unlock to level", "20000");
+  EXPECT_EQ(GameManager::PlayerManager()->LastLevel()->ID, GameManager::GameState().lastLevel);
+  EXPECT_EQ(GameManager::Player()->Island, Config::NumIslands);
+  for (const auto& [id, level] : GameManager::GameState().levels) {
+    if (level->IsTutorial()) EXPECT_FALSE(GameManager::PlayerManager()->IsLevelCompleted(id)) << id;
+  }
+  Open();
+  Enter("Unlock to level", "-8");
+  EXPECT_EQ(GameManager::Player()->Island, 0);
+}
+
+TEST_F(DebugMenu, AddsTheTypedBoostersWhateverTheirSign) {
+  Open();
+  const int id = Definitions::Get().BoosterWithStoneType(StoneType::BoosterEarthquakeGem)->identifier;
+  const auto stock = [id] { return GameManager::Player()->Boosters.Find(id); };
+  ASSERT_FALSE(stock());
+  Enter("Add EarthquakeGem:", "nan");
+  ASSERT_TRUE(stock());
+  EXPECT_EQ(*stock(), 0);
+  Enter("Add EarthquakeGem:", "5");
+  Enter("Add EarthquakeGem:", "-2");
+  EXPECT_EQ(*stock(), 3);
 }
 
 TEST_F(DebugMenu, OffersTheClosedGiftBoxesWhileAGiftIsDue) {

@@ -48,6 +48,8 @@ void UnlockAllLevels() {
 
 void UnlockToLevel(int lastLevelID) {
   const auto rules = GameManager::PlayerManager();
+  // The map cannot show an island below the first, nor the store one past the last: either would
+  // fail at every start from then on.
   lastLevelID = std::clamp(lastLevelID, 0, GameManager::GameState().lastLevel);
   for (const auto& [id, level] : GameManager::GameState().levels) {
     if (id > lastLevelID) break;
@@ -57,7 +59,8 @@ void UnlockToLevel(int lastLevelID) {
     rules->AddKeys(ClaimQuestKeys(*record));
   }
   CompleteAllTutorials();
-  GameManager::Player()->Island = (lastLevelID + Config::NumLevelPerIsland - 1) / Config::NumLevelPerIsland;
+  GameManager::Player()->Island =
+      lastLevelID / Config::NumLevelPerIsland + (lastLevelID % Config::NumLevelPerIsland != 0 ? 1 : 0);
 }
 
 void CompleteIslandQuests() {

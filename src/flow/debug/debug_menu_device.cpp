@@ -138,7 +138,7 @@ void DebugMenuPopoverContentView::AddSaveFileEntries() {
     AddButtonEntry(text, [text, change] {
       try {
         change(model::SaveFiles::Current());
-      } catch (const platform::IoError& error) {
+      } catch (const std::exception& error) {
         Log::LogException(text, error);
       }
     });

@@ -100,6 +100,7 @@ void DebugMenuPopoverContentView::AddPlayLevelEntries() {
   AddInputEntry("Level:", "Level ID", TextKind::Integer, [this](const std::string& text) {
     const auto id = ParseOrComplain(text);
     if (!id) return;
+    // Starting a level that is not in the table would build a battle from nothing.
     if (!GameManager::GetLevel(*id)) return Log::e("Error: There is no level %d", *id);
     GameManager::StartLevel(*id, true);
     popupView->Dismiss();
@@ -138,9 +139,7 @@ void DebugMenuPopoverContentView::AddBoosterEntries() {
   AddLabelEntry("\n==== BOOSTERS ====");
   for (const auto& [name, type] : Boosters) {
     AddAmountEntry(Format("Add {0}:", name), "Booster amount", Format("Debug -> Add Booster {0}", name),
-                   [type](int amount) {
-                     if (amount > 0) Rules().AddBooster(Definitions::Get().BoosterWithStoneType(type), amount);
-                   });
+                   [type](int amount) { Rules().AddBooster(Definitions::Get().BoosterWithStoneType(type), amount); });
   }
   AddButtonEntry("<color=red>Remove all boosters</color>", [] { Rules().ResetBoosters(); });
 }
@@ -197,7 +196,7 @@ void DebugMenuPopoverContentView::UpdateSlotButtons() {
   Log::d("Countdown? %@", Utils::FormatCountdownTime(login.SecondsTillOpening()));
   Log::d("TeethCollected? %@", login.TeethCollected);
   for (int slot = 0; slot < std::ssize(slotButtons); ++slot) {
-    // Only a closed box can take the next gift.
+    // Only a closed box can take the next gift: an opened one would only hand its gift out again.
     slotButtons[slot]->SetInteractable(login.CanBeOpened() && !login.IsGiftOpen(slot));
     Log::d("Slots[%@] = %@", slot, int{login.Slots.at(slot)});
   }

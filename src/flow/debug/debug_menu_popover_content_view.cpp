@@ -73,6 +73,8 @@ void DebugMenuPopoverContentView::AddAmountEntry(const std::string& labelText, c
 }
 
 void DebugMenuPopoverContentView::AddLevelEntry(const std::string& text, Action action) {
+  // The menu may outlive its level (a cheat that ends it, a loss behind the popup), and then the
+  // battle these entries reach is gone.
   AddButtonEntry(text, [action] {
     if (GameManager::Battle() && GameManager::Board() && GameManager::CurrentLevel()) action();
   });
@@ -115,7 +117,7 @@ void DebugMenuPopoverContentView::DebugGameplay() {
   if (GameManager::Player()->TutsPlayed < Config::MaxTutorialStep) {
     AddButtonEntry("Skip tutorial", [] {
       cheats::SkipTutorial();
-      SaveAndReloadScene();
+      Scenes::Load(Scenes::ActiveName());
     });
   }
 }
