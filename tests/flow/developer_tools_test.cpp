@@ -14,6 +14,8 @@
 #include "model/player_manager.h"
 #include "model/screens.h"
 #include "platform/device.h"
+#include "ui/popups/popup_manager.h"
+#include "ui/popups/popup_view.h"
 
 namespace game {
 namespace {
@@ -166,11 +168,17 @@ TEST(LogConsole, CountsShowsCopiesAndClears) {
   Tap("ShowLog");
   EXPECT_FALSE(Utils::InputEnabled());
   Tap("ClearLog");
-  engine::LogError("It broke");
-  Tap("It broke");
+  engine::LogError("It broke\nin two");
+  Tap("It broke\nin two");
   Tap("CopyMessage");
-  EXPECT_THAT(platform::Device::Clipboard(), StartsWith("It broke\n\n"));
+  EXPECT_THAT(platform::Device::Clipboard(), StartsWith("It broke\nin two\n\n"));
   EXPECT_EQ(driver::Until("Errors/Text").Get<engine::Label>()->Text(), "1");
+  // The menu opens behind the console, which stays open.
+  Tap("DebugMenu");
+  driver::Until("DebugMenuContent");
+  EXPECT_FALSE(Utils::InputEnabled());
+  GameManager::PopupManager()->Host().GetInChildren<PopupView>()->Dismiss(false);
+  test::Step(2);
   Tap("CloseLog");
   EXPECT_TRUE(Utils::InputEnabled());
 

@@ -91,7 +91,6 @@ bool DebugLog::IsOpen() const { return ActiveView->IsActive(); }
 void DebugLog::SetIsOpen(bool open) {
   ShowViews(open);
   Utils::SetInputEnabled(!open);
-  if (open) ScrollToNewest();
 }
 
 void DebugLog::ShowViews(bool open) {
@@ -120,12 +119,12 @@ DebugLog::Counter& DebugLog::CounterFor(LogType severity) {
 
 void DebugLog::AddLog(const LogEntry& message) {
   const auto row = rowTemplate.Instantiate(LogViewContentView);
-  row->Text->SetText(message.message.substr(0, message.message.find('\n')));
+  row->Text->SetText(message.message);
   row->Text->SetColor(GetColorForSeverity(message.type));
   row->Background->SetColor(nextRowIsDark ? DarkRow : LightRow);
   row->Button->OnClick.Listen(this, [this, message] { ShowLog(message); });
   nextRowIsDark = !nextRowIsDark;
-  if (IsOpen()) ScrollToNewest();
+  ScrollToNewest();
 }
 
 void DebugLog::ScrollToNewest() {
@@ -157,8 +156,6 @@ void DebugLog::MessageSelected() {
 void DebugLog::ShowDebug() {
   const auto popups = GameManager::PopupManager();
   if (!popups || popups->Host().GetInChildren<DebugMenuPopoverContentView>()) return;
-  // The console would hide the menu.
-  SetIsOpen(false);
   GameManager::MainMenu()->PresentDebugMenuPopup();
 }
 
