@@ -1,5 +1,6 @@
 #include "engine/core/clock.h"
 #include "engine/render/camera.h"
+#include "engine/ui/image.h"
 #include "foundation/core/utils_input.h"
 #include "model/player_manager.h"
 #include "platform/preferences.h"
@@ -119,6 +120,18 @@ TEST_F(PopupFramework, AChainOfFullScreenPopupsKeepsTheWorldHidden) {
   EXPECT_EQ(Camera::Main()->CullingMask(), 0u);
   Popups().DismissAllPopups();
   EXPECT_EQ(Camera::Main()->CullingMask(), everything);
+}
+
+TEST_F(PopupFramework, TheBoxGoesForAnOfferAndTheFramesOwnImageOnRequest) {
+  const auto frame = Popups().popupViewTemplate.Instantiate();
+  Image& own = frame->Host().Add<Image>();
+  const Ref<Image> box = frame->ContainerTransform().Get<Image>();
+  ASSERT_TRUE(box);
+  frame->DisablePopupBoxAndButton();
+  EXPECT_FALSE(own.Enabled());
+  EXPECT_TRUE(box->Enabled());
+  frame->PresentFrom(Popups(), false, {}, /*isOfferPopup=*/true);
+  EXPECT_FALSE(box->Enabled());
 }
 
 TEST_F(PopupFramework, TheCounterShowsTheTotalNotTheChange) {

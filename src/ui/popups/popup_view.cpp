@@ -85,7 +85,7 @@ void PopupView::SetCloseButtonVisible(bool visible) {
 }
 
 void PopupView::DisablePopupBoxAndButton() {
-  if (const Ref<Image> image = ContainerTransform().Get<Image>()) image->SetEnabled(false);
+  if (const Ref<Image> image = Host().Get<Image>()) image->SetEnabled(false);
 }
 
 void PopupView::SetCloseButtonActions(Action onPressed, Action onDismissed) {
@@ -96,7 +96,10 @@ void PopupView::SetCloseButtonActions(Action onPressed, Action onDismissed) {
 void PopupView::PresentFrom(PopupManager& popupManager, bool animated, Action onCompletion, bool isOfferPopup) {
   Object& container = ContainerTransform();
   if (!container.TryRect()) return;
-  if (isOfferPopup) DisablePopupBoxAndButton();
+  if (isOfferPopup) {
+    containerImageComponent = container.Get<Image>();
+    if (containerImageComponent) containerImageComponent->SetEnabled(false);
+  }
   onPopupDidAppear = std::move(onCompletion);
   Host().SetParent(popupManager, Keep::Local);
 

@@ -5,6 +5,7 @@
 namespace engine {
 class Button;
 class CanvasGroup;
+class Image;
 class LayoutGroup;
 }  // namespace engine
 
@@ -93,6 +94,8 @@ class PopupView : public engine::Component {
   bool IsTouchInside() const;
 
   engine::Ref<engine::CanvasGroup> canvasGroup;
+  /// The box of an offer popup, whose own art takes its place.
+  engine::Ref<engine::Image> containerImageComponent;
   Action onCloseButtonPressed;
   Action onPopupDismissedFromCloseButton;
   Action onPopupDidAppear;
