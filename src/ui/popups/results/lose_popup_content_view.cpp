@@ -21,7 +21,6 @@ using StringExtensions::LocalizedString;
 ENGINE_COMPONENT(LosePopupContentView);
 
 void LosePopupContentView::Bind(Fields& fields) {
-  fields("panel", panel);
   fields("chestImage", chestImage);
   fields("chestOverlayImage", chestOverlayImage);
   fields("ribbonLabel", ribbonLabel);
@@ -38,7 +37,6 @@ void LosePopupContentView::Bind(Fields& fields) {
 }
 
 void LosePopupContentView::PresentLoss(const model::Level& level, const ChestDefinition* chest, int gold) {
-  SetActive(panel, chest != nullptr || gold > 0);
   SetActive(chestImage, chest != nullptr);
   SetActive(chestOverlayImage, chest != nullptr);
   if (chest) chestImage->SetSprite(chest->Icon());
@@ -55,10 +53,13 @@ void LosePopupContentView::PresentLoss(const model::Level& level, const ChestDef
     tipLabel->SetText(Format(LocalizedString("tip"), LocalizedString(tip)));
   }
 
-  SetActive(goldContainer, gold > 0);
-  // The caption's rules go with it: without gold they would frame an empty space.
-  SetActive(rewardLabel->Host().Parent(), gold > 0);
-  if (gold > 0) goldLabel->SetText(Format("+{0}", gold));
+  if (gold > 0) {
+    goldLabel->SetText(Format("+{0}", gold));
+    SetActive(goldContainer, true);
+  } else {
+    SetActive(goldContainer, false);
+    rewardLabel->SetEnabled(false);
+  }
 }
 
 void LosePopupContentView::PlaySoundLost() { PlayInterfaceSound(Sound::Game_Round_Lost); }

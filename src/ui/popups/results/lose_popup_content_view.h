@@ -32,8 +32,6 @@ class LosePopupContentView : public engine::Component {
   void ShowContinue();
 
  private:
-  /// Hidden when the level lost neither a chest nor gold.
-  engine::Ref<engine::Object> panel;
   engine::Ref<engine::Image> chestImage;
   engine::Ref<engine::Image> chestOverlayImage;
   engine::Ref<engine::Label> ribbonLabel;

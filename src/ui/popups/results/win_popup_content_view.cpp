@@ -102,8 +102,6 @@ void WinPopupContentView::PresentWin(model::Shared<model::Level> won, model::Sha
   }
 
   SetActive(goldContainer, baseGold > 0);
-  // Without gold the caption would stand over an empty space: the tutorial's levels give a chest alone.
-  SetActive(rewardLabel->Host().Parent(), baseGold > 0);
   if (gold > 0 && goldLabel) goldLabel->SetText(Format("+{0}", baseGold));
   if (goldMultiplier > 1 && goldMultiplierLabel) {
     goldMultiplierLabel->SetText(Format("+{0}%", Utils::BonusMultiplierToPercent(goldMultiplier)));
