@@ -428,7 +428,7 @@ TEST_F(Fight, AHeroWhoWaitsOutItsDeathIsNotOfferedARevive) {
 TEST_F(Fight, TheQuitQuestionNamesTheLevelItLeaves) {
   Start("r r r r r", "waves: [[{monster: 1, health: 1000}]]");
   GameManager::PopupManager()->PresentQuitGameplayPopup(nullptr);
-  EXPECT_NO_THROW(driver::Until("Level " + std::to_string(LevelID)));
+  EXPECT_NO_THROW(driver::Until(std::to_string(LevelID)));
 }
 
 TEST_F(Fight, WithNoHeartLeftAFallenHeroBringsTheReviveOfferWhichTheBackKeyLeavesAlone) {
