@@ -69,6 +69,7 @@ std::string BoosterProductText(const std::string& name) {
 
 void GameManager::LogAnalyticsEvent(const std::string& id, const AnalyticsParameters& parameters) {
   if (id.empty()) return;
+  // The framework refuses events until it has started; a refusal must not cut short the step that reported one.
   try {
     quenmark::analytics::AnalyticsManager::Instance().LogEvent(id, parameters);
   } catch (const std::exception& error) {

@@ -3,9 +3,9 @@
 #include "backend/native/native.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/canvas.h"
 #include "flow/boot.h"
 #include "flow/game_manager.h"
-#include "flow/startup/loading_screen_preload.h"
 #include "foundation/core/log.h"
 #include "model/player_manager.h"
 #include "platform/device.h"
@@ -24,13 +24,6 @@ namespace {
 constexpr int DaysPerYear = 365;
 constexpr float SettingsTimeOutSeconds = 10;
 constexpr float ReturnToLevelSeconds = 2.5f;
-
-// How full the bar is after each stage
-constexpr float PlayerLoaded = 0.35f;
-constexpr float QuestionsAnswered = 0.6f;
-constexpr float CloudChecked = 1;
-
-void ShowProgress(float share) { Scenes::FindFirst<LoadingScreenPreload>()->ShowProgress(share); }
 
 int AgeOfConsent() {
   const auto found = Config::CoppaAge.find(zarvo::common::Native::DeviceCountry());
@@ -59,7 +52,6 @@ void LoadingScreen::Start() {
 }
 
 Routine LoadingScreen::Run() {
-  ShowProgress(PlayerLoaded);
   const bool hasBirthdate = DateTimeExtensions::IsValid(GameManager::Player()->Birthdate);
   Log::d("Player has birthdate? %@", hasBirthdate);
   if (!hasBirthdate) {
@@ -73,7 +65,6 @@ Routine LoadingScreen::Run() {
     co_await engine::Until([this] { return enteredGdprConsents; });
   }
 
-  ShowProgress(QuestionsAnswered);
   PluginManager::Init();
   GameManager::InitOnlineSettings();
   UpdateSaveGame();
@@ -139,9 +130,9 @@ void LoadingScreen::OnlineSettingsUpdated(bool success) {
 
 Routine LoadingScreen::LoadScene() {
   co_await engine::Until([this] { return syncingComplete; });
-  ShowProgress(CloudChecked);
   Log::d("Syncing complete ...");
   Log::d("Player was updated? %@", wasRestored);
+  const engine::Ref<engine::Canvas> canvas = GameManager::PopupCanvas();
 
   if (!wasRestored) {
     const bool hasGameScene = std::ranges::count(GameManager::LoadedScenes(), SceneNames::Game) > 0;
@@ -158,6 +149,7 @@ Routine LoadingScreen::LoadScene() {
   game.AllowActivation(false);
   co_await engine::Until([this] { return onlineSettingsComplete; });
   game.AllowActivation(true);
+  if (canvas) canvas->SetEnabled(true);
 }
 
 Routine LoadingScreen::ReturnToLevel() {

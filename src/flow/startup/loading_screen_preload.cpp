@@ -3,7 +3,6 @@
 #include "engine/core/format.h"
 #include "engine/core/random.h"
 #include "engine/scene/fields.h"
-#include "engine/tween/tweens.h"
 #include "engine/ui/event_system.h"
 #include "flow/boot.h"
 #include "foundation/text/localization.h"
@@ -15,14 +14,12 @@ using namespace engine;
 
 namespace {
 constexpr int Tips = 10;
-constexpr float BarSeconds = 0.4f;
 }  // namespace
 
 ENGINE_COMPONENT(LoadingScreenPreload);
 
 void LoadingScreenPreload::Bind(Fields& fields) {
   fields("hintLabel", hintLabel);
-  fields("progressFill", progressFill);
   fields("locale", locale);
 }
 
@@ -40,10 +37,5 @@ void LoadingScreenPreload::ShowTip() {
 }
 
 void LoadingScreenPreload::OnTrackingRequestCompleted() { sceneLoadOperation.AllowActivation(true); }
-
-void LoadingScreenPreload::ShowProgress(float share) {
-  tween::Kill(progressFill);
-  tween::Fill(progressFill, share, BarSeconds);
-}
 
 }  // namespace game
