@@ -101,6 +101,7 @@ engine::Routine GameManager::SubscribeToPushRoutine(engine::Callback<bool> callb
 
   const auto kinds = NotificationSubscription::Subscription() | backend::NotificationTypes::Announcements;
   co_await NotificationSubscription::SetSubscriptionAndCommit(kinds, plugin->RegistrationId());
+  // A commit that did not get through leaves the device unsubscribed, which is no success to report.
   if (NotificationSubscription::NeedsCommit()) co_return Refuse(callback, "Error: Subscribing to notification service");
 
   Log::d("Successfully registered to notification service");

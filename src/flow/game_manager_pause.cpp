@@ -22,6 +22,8 @@ constexpr int LongestPauseWithoutResync = 60;
 constexpr int PushListeningSeconds = 5;
 
 bool CanResync() {
+  // Without the game scene, or with a resync's own loading scenes still over it, there is nothing yet to bring up
+  // to date, and a second pass would load the start-up scenes twice.
   const bool gameIsUp = GameManager::MainCamera() && !Scenes::IsLoaded(SceneNames::Preload);
   return gameIsUp && GameManager::Player()->MaySync && !GameManager::Player()->IsInSpinWheel;
 }
