@@ -82,6 +82,8 @@ Ref<PopupView> PopupManager::PresentYesNoPopup(const std::string& title, const s
 void PopupManager::PresentToFewResourcesPopup(Action onConfirmation, const std::string& title,
                                               const std::string& description, Action onCancel) {
   const Popup popup = CreateTextPopup(title, description);
+  // The cancel waits for the dismissal alone, and a confirmation takes its place: as the close button's action too it
+  // would be heard twice, and after a confirmation a cancel would follow.
   AddTitleButton(popup, "shop_go", {this, [this, popup, onConfirmation] {
                                       HideCurrency();
                                       popup->SetOnDismiss(onConfirmation);
