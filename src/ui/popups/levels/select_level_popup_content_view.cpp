@@ -119,6 +119,7 @@ void SelectLevelPopupContentView::PresentWaves(const LevelInfo& level) {
     const EnemyWave& wave = level.waves[i];
     const int count = std::min(wave.num_enemies, static_cast<int>(wave.enemies.size()));
     if (count == 0 || wave.enemies[0].monsterID == HiddenMonsterID) continue;
+    // A card cannot show a monster that the definitions lack.
     if (!std::all_of(wave.enemies.begin(), wave.enemies.begin() + std::min(count, 2), IsKnown)) continue;
     if (count == 1) {
       last = monsterWaveCardTemplate.Instantiate(enemyContainer);
