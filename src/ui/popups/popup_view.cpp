@@ -154,8 +154,16 @@ void PopupView::Update() {
   const bool back = Utils::GetKeyUp(Key::Escape);
   if (!back && (!Utils::GetTouchUp() || IsTouchInside())) return;
 
-  Log::d(back ? "!!! DISMISS VIA ESCAPE !!!" : "!!! DISMISS VIA OUTSIDE TOUCH !!!");
-  if (const Ref<PopupManager> manager = GameManager::PopupManager()) manager->HideCurrency();
+  const auto hideCurrency = [] {
+    if (const Ref<PopupManager> manager = GameManager::PopupManager()) manager->HideCurrency();
+  };
+  if (back) {
+    hideCurrency();
+    Log::d("!!! DISMISS VIA ESCAPE !!!");
+  } else {
+    Log::d("!!! DISMISS VIA OUTSIDE TOUCH !!!");
+    hideCurrency();
+  }
   Dismiss();
 }
 
