@@ -173,6 +173,14 @@ TEST(LogConsole, CountsShowsCopiesAndClears) {
   Tap("CopyMessage");
   EXPECT_THAT(platform::Device::Clipboard(), StartsWith("It broke\nin two\n\n"));
   EXPECT_EQ(driver::Until("Errors/Text").Get<engine::Label>()->Text(), "1");
+  // Nor does an inactive console count or list what comes meanwhile.
+  GameManager::DebugLog()->Host().SetActive(false);
+  engine::LogError("Unheard");
+  test::Step(2);
+  GameManager::DebugLog()->Host().SetActive(true);
+  test::Step(2);
+  EXPECT_EQ(driver::Until("Errors/Text").Get<engine::Label>()->Text(), "1");
+  EXPECT_FALSE(driver::Find("Unheard"));
   // The menu opens behind the console, which stays open.
   Tap("DebugMenu");
   driver::Until("DebugMenuContent");

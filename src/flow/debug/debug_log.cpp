@@ -81,7 +81,9 @@ void DebugLog::Awake() {
   StopLevel();
 
   // A line may come from any thread, and from the middle of any engine call.
-  const auto deliver = [this](const LogEntry& message) { FrameLoop::Post({this, [this, message] { Log(message); }}); };
+  const auto deliver = [this](const LogEntry& message) {
+    if (currentlyEnabled) FrameLoop::Post({this, [this, message] { Log(message); }});
+  };
   std::ranges::for_each(EarlyLog(), deliver);
   sink.emplace(deliver);
 }
@@ -103,7 +105,6 @@ void DebugLog::StartLevel(int id) { LevelLabel->SetText(Format("Level {0}", id))
 void DebugLog::StopLevel() { LevelLabel->SetText(""); }
 
 void DebugLog::Log(const LogEntry& message) {
-  if (!IsActiveAndEnabled()) return;
   Counter& counter = CounterFor(message.type);
   counter.Set(counter.count + 1);
   AddLog(message);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <optional>
 #include <string>
 
@@ -41,6 +42,8 @@ class DebugLog : public engine::Component {
   };
 
   void Awake() override;
+  void OnEnable() override { currentlyEnabled = true; }
+  void OnDisable() override { currentlyEnabled = false; }
   void OnDestroy() override { sink.reset(); }
   void ShowViews(bool open);
 
@@ -81,6 +84,8 @@ class DebugLog : public engine::Component {
   /// What the detail view shows.
   std::string callstackString;
   std::optional<engine::LogListener> sink;
+  /// Lines that come while the console is inactive are dropped as they come, from whichever thread.
+  std::atomic<bool> currentlyEnabled = true;
 };
 
 }  // namespace game
