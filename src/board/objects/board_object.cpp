@@ -1,5 +1,7 @@
 #include "board/objects/board_object.h"
 
+#include <optional>
+
 #include "board/board.h"
 #include "board/surroundings.h"
 #include "effects/anim/anim_util.h"
@@ -13,10 +15,11 @@ namespace game {
 using namespace engine;
 
 /// A step of squash and stretch.
+/// Only falling and landing move the sprite up and down; every other step leaves its height.
 struct BoardObject::Pose {
   Vec2 scale;
   float seconds;
-  float y = 0;
+  std::optional<float> y;
   Ease ease = Ease::InOutSine;
 };
 
@@ -64,7 +67,7 @@ Tween BoardObject::Animate(BOAnimState newState, std::initializer_list<Pose> pos
     animation.Append(tween::Custom(this, pose.seconds, [this, pose]() -> tween::Painter {
                        const Object& body = SpriteTransform();
                        return [this, pose, scale = body.LocalScale(), y = body.LocalPosition().y](float progress) {
-                         ShowPose(Lerp(scale, pose.scale, progress), Lerp(y, pose.y, progress));
+                         ShowPose(Lerp(scale, pose.scale, progress), pose.y ? Lerp(y, *pose.y, progress) : y);
                        };
                      }).SetEase(pose.ease));
   }
@@ -90,7 +93,7 @@ void BoardObject::StopFall() {
   Animate(BOAnimState::Default, {{{1.17f, 0.9f}, 0.05f, -0.032f},
                                  {{0.86f, 1.08f}, 0.15f, 0.032f},
                                  {{1.08f, 0.97f}, 0.15f, -0.008f},
-                                 {{1, 1}, 0.15f}})
+                                 {{1, 1}, 0.15f, 0}})
       .AppendInterval(0.333f);
 }
 
@@ -114,16 +117,16 @@ void BoardObject::Select() {
 
 void BoardObject::Breathe() {
   animation.Kill();
-  Animate(BOAnimState::Selected, {{{1.041094f, 0.9596123f}, 0.4f, 0, Ease::OutQuad},
-                                  {{0.9597155f, 1.027745f}, 0.578f, 0, Ease::InOutQuad},
-                                  {{1, 1}, 0.33f, 0, Ease::InQuad}})
+  Animate(BOAnimState::Selected, {{{1.041094f, 0.9596123f}, 0.4f, {}, Ease::OutQuad},
+                                  {{0.9597155f, 1.027745f}, 0.578f, {}, Ease::InOutQuad},
+                                  {{1, 1}, 0.33f, {}, Ease::InQuad}})
       .SetLoops(Endless);
 }
 
 void BoardObject::Deselect() {
-  animation.Kill();
+  FinishAnimation();
   state = BOAnimState::Default;
-  ShowPose({1, 1}, 0);
+  for (Object* part : {&SpriteTransform(), &SpecialTransform()}) part->SetLocalScale(1);
 }
 
 Tween BoardObject::Throw(Vec2 from, float delay) {
@@ -135,7 +138,13 @@ Tween BoardObject::Throw(Vec2 from, float delay) {
 
 void BoardObject::KillAllAnimations() {
   throwSeq.Kill(true);
-  Deselect();
+  FinishAnimation();
+}
+
+void BoardObject::StandStill() {
+  animation.Kill();
+  state = BOAnimState::Default;
+  ShowPose({1, 1}, 0);
 }
 
 void BoardObject::Retire() {

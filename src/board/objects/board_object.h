@@ -84,6 +84,8 @@ class BoardObject : public engine::Component {
  protected:
   /// Ends its animations and its life.
   void Retire();
+  /// Upright and at rest on its cell, as it comes out of the pool.
+  void StandStill();
 
   engine::Ref<engine::SpriteRenderer> srenderer;
   engine::Ref<engine::SpriteRenderer> srenderer1;

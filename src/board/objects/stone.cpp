@@ -34,7 +34,7 @@ void Stone::OnEnable() {
   multiplier = 0;
   destroyedByBomb = false;
   SetDrawOrder(DrawOrder::Resting);
-  Deselect();
+  StandStill();
   SpriteTransform().SetLocalRotation(0);
   ShowSprite();
   UpdateMaterial();
