@@ -75,8 +75,8 @@ std::string TileGenerator::AssetName(StoneType type, StoneColor color, const Her
 
 Stone& TileGenerator::NewStoneAt(Tile& tile, Vec2 pos, StoneType type, StoneColor color, StoneColor limit,
                                  BOFlags modifiers, const Hero* hero) {
-  // A stone that copies the colours of a colour stone gets one of the level's.
-  if (!StoneColorExt::IsSingle(color)) color = RandomUtils::GenerateColorMask(limit);
+  // A set of colours names the template of its highest.
+  if (color == StoneColor::Null) color = RandomUtils::GenerateColorMask(limit);
   const std::string asset = AssetName(type, color, hero);
 
   Stone& stone = *GetFromPool(asset).Get<Stone>();

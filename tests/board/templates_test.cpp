@@ -53,6 +53,19 @@ TEST(Vocabulary, NamesFollowTheKindAndColour) {
   EXPECT_EQ(TileSideExt::Offset(TileSide::Left, 7), -7);
 }
 
+TEST(Generator, ASetOfColoursMakesTheStoneOfItsHighestAndOnlyNoColourIsDrawn) {
+  const test::Table table("r r r", StoneColor::Green);
+  Tile& tile = table.At(1, 0);
+  const auto make = [&](StoneColor color) -> const Stone& {
+    tile.stone->Remove(RMFlags::Immediately, -1);
+    return TileGenerator::NewStone(tile, StoneType::Normal, color, StoneColor::Green);
+  };
+  const Stone& mixed = make(StoneColor::Blue | StoneColor::Red);
+  EXPECT_EQ(mixed.color, StoneColor::Red);
+  EXPECT_EQ(mixed.Host().Get<PooledObject>()->asset, "Stone03");
+  EXPECT_EQ(make(StoneColor::Null).color, StoneColor::Green);
+}
+
 TEST(Templates, EveryHeroHasEachGradeOfItsSpecialStone) {
   for (int id = 1; id <= Config::NumberOfHeroes; ++id) {
     const auto hero = Definitions::Get().HeroWithID(id);
