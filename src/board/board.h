@@ -195,7 +195,6 @@ class Board : public engine::Component {
   void CreatePaddingTiles();
   void MakeTile(IntPosition cell, int idx, bool withBlock);
   engine::Vec2 CellCenter(IntPosition cell) const;
-  void CreateFrame();
   void BoardCreated();
 
   // board_selection.cpp

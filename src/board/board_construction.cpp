@@ -31,9 +31,6 @@ constexpr Placement ThinPlacement{0.85f, 0.11f};
 constexpr float OverlayWidth = 1800;
 constexpr float OverlayRowHeight = 151.2f;
 
-/// Behind the island's ground, so that it shows only where that ends.
-constexpr int PaddingOrder = -1000;
-
 }  // namespace
 
 void Board::CreateLevel(const LevelInfo& level) {
@@ -59,7 +56,6 @@ void Board::CreateBoard() {
 
   for (const TileInfo& info : tileInfos) CreateTile(info);
   CreatePaddingTiles();
-  CreateFrame();
   BoardCreated();
 }
 
@@ -100,12 +96,12 @@ void Board::CreateTile(const TileInfo& info) {
 
 void Board::CreatePaddingTiles() {
   if (width > LargestPaddedSize && height > LargestPaddedSize) return;
-  for (int depth = 1; depth <= 2; ++depth) {
-    for (int row = -1; row <= height + 1; ++row) {
-      const int look = (std::abs(row) + depth - 1) % 2;
-      MakeTile({-depth, height - 1 - row}, look, true);
-      MakeTile({width - 1 + depth, height - 1 - row}, look, true);
-    }
+  // Two columns on each side, from the row above the grid to the second row below it.
+  for (const auto [side, depth] : {std::pair(-1, 1), {-1, 2}, {1, 1}, {1, 2}}) {
+    const int x = side < 0 ? -depth : width - 1 + depth;
+    for (int row = -1; row <= height + 1; ++row) MakeTile({x, height - 1 - row}, (std::abs(row) + depth - 1) % 2, true);
+  }
+  for (const int depth : {1, 2}) {
     for (int x = 0; x < width; ++x) MakeTile({x, -depth}, (x + 1) % 2, true);
   }
   for (int x = 0; x < width; ++x) MakeTile({x, height}, (x + 1) % 2, false);
@@ -114,18 +110,6 @@ void Board::CreatePaddingTiles() {
 void Board::MakeTile(IntPosition cell, int idx, bool withBlock) {
   Tile& tile = NewTile("Tile_Padding", CellCenter(cell), withBlock ? idx : idx + 1);
   if (withBlock) TileGenerator::NewBlock(tile, StoneType::NonDestroyableBlock);
-  for (const auto& renderer : tile.Host().GetAllInChildren<SpriteRenderer>()) {
-    renderer->SetSorting(SortingLayer::Background, PaddingOrder);
-    // There is no ground above the grid.
-    renderer->SetEnabled(cell.y < height);
-  }
-}
-
-void Board::CreateFrame() {
-  // The template's parts are as large as their margins around a grid of no cells.
-  const Object& frame = Templates::Get("BoardFrame").Instantiate(this);
-  for (const auto& part : frame.GetAllInChildren<SpriteRenderer>())
-    part->SetSize(part->Size() + Vec2(width, height) * CellSize);
 }
 
 void Board::BoardCreated() {
