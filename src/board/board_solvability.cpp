@@ -120,9 +120,8 @@ bool Board::StartHintAnimation() {
   return started;
 }
 
-/// Goes by every tile, since a later search may have found another chain than the one that pulses.
 void Board::StopHintAnimation() {
-  for (const auto& tile : boardTiles) AnimResetHint(*tile);
+  for (const auto& tile : HintTiles()) AnimResetHint(*tile);
 }
 
 bool Board::AnimTriggerHint(const Tile& tile) {
