@@ -63,6 +63,7 @@ void Board::AnimateLine() {
   if (!lineTween.IsAlive()) {
     lineMaterial = lines.front()->SharedMaterial();
     const auto scroll = [this](Vec2 offset) { lineMaterial->textureOffset = offset; };
+    scroll({0, 0});
     lineTween = tween::Value(this, Vec2(0, 0), Vec2(-1, 0), 1, scroll).SetEase(Ease::Linear).SetLoops(Endless);
   }
   const LineLook& look = *std::ranges::find_if(LineLooks, [&](const auto& row) { return length < row.belowLength; });
