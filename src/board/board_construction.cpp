@@ -87,6 +87,7 @@ void Board::CreateTile(const TileInfo& info) {
   }
   tile.AddWalls(levels, *assets);
 
+  // The healer's potion counts among them: its template is a block.
   if (StoneTypeExt::IsBlock(info.type)) {
     TileGenerator::NewBlock(tile, info.type, info.modifiers);
   } else if (info.type != StoneType::Empty) {

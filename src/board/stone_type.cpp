@@ -1,6 +1,8 @@
 #include "board/stone_type.h"
 
+#include "battle/boosters/booster_manager.h"
 #include "engine/core/format.h"
+#include "flow/game_manager.h"
 #include "foundation/content/definitions.h"
 #include "foundation/text/string_extensions.h"
 
@@ -62,6 +64,8 @@ std::string ToMixedString(StoneType type) { return StringExtensions::LocalizedSt
 
 std::string ToAssetString(StoneType type, StoneColor color) {
   if (!IsBooster(type)) return engine::Format(KindOf(type).asset, StoneColorExt::ToInt(color));
+  if (const auto manager = GameManager::BoosterManager()) return manager->GetBoosterStoneAssetName(type);
+  // A board without a game around it, in tools and tests.
   const auto booster = Definitions::Get().BoosterWithStoneType(type);
   return booster ? booster->stoneTemplate : "";
 }

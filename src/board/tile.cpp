@@ -129,6 +129,7 @@ bool Tile::MultiplyStone(BoardObject* stone, int multiplier, bool baseLine) {
   SetMultiplier(*stone, multiplier, baseLine);
   if (stone->multiplier > 0) {
     Object& label = stone->SpecialText()->Host();
+    // Completed, since a punch ends where it began: one cut short would leave the label stretched for good.
     tween::Kill(label, true);
     tween::PunchScale(label, {0, 0.75f}, 0.2f, 2, 1);
   }

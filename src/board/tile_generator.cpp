@@ -120,6 +120,7 @@ Object& TileGenerator::GetFromPool(std::string_view asset) {
 }
 
 void TileGenerator::PutIntoPool(Object& object) {
+  // Pooled twice, one object would be handed out twice.
   if (!object.IsActive()) return;
   object.SetParent(poolFolder, Keep::Local);
   ResetPose(object);
