@@ -5,11 +5,15 @@
 #include "board/objects/stun_stone.h"
 #include "board/tutorial/board_tutorial.h"
 #include "board/tutorial/board_tutorial_tile.h"
+#include "engine/text/label.h"
 #include "foundation/content/content_manager.h"
+#include "foundation/text/local_text.h"
 #include "game_support/game_support.h"
+#include "heroes/tutorials/white_box_overlay.h"
 #include "model/hero.h"
 #include "model/hero_equip.h"
 #include "table.h"
+#include "ui/popups/popup_manager.h"
 
 namespace test {
 namespace {
@@ -187,6 +191,10 @@ TEST(Explanations, HoldTheBoardUntilATouchThatComesLateEnough) {
   driver::TapAt({10, 10});
   Wait(1);
   EXPECT_FALSE(board.BoardInputEnabled());
+  const auto boxes = GameManager::PopupManager()->Host().GetAllInChildren<WhiteBoxOverlay>();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_THAT(boxes[0]->textLabel->TextComponent()->Text(), testing::StartsWith("<color=#FE503A>"))
+      << "the title in the red stones' own tint";
   driver::TapAt({10, 10});
   Step(2);
   EXPECT_TRUE(board.BoardInputEnabled());

@@ -23,8 +23,6 @@ constexpr Vec2 HintBoxOffset{0, 0.75f};
 constexpr int EdgeColumns = 2;
 constexpr float PauseAfterThrow = 0.1f;
 constexpr float LeastReadingTime = 0.5f;
-/// The hint box is pale, and so are the stones' tints; a block has none.
-constexpr Color InkShade{0.62f, 0.55f, 0.62f};
 
 }  // namespace
 
@@ -33,9 +31,9 @@ void BoardTutorialTile::SetSpecialStone(Tween animationThrow, Ref<Tile> tile, st
   cell = std::move(tile);
   throwTween = std::move(animationThrow);
   showDelay = 0;
-  const Color titleColor = StoneColorExt::ToColor(cell->GetColor()) * InkShade;
   message = StringExtensions::LocalizedFormat("title_description_f", LocalizedString(titleKey),
-                                              LocalizedString(descriptionKey), titleColor.HexRgb());
+                                              LocalizedString(descriptionKey),
+                                              StoneColorExt::ToColor(cell->GetColor()).HexRgb());
   boxPosition = cell->Host().Position() + HintBoxOffset;
   const int column = cell->coord.x;
   boxOrientation = column < EdgeColumns                                   ? Orientation::BottomLeft
