@@ -43,6 +43,8 @@ class Hero : public Actor {
   std::vector<engine::Sprite> avatar;
   std::vector<engine::Sprite> avatarLocked;
   engine::Sprite specialDiamondGlow;
+  /// Of the lines and rings of its colour's bombs, and of its damage figures.
+  engine::Color heroColor;
 
   // From the team
   model::Shared<model::HeroEquip> Model;
@@ -258,7 +260,6 @@ class Hero : public Actor {
   engine::Sprite projectile;
   engine::Sprite chip;
   engine::Material heroMaterial;
-  engine::Color heroColor;
   float scale = 1.1f;
 
   int selected = 0;

@@ -74,7 +74,7 @@ void BombStone::ShowBlast(IntPosition pos) {
   const auto hero = GetHero();
   if (direction == BombDirection::Around) {
     if (!hero) return;
-    board.AnimateAroundBomb(StoneColorExt::ToHeroColor(hero->color), pos, direction);
+    board.AnimateAroundBomb(hero->heroColor, pos, direction);
     surroundings::PlaySound(Sound::Game_Bomb_Around);
     return;
   }
@@ -83,9 +83,7 @@ void BombStone::ShowBlast(IntPosition pos) {
   surroundings::PlaySound(vertical ? Sound::Game_Bomb_Vertical : Sound::Game_Bomb_Horizontal);
   const int before = vertical ? pos.y : pos.x;
   const int after = (vertical ? board.Height() : board.Width()) - 1 - before;
-  if (hero)
-    board.AnimateLineBomb(StoneColorExt::ToHeroColor(hero->color), pos, direction, std::min(width, after),
-                          std::min(width, before));
+  if (hero) board.AnimateLineBomb(hero->heroColor, pos, direction, std::min(width, after), std::min(width, before));
 }
 
 void BombStone::ActivateLabel() {
