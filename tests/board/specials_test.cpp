@@ -59,13 +59,32 @@ TEST(Bombs, SetEachOtherOffAndHitObstaclesOnce) {
   EXPECT_EQ(table.At(2, 1).JellyTurns(), 0);
 }
 
-TEST(Converters, RestoreANeighbourThatABombHeldWhenTheyPainted) {
+TEST(Converters, LeaveANeighbourThatIsHeldWhenTheyLeaveInTheirColour) {
   const Table table("b y b y/y b p b/r r@ r r|");
   table.Hold({{0, 0}, {1, 0}, {2, 0}, {3, 0}, {2, 0}});
   table.At(0, 1).stone->Selected(false);
   table.Hold({{1, 0}, {0, 0}});
-  EXPECT_EQ(table.Text(), "byby/ybpb/rRrR");
-  EXPECT_EQ(table.At(0, 1).stone->sprite, table.At(1, 2).stone->sprite);
+  EXPECT_EQ(table.Text(), "byby/rbpb/rRrR");
+  EXPECT_EQ(table.At(0, 1).stone->sprite, table.At(0, 0).stone->sprite);
+}
+
+TEST(DoubleRockets, ShowTheirFireAtTheChainsEndWhenTheyLieElsewhere) {
+  const auto effectsAt = [](const game::Tile& tile) {
+    return std::ranges::count_if(tile.Host().Children(), [](const auto& child) { return child->Name() == "Activate"; });
+  };
+  // In the chain, or hit by the rocket at the chain's end.
+  const std::pair<Cells, const char*> cases[] = {{{{1, 0}}, "by_y/yb_b/____"}, {{{2, 0}, {2, 2}}, "____/yb_b/____"}};
+  for (const auto& [rockets, left] : cases) {
+    const Table table("b y b y/y b y b/r r r p");
+    for (const auto cell : rockets) table.Put(cell.x, cell.y, StoneType::BoosterDoubleRocket);
+    drive::DragChain(table.board, BottomRow);
+    Wait(0.2f);
+    EXPECT_EQ(effectsAt(table.At(2, 0)), 1) << left;
+    EXPECT_EQ(effectsAt(table.At(rockets.back().x, rockets.back().y)), 0);
+    Wait(1);
+    EXPECT_EQ(effectsAt(table.At(2, 0)), 0) << "for a second";
+    EXPECT_EQ(table.Text(), left);
+  }
 }
 
 TEST(Earthquake, TakesSevenToNineStonesInRingsAndLeavesNoMultiplier) {

@@ -79,13 +79,14 @@ void BlastStone::ResetMultiplierOnTile(Tile& tile) const {
 void BlastStone::Activate(IntPosition pos, int selectedIndex) {
   parent->SetFlag(BOFlags::Booster);
   if (!Trigger()) return;
-  ShowBlast(pos);
+  Fire();
   const Area area = AreaAround(pos);
   SelectMultipliers(pos, area);
   for (const auto& tile : area) {
     tile->DeselectedByBomb();
     if (tile->stone && tile != parent->tile) Hit(*tile, selectedIndex);
   }
+  ShowBlast(pos);
 }
 
 bool BlastStone::StripCover(const Tile& tile, int selectedIndex) {

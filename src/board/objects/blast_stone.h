@@ -28,7 +28,9 @@ class BlastStone : public SpecialStone {
   virtual bool Multiplies() const { return true; }
   /// The tile holds an object.
   virtual void Hit(Tile& tile, int selectedIndex) = 0;
-  /// Before the area is hit.
+  /// Once it has been triggered, before the area is multiplied and hit.
+  virtual void Fire() {}
+  /// After the area has been hit.
   virtual void ShowBlast(IntPosition /*pos*/) {}
 
   /// Takes a layer off a ghosted or jellied stone, and returns whether it is one.

@@ -97,13 +97,9 @@ void ConverterStone::ResetColor(const Change& change) {
   Stone& stone = *change.stone;
   if (stone.Life() != change.life) return;
   if (change.addedMultiplier > 0) Tile::ResetMultiplier(&stone, -change.addedMultiplier);
-  if (!change.oldPaint) return;
+  if (!change.oldPaint || stone.IsFlagged(BOFlags::Selected)) return;
 
-  // A stone that a preview holds has charged the hero of the colour that it is losing.
-  const bool selected = stone.IsFlagged(BOFlags::Selected);
-  stone.Deselected();
   stone.Repaint(change.oldPaint->color, change.oldPaint->sprite, change.oldPaint->spriteSelected);
-  if (selected) stone.Selected(false);
   Punch(stone, -0.25f, 0.2f, 1);
 }
 

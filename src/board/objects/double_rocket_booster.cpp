@@ -36,11 +36,11 @@ void DoubleRocketBooster::Hit(Tile& tile, int selectedIndex) {
   }
 }
 
-/// The rockets start where the lines cross.
-void DoubleRocketBooster::ShowBlast(IntPosition pos) {
-  const Ref<Tile> crossing = GetBoard().GetTile(pos);
-  if (!fxActivate || crossing == parent->tile) return;
-  fxActivate->Instantiate(crossing).DestroyAfter(fxActivateDurationWhenNotLastSelection);
+/// Away from the chain's end, the rockets are seen to start there.
+void DoubleRocketBooster::Fire() {
+  const Ref<Tile> chainEnd = GetBoard().LastTileSelected();
+  if (chainEnd == parent->tile || !fxActivate) return;
+  fxActivate->Instantiate(chainEnd).DestroyAfter(fxActivateDurationWhenNotLastSelection);
   SetFxState(FxState::Idle);
 }
 

@@ -13,7 +13,7 @@ class DoubleRocketBooster : public BoosterStone {
   Area AreaAround(IntPosition pos) const override;
   bool Selects(const Tile& tile) const override;
   void Hit(Tile& tile, int selectedIndex) override;
-  void ShowBlast(IntPosition pos) override;
+  void Fire() override;
 
   float fxActivateDurationWhenNotLastSelection = 1;
 };
