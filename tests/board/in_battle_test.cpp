@@ -44,7 +44,14 @@ TEST(Flight, SendsACopyForEachStepOfAMultiplier) {
   std::pair<int, int> events;
   board.OnStoneToBeDestroyed.Listen(listener, [&] { ++events.first; });
   board.OnObjectDestroyed.Listen(listener, [&] { ++events.second; });
+  const engine::Label& label = *board.GetTile(1, 0)->stone->SpecialText();
+  std::vector<std::string> shown{label.Text()};
   drive::DragChain(board, BottomRow);
+  ASSERT_TRUE(StepUntil([&] {
+    if (label.Text() != shown.back()) shown.push_back(label.Text());
+    return events.second == 5;
+  }));
+  EXPECT_THAT(shown, testing::ElementsAre("x3", "x2", "x1", ""));
   drive::AwaitInput(board);
   EXPECT_EQ(events, std::pair(5, 5));
 }

@@ -108,6 +108,7 @@ void Stone::MatchNear() {
 void Stone::Uncover() {
   SetFlags((Flags() & ~BOFlags::Ghosted) | Chainable);
   ShowSprite();
+  // A ghosted stone always looks alive; once uncovered it must show whether its hero still is.
   UpdateMaterial();
   PlayFlipBook(srenderer1, "metal_explosion");
 }

@@ -59,8 +59,8 @@ class Stone : public BoardObject {
   void BreakClaw();
   void HitSurroundings();
   void FlyToHero(engine::Vec2 destination);
-  void FlyCopy(engine::Vec2 destination, float delay, int stillToLeave);
-  void Fly(const engine::Ref<engine::SpriteRenderer>& flyer, engine::Vec2 destination, float delay, int stillToLeave,
+  void FlyCopy(engine::Vec2 destination, float delay);
+  void Fly(const engine::Ref<engine::SpriteRenderer>& flyer, engine::Vec2 destination, float delay,
            std::function<void()> arrived);
   void PlayFlash(float seconds);
   void Shrink(engine::Object& part, float delay);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <charconv>
 
 #include "board/board.h"
 #include "board/draw_order.h"
@@ -29,6 +30,14 @@ constexpr float SpinSeconds = 1.5f;
 constexpr float FlashSeconds = 0.3f;
 constexpr float ShrinkSeconds = 0.25f;
 constexpr float HerolessActivationDelay = 1.25f;
+
+/// "x3" becomes "x2", and "x1" nothing.
+void CountDown(Label& label) {
+  const std::string_view text = label.Text();
+  int left = 0;
+  if (text.empty() || std::from_chars(text.data() + 1, text.data() + text.size(), left).ec != std::errc()) return;
+  label.SetText(left == 1 ? "" : Format(Utils::X_AMOUNT_FORMAT, left - 1));
+}
 
 }  // namespace
 
@@ -67,7 +76,10 @@ void Stone::ExecRemove(RMFlags how) {
   if (!destination) {
     Shrink(Host(), 0);
     if (IsHeroSpecial()) ActivateWithoutHero();
-  } else if (IsFlagged(BOFlags::RemoveInPlace)) {
+    return;
+  }
+  if (specialText) tween::Kill(specialText->Host(), true);
+  if (IsFlagged(BOFlags::RemoveInPlace)) {
     Shrink(SpriteTransform(), special ? std::max(0.f, special->RemoveInPlaceDelay() - ShrinkSeconds) : 0);
   } else {
     FlyToHero(*destination);
@@ -94,33 +106,31 @@ void Stone::HitSurroundings() {
 }
 
 void Stone::FlyToHero(Vec2 destination) {
-  if (specialText) tween::Kill(specialText->Host(), true);
   float delay = special ? special->RemoveFlyingDelay() : 0;
-  for (int copy = 0; copy < multiplier; ++copy, delay += FlightGap) FlyCopy(destination, delay, multiplier - copy);
-  Fly(srenderer, destination, delay, 0, [this] { End(); });
+  for (int copy = 0; copy < multiplier; ++copy, delay += FlightGap) FlyCopy(destination, delay);
+  Fly(srenderer, destination, delay, [this] { End(); });
 }
 
-void Stone::FlyCopy(Vec2 destination, float delay, int stillToLeave) {
+void Stone::FlyCopy(Vec2 destination, float delay) {
   const Ref<SpriteRenderer> copy = Object::Create("StoneCopy", tile).Add<SpriteRenderer>();
   copy->SetSprite(srenderer->GetSprite());
   GetBoard().StoneToBeDestroyed(*this);
   if (specialText) tween::PunchScale(specialText, {0, -0.5f}, 0.2f, 2, 1).SetDelay(delay);
-  Fly(copy, destination, delay, stillToLeave, [this, copy] {
+  Fly(copy, destination, delay, [this, copy] {
     GetBoard().StoneDestroyed(*this);
     Destroy(copy);
   });
 }
 
-void Stone::Fly(const Ref<SpriteRenderer>& flyer, Vec2 destination, float delay, int stillToLeave,
-                std::function<void()> arrived) {
+void Stone::Fly(const Ref<SpriteRenderer>& flyer, Vec2 destination, float delay, std::function<void()> arrived) {
   Object& body = flyer->Host();
   flyer->SetSorting(SortingLayer::Stones, DrawOrder::Flying);
   body.SetPosition(Host().Position());
   const float seconds = Distance(body.Position(), destination) / FlightSpeed;
   PlayFlash(seconds);
 
-  const auto countDown = [this, stillToLeave] {
-    if (specialText) specialText->SetText(stillToLeave > 0 ? Format(Utils::X_AMOUNT_FORMAT, stillToLeave) : "");
+  const auto countDown = [this] {
+    if (specialText) CountDown(*specialText);
   };
   const auto land = [&body, arrived = std::move(arrived)] {
     body.SetLocalScale(1);
