@@ -23,7 +23,6 @@ void SpecialBlock::Attach(BOFlags flags, int level) {
   parent = Host().Get<Block>();
   parent->special = this;
   parent->SetFlags(WithField(BOFlags::Block | flags, BOFlags::MatchesRequired, level));
-  parent->SetFlag(BOFlags::Breakable, level > 0);
 }
 
 void FallingBlock::Bind(Fields& fields) { fields("MatchesRequired", MatchesRequired); }
@@ -38,13 +37,17 @@ void NonFallingBlock::UpdateAssets() {
   // A block with an animation of its own has a look of its own too.
   if (!parent->destroyAnimation.empty()) return;
   const IslandAssets& look = *parent->Assets();
-  const std::vector<Sprite> levels{MatchesRequired == 0 ? look.BlockNSprite : Sprite(), look.Block1Sprite,
-                                   look.Block2Sprite, look.Block3Sprite};
-  if (MatchesRequired < std::ssize(levels)) parent->spritesLevels = levels;
+  switch (MatchesRequired) {
+    case 0: parent->spritesLevels = {look.BlockNSprite}; break;
+    case 1: parent->spritesLevels = {Sprite(), look.Block1Sprite}; break;
+    case 2: parent->spritesLevels = {Sprite(), look.Block1Sprite, look.Block2Sprite}; break;
+    case 3: parent->spritesLevels = {Sprite(), look.Block1Sprite, look.Block2Sprite, look.Block3Sprite}; break;
+    default: break;
+  }
 }
 
 void SpreadingBlock::OnEnable() {
-  Attach(BOFlags::Booster, 1);
+  Attach(BOFlags::Breakable | BOFlags::Booster, 1);
   surroundings::PlaySound(Sound::Game_BoxBreak_Egg);
 }
 

@@ -16,7 +16,7 @@ class SpecialBlock : public engine::Component {
   virtual void UpdateAssets() {}
 
  protected:
-  /// Joins the block and gives it these flags. Above level 0 it is breakable.
+  /// Joins the block and gives it these flags and its level.
   void Attach(BOFlags flags, int level);
 
   engine::Ref<Block> parent;
@@ -28,7 +28,7 @@ class FallingBlock : public SpecialBlock {
   void UpdateAssets() override;
 
  private:
-  void Awake() override { Attach(BOFlags::CanFall, MatchesRequired); }
+  void Awake() override { Attach(BOFlags::Breakable | BOFlags::CanFall, MatchesRequired); }
 
   int MatchesRequired = 1;
 };
@@ -39,7 +39,7 @@ class NonFallingBlock : public SpecialBlock {
   void UpdateAssets() override;
 
  private:
-  void Awake() override { Attach(BOFlags::None, MatchesRequired); }
+  void Awake() override { Attach(MatchesRequired == 0 ? BOFlags::None : BOFlags::Breakable, MatchesRequired); }
 
   /// 0 is unbreakable.
   int MatchesRequired = 1;
@@ -60,7 +60,7 @@ class HealthPotion : public SpecialBlock {
   void Triggered() override;
 
  private:
-  void Awake() override { Attach(BOFlags::Special | BOFlags::CanFall, 1); }
+  void Awake() override { Attach(BOFlags::Special | BOFlags::Breakable | BOFlags::CanFall, 1); }
 };
 
 }  // namespace game

@@ -67,8 +67,6 @@ void Stone::ExecRemove(RMFlags how) {
   if (HasAny(how, RMFlags::Immediately)) return ReturnToPool();
   if (IsFlagged(BOFlags::Clawed)) return BreakClaw();
 
-  // A later special's preview may have set it wobbling again since the request.
-  KillAllAnimations();
   HitSurroundings();
   GetBoard().StoneToBeDestroyed(*this);
 
