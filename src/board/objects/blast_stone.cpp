@@ -60,6 +60,7 @@ void BlastStone::DeselectMultipliers(const Area& area) {
   for (const auto& tile : area) ResetMultiplierOnTile(*tile);
 }
 
+/// A stone counts only what it gains: the chain's end has already counted its own step once when it was selected.
 void BlastStone::ApplyMultiplierToTile(Tile& tile, bool select) const {
   const int added = multiplier - 1 - tile.GetMultiplier();
   if (!Qualifies(tile) || added <= 0) return;

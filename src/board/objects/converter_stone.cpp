@@ -58,6 +58,7 @@ Routine ConverterStone::OnSelected() {
 }
 
 void ConverterStone::OnDeselected() {
+  if (changes.empty()) return;
   for (const Change& change : std::exchange(changes, {})) ResetColor(change);
   ResetParticles();
 }
@@ -78,7 +79,8 @@ void ConverterStone::ChangeNeighbours() {
 void ConverterStone::ChangeColor(const Tile& tile) {
   Stone& stone = *tile.GetStone();
   Change& change = changes.emplace_back(Change{.stone = stone, .life = stone.Life()});
-  if (const int before = stone.multiplier; multiplier > 1 && tile.IsSelectableAsFirst()) {
+  if (const int before = tile.GetMultiplier();
+      multiplier > 1 && tile.IsSelectableAsFirst() && stone.TakesMultiplier()) {
     Tile::MultiplyStone(&stone, before + multiplier - 1, true);
     change.addedMultiplier = stone.multiplier - before;
   }

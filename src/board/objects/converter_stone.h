@@ -24,7 +24,8 @@ class ConverterStone : public SpecialStone {
     engine::Sprite sprite;
     engine::Sprite spriteSelected;
   };
-  /// What was done to one neighbour.
+  /// What was done to one neighbour. Each change keeps its own stone: the neighbours may have moved, fallen out or
+  /// been reused since, and a walk over the cells as they are now would hand the old looks to the wrong stones.
   struct Change {
     engine::Ref<Stone> stone;
     int life;

@@ -102,9 +102,10 @@ void BoardTutorial::ShowHintBox() {
 }
 
 void BoardTutorial::SetPaused(bool paused) {
+  if (!paused) handSequence.Play();
   fade.Kill();
-  paused ? handSequence.Pause() : handSequence.Play();
   fade = tween::Fade(hand, paused ? 0 : 1, FadeSeconds);
+  if (paused) handSequence.Pause();
 }
 
 void BoardTutorial::OnDestroy() {
@@ -116,7 +117,8 @@ void BoardTutorial::RestoreBoard() {
   board->Overlay()->Brighten();
   board->SetMinimumSelection(Board::MINIMUM_SELECTION);
   for (const auto& tile : board->Tiles()) {
-    // The lesson's chain is on its way out by now.
+    // The lesson's chain is on its way out by now: the flags saved before it was drawn would put its stones back
+    // unmarked, and they would be removed a second time.
     if (!tile->stone || tile->IsFlagged(BOFlags::MarkedForRemove)) continue;
     tile->RestoreFlags();
     tile->stone->SetDrawOrder(DrawOrder::Resting);
