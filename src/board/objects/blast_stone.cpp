@@ -31,7 +31,7 @@ void BlastStone::Preview(IntPosition pos) {
   oldPosition = pos;
   for (const auto& tile : area) {
     tile->SelectedByBomb();
-    if (Selects(*tile)) tile->stone->Selected(false);
+    if (PreviewSelects(*tile)) tile->stone->Selected(false);
   }
 }
 

@@ -23,8 +23,10 @@ class BlastStone : public SpecialStone {
   void Activate(IntPosition pos, int selectedIndex) override;
 
   virtual Area AreaAround(IntPosition pos) const = 0;
-  /// Whether the preview selects what the tile holds.
+  /// Whether the tile holds what the area takes.
   virtual bool Selects(const Tile& tile) const;
+  /// Whether the preview selects what the tile holds; withdrawing it deselects what `Selects`.
+  virtual bool PreviewSelects(const Tile& tile) const { return Selects(tile); }
   virtual bool Multiplies() const { return true; }
   /// The tile holds an object.
   virtual void Hit(Tile& tile, int selectedIndex) = 0;

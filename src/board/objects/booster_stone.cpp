@@ -23,7 +23,10 @@ BOFlags BoosterStone::GetFlags() const {
   return BOFlags::Special | BOFlags::Selectable | BOFlags::CanFall | BOFlags::Booster;
 }
 
+bool BoosterStone::PreviewSelects(const Tile& tile) const { return Selects(tile) && !tile.IsSelected(); }
+
 void BoosterStone::SetFxState(FxState state) {
+  if (std::exchange(fxState, state) == state) return;
   if (fxIdle) fxIdle->SetActive(state == FxState::Idle);
   if (fxSelect) fxSelect->SetActive(state == FxState::Selected);
   if (fxActivate) fxActivate->SetActive(state == FxState::Activate);

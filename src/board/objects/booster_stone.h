@@ -23,6 +23,8 @@ class BoosterStone : public BlastStone {
   engine::Routine OnSelected() override;
   void OnDeselected() override;
   void Activate(IntPosition pos, int selectedIndex) override;
+  /// What is selected already, or has gone off, is left as it is.
+  bool PreviewSelects(const Tile& tile) const override;
   void SetFxState(FxState state);
 
   /// `Null` outside a chain.
@@ -33,6 +35,7 @@ class BoosterStone : public BlastStone {
   engine::Ref<engine::Object> fxIdle;
   engine::Ref<engine::Object> fxSelect;
   float fxActivateDuration = 0.25f;
+  FxState fxState = FxState::None;
   StoneColor initialBoosterColor = StoneColor::Null;
 };
 
