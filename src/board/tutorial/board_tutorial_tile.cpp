@@ -78,6 +78,7 @@ void BoardTutorialTile::Update() {
   if (board && !(acceptsTouch && Utils::GetTouchUp())) return;
   SetDrawOrder(DrawOrder::Resting);
   acceptsTouch = false;
+  DismissHintBox(std::exchange(hintBox, nullptr));
   if (board) board->SetBoadInputEnabled(true, true, false);
   Host().Destroy();
 }
