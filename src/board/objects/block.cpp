@@ -61,18 +61,23 @@ void Block::SetAssets(Ref<IslandAssets> value) {
 
 void Block::ShowLevel() { srenderer->SetSprite(removed ? Sprite() : spritesLevels.at(Level())); }
 
-void Block::MatchNear() { Hit(1); }
-
-void Block::DestroyBlock() { Hit(Level()); }
-
-void Block::Hit(int levels) {
-  if (WasHitInThisChain() || !special || removed) return;
-  SetFlag(BOFlags::CanMultiply);
-  if (Level() == 0) return;
-
-  SetFlags(WithField(Flags(), BOFlags::MatchesRequired, Level() - levels));
+void Block::MatchNear() {
+  if (!TakeHit() || Level() == 0) return;
+  SetFlags(WithField(Flags(), BOFlags::MatchesRequired, Level() - 1));
   PlayBreakAnimation();
   Level() > 0 ? ShowLevel() : Remove(RMFlags::None, 0);
+}
+
+void Block::DestroyBlock() {
+  if (!TakeHit() || Level() == 0) return;
+  PlayBreakAnimation();
+  Remove(RMFlags::None, 0);
+}
+
+bool Block::TakeHit() {
+  if (WasHitInThisChain() || !special) return false;
+  SetFlag(BOFlags::CanMultiply);
+  return true;
 }
 
 void Block::PlayBreakAnimation() {

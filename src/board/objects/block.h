@@ -38,7 +38,8 @@ class Block : public BoardObject {
   void Awake() override;
   void Start() override { ShowLevel(); }
   void StartedSelection() { ClearFlag(BOFlags::CanMultiply); }
-  void Hit(int levels);
+  /// Marks it as hit in this chain, unless it was already or cannot be.
+  bool TakeHit();
   void ShowLevel();
   void PlayBreakAnimation();
 
