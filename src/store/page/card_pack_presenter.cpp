@@ -80,8 +80,7 @@ void CardPackPresenter::Present(model::Shared<CardPack> cardPack) {
   costIcon->SetSprite(pack->CostImage());
   purchasedLabel->SetText(LocalizedString(gift ? "claimed_l" : "purchased"));
   nameLabel->SetText(LocalizedString(pack->ProductName()));
-  const bool soldSingly = pack->IsPricedInGold() && !gift;
-  cardAmountLabel->SetText(Format(soldSingly ? "x1-{0}" : Utils::X_AMOUNT_FORMAT, pack->Amount));
+  cardAmountLabel->SetText(Format(pack->IsPricedInGold() ? "x1-{0}" : Utils::X_AMOUNT_FORMAT, pack->Amount));
 }
 
 void CardPackPresenter::ShowColors() const {

@@ -123,6 +123,8 @@ void ProductPresenter::ApplyScaling() const {
 
 void ProductPresenter::SetIconScale(float scale) const { ProductIcon->Host().SetLocalScale(scale); }
 
+void ProductPresenter::SetCostColor(Color color) const { CostLabel->SetColor(color); }
+
 void ProductPresenter::SetSpecial(bool special) const {
   Background->SetSprite(special ? specialBackground : regularBackground);
 }

@@ -37,6 +37,7 @@ class ProductPresenter : public engine::Component {
   void SetSpecial(bool special) const;
   void SetBlackNWhite(bool bw) const;
   void SetIconScale(float scale) const;
+  void SetCostColor(engine::Color color) const;
   /// Nothing hides the timer.
   void ShowDealTime(const OptionalText& time) const;
   void EnableMasking(bool enabled) const;

@@ -56,6 +56,12 @@ void SpecialView::Hide() const {
   if (!isRoguePack) Host().SetActive(false);
 }
 
+void SpecialView::PresentNothing() const {
+  if (!Host().IsActive() || isRoguePack) return;
+  buySpecialButton->OnClick.Clear();
+  Host().SetActive(false);
+}
+
 void SpecialView::Present(const SpecialData& special, int originalGemCount, const std::string& price,
                           Callback<> onBuy) {
   if (isRoguePack) return;
@@ -66,7 +72,6 @@ void SpecialView::Present(const SpecialData& special, int originalGemCount, cons
   Write(goldLabel, terms.rewardGold);
   Write(buyButtonLabel, price);
   ShowPromotion(terms, originalGemCount);
-  ShowTime(special);
   buySpecialButton->OnClick.Clear();
   buySpecialButton->OnClick.Listen(std::move(onBuy));
 }

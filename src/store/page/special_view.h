@@ -25,6 +25,8 @@ class SpecialView : public engine::Component {
   /// `originalGemCount` is the number of diamonds without the offer's bonus.
   void Present(const SpecialData& special, int originalGemCount, const std::string& price, engine::Callback<> onBuy);
   void Hide() const;
+  /// As for an offer that has ended: a shown slot forgets its buyer and goes.
+  void PresentNothing() const;
   void ShowTime(const SpecialData& special) const;
 
   engine::Ref<engine::Button> buySpecialButton;

@@ -38,7 +38,8 @@ constexpr std::array CellNames{"GoldPack", "StoreChest", "BoosterPack", "Diamond
 /// The room that is left above a title that was scrolled to.
 constexpr float TitleOffset = 55;
 constexpr float RetrySeconds = 5;
-constexpr int MostExtraHearts = 3;
+/// One more and the heart is no longer sold.
+constexpr int MostExtraHearts = 2;
 constexpr float ChestIconScale = 0.275f;
 constexpr float BoosterIconScale = 0.35f;
 
@@ -106,33 +107,40 @@ void StoreView::OnEnable() {
   });
   ListenWhileEnabled(Localization::LanguageChanged(), &StoreView::ForceReloadData);
 
+  if (productProvider) {
+    RenewChests();
+    ReloadCardPacks();
+  }
   PresentBoosters();
-  if (!store) return;
-  RenewChests();
-  ReloadCardPacks();
-  ForceReloadData();
+  PresentAllOffers(false);
+  if (store) ForceReloadData();
 }
 
 void StoreView::Start() {
-  store = GameManager::Store();
-  productProvider = store->Provider();
   for (const DealKind kind : GridKinds) Grid(kind).SetDataSource(this);
   cardPacksView->OnCardPackSelected = {this, &StoreView::OnCardPackSelected};
   freePouchPresenter->button->OnClick.Listen(this, &StoreView::OnFreePouchSelected);
-  ExtraHeartPresenter->CellButton().OnClick.Listen(this, &StoreView::SelectExtraHeart);
+  store = GameManager::Store();
+  productProvider = store->Provider();
+  for (const DealKind kind : GridKinds) Grid(kind).ReloadData();
 
-  productProvider->LoadDiamondPacks();
-  productProvider->LoadGoldPacks();
+  productProvider->LoadDiamondPacks({this, [this] {
+                                       DiamondsGridView->ReloadData();
+                                       PresentAllOffers(false);
+                                     }});
+  productProvider->LoadGoldPacks({this, [this] { GoldGridView->ReloadData(); }});
+  productProvider->LoadChestProducts(ChestIsland(), {this, [this] { ChestsGridView->ReloadData(); }});
   productProvider->LoadEnergyProducts();
-  productProvider->LoadBoosterProducts();
-  RenewChests();
-  ReloadCardPacks();
-  ForceReloadData();
+  productProvider->LoadBoosterProducts({this, [this] { BoostersGridView->ReloadData(); }});
   UpdateOfferServiceOffers();
+  ExtraHeartPresenter->PresentProductContainer(productProvider->ExtraHeartProduct.get(), ProductCurrencyType::none);
+  ExtraHeartPresenter->CellButton().OnClick.Listen(this, &StoreView::SelectExtraHeart);
+  ReloadCardPacks();
+  ReloadFreePouch();
 }
 
 void StoreView::Update() {
-  timeElapsed += Time::Delta();
+  timeElapsed += Time::UnscaledDelta();
   if (timeElapsed < 1) return;
   timeElapsed = 0;
   EverySecond();
@@ -151,8 +159,10 @@ void StoreView::EverySecond() {
     hasCardPacks = DateTimeExtensions::IsValid(GameManager::Player()->DailyCardsExpireTime);
     if (hasCardPacks) ReloadCardPacks();
   }
-  RefreshOfferTimer(SpecialOffer);
-  RefreshOfferTimer(EnergyPack);
+  if (specials) {
+    RefreshOfferTimer(SpecialOffer);
+    RefreshOfferTimer(EnergyPack);
+  }
   RefreshDealTimers(Gold, &StoreView::resetGoldDeal);
   RefreshDealTimers(Chest, &StoreView::resetChestDeal);
   RefreshDealTimers(Booster, &StoreView::resetBoosterDeal);
@@ -165,7 +175,6 @@ void StoreView::ForceReloadData() {
   for (const DealKind kind : GridKinds) Grid(kind).ReloadData();
   cardPacksView->ReloadData();
   ReloadFreePouch();
-  RefreshExtraHeart();
   PresentAllOffers(true);
 }
 
@@ -189,20 +198,33 @@ void StoreView::RenewChests() const {
 
 void StoreView::RefreshExtraHeart() const {
   const auto heart = productProvider->ExtraHeartProduct;
-  const bool onSale = heart && heart->HasPrice() && GameManager::Player()->ExtraHearts < MostExtraHearts;
-  ExtraHeartPresenter->PresentProductContainer(onSale ? heart.get() : nullptr, ProductCurrencyType::none);
-  ExtraHeartTitleTransform->SetActive(onSale);
+  Object& cell = ExtraHeartPresenter->Host();
+  if (GameManager::Player()->ExtraHearts > MostExtraHearts || !heart || !heart->HasPrice()) {
+    if (cell.IsActive()) cell.SetActive(false);
+  } else if (!cell.IsActive()) {
+    cell.SetActive(true);
+    ExtraHeartPresenter->PresentProductContainer(heart.get(), ProductCurrencyType::none);
+  }
+  if (ExtraHeartTitleTransform->IsActive() != cell.IsActive()) ExtraHeartTitleTransform->SetActive(cell.IsActive());
 }
 
 void StoreView::Retry() {
+  if (!RetryEnabled) return;
+  RetryEnabled = false;
   RetryButton->SetInteractable(false);
-  Utils::DispatchAfter0(*this, [this] { RetryButton->SetInteractable(true); }, RetrySeconds);
+  Utils::DispatchAfter0(*this, [this] { EnableRetry(); }, RetrySeconds);
   const auto loaded = [this] {
-    RetryButton->SetInteractable(true);
+    EnableRetry();
     DiamondsGridView->ReloadData();
     PresentAllOffers(false);
   };
   productProvider->LoadDiamondPacks({this, loaded});
+}
+
+void StoreView::EnableRetry() {
+  if (RetryEnabled) return;
+  RetryEnabled = true;
+  RetryButton->SetInteractable(true);
 }
 
 void StoreView::SetDiamondGridViewActive(bool active) const {
@@ -210,7 +232,12 @@ void StoreView::SetDiamondGridViewActive(bool active) const {
     cell->SetBlackNWhite(!active);
     cell->CellButton().SetInteractable(active);
   }
-  for (const auto& slot : specialViews) slot->buySpecialButton->SetInteractable(active);
+  for (const auto& slot : specialViews) {
+    slot->buySpecialButton->SetInteractable(active);
+    // Switched off and on, the button takes its new look at once.
+    slot->buySpecialButton->SetEnabled(false);
+    slot->buySpecialButton->SetEnabled(true);
+  }
 }
 
 void StoreView::ScrollToDailyCardPacks() const { ScrollToTransform(*cardPacksView->dailyCardsTitle); }
@@ -235,19 +262,21 @@ GridView& StoreView::Grid(DealKind kind) const {
       static_cast<std::size_t>(kind));
 }
 
-StoreView::DealKind StoreView::KindOf(const GridView& gridView) const {
+std::optional<StoreView::DealKind> StoreView::KindOf(const GridView& gridView) const {
   for (const DealKind kind : GridKinds) {
     if (&Grid(kind) == &gridView) return kind;
   }
-  throw std::invalid_argument("the grid is not the store's");
+  return std::nullopt;
 }
 
 int StoreView::NumberOfElementsInGridView(GridView& gridView) {
   const GameProductProvider& products = *productProvider;
-  DiamondsEmpty->SetActive(products.DiamondPacks.empty());
+  const auto kind = KindOf(gridView);
+  if (!kind) return 0;
+  if (kind == Diamond) DiamondsEmpty->SetActive(products.DiamondPacks.empty());
   const std::array counts{products.GoldPacks.size(), products.ChestProducts.size(),
                           products.StoreBoosterProducts.size(), products.DiamondPacks.size()};
-  return static_cast<int>(counts.at(static_cast<std::size_t>(KindOf(gridView))));
+  return static_cast<int>(counts.at(static_cast<std::size_t>(*kind)));
 }
 
 const ProductContainer& StoreView::ProductAt(DealKind kind, int index) const {
@@ -258,7 +287,9 @@ const ProductContainer& StoreView::ProductAt(DealKind kind, int index) const {
 }
 
 Ref<Object> StoreView::GridObjectForIndex(int index, GridView& gridView) {
-  const DealKind kind = KindOf(gridView);
+  const auto found = KindOf(gridView);
+  if (!found) return nullptr;
+  const DealKind kind = *found;
   Ref<Object> cell = gridView.ChildGridObjectForIndex(index);
   if (!cell) {
     const auto& original = ProductAt(kind, index).LargeCell ? ProductPresenterLargeTemplate : ProductPresenterTemplate;
@@ -271,15 +302,20 @@ Ref<Object> StoreView::GridObjectForIndex(int index, GridView& gridView) {
 
 void StoreView::PresentCell(ProductPresenter& cell, DealKind kind, int index) const {
   switch (kind) {
-    case Gold: PresentPriced(cell, *productProvider->GoldPacks.at(index), ProductCurrencyType::gold); break;
+    case Gold:
+      PresentPriced(cell, *productProvider->GoldPacks.at(index), ProductCurrencyType::gold);
+      cell.SetCostColor(Color::White());
+      break;
     case Chest:
       PresentPriced(cell, *productProvider->ChestProducts.at(index), ProductCurrencyType::none);
       cell.SetIconScale(ChestIconScale);
-      cell.SetSpecial(index == GameProductProvider::EpicChest);
+      cell.SetCostColor(Color::White());
+      if (index == GameProductProvider::EpicChest) cell.SetSpecial(true);
       break;
     case Booster:
       PresentPriced(cell, *productProvider->StoreBoosterProducts.at(index), ProductCurrencyType::none);
       cell.SetIconScale(BoosterIconScale);
+      cell.SetCostColor(Color::White());
       break;
     case Diamond:
       if (const DiamondPack& pack = *productProvider->DiamondPacks.at(index); pack.IsRewardImproved()) {

@@ -110,12 +110,14 @@ class StoreView : public engine::Component, public GridViewDataSource, public mo
   // Products and cells
   static int ChestIsland();
   void Retry();
+  void EnableRetry();
   void RenewChests() const;
   void RefreshExtraHeart() const;
   /// Locks and greys all that costs money, while such a purchase runs.
   void SetDiamondGridViewActive(bool active) const;
   GridView& Grid(DealKind kind) const;
-  DealKind KindOf(const GridView& gridView) const;
+  /// None for a grid that is not the store's.
+  std::optional<DealKind> KindOf(const GridView& gridView) const;
   const ProductContainer& ProductAt(DealKind kind, int index) const;
   void PresentCell(ProductPresenter& cell, DealKind kind, int index) const;
 
@@ -148,8 +150,10 @@ class StoreView : public engine::Component, public GridViewDataSource, public mo
   void OnCardPackSelected(CardPackPresenter& presenter);
   void ConfirmCardPack(CardPackPresenter& presenter);
   void PresentCardShopPopup(CardPackPresenter& presenter);
-  void BuyWholePack(CardPackPresenter& presenter, const CardPack& pack) const;
-  void BuySingleCard(CardPackPresenter& presenter, const CardPack& pack) const;
+  void BuyWholePack(CardPackPresenter& presenter, const CardPack& pack);
+  void BuySingleCard(CardPackPresenter& presenter, const CardPack& pack);
+  /// When the store turns a daily pack down: the way to the diamonds.
+  void PresentCardPackRefused();
   void OnFreePouchSelected() const;
 
   // The sections; a title is a direct child of the scrolled content
@@ -183,9 +187,12 @@ class StoreView : public engine::Component, public GridViewDataSource, public mo
 
   std::optional<std::array<SpecialData, SpecialKinds>> specials;
   Action refreshOpenPopup;
+  Popup cardShopPopup;
   /// The clock shows no valid date.
   bool cardPacksHidden = false;
   bool hasCardPacks = false;
+  /// No reload of the diamond packs is running, or it has taken too long.
+  bool RetryEnabled = true;
   float timeElapsed = 0;
 };
 

@@ -59,6 +59,7 @@ void StoreView::ConfirmCardPack(CardPackPresenter& presenter) {
     ShowMessage(LocalizedString("gems_w"));
   };
   const auto confirmed = [this, &presenter, pack, pointToDiamonds](PopupView& popup) {
+    GameManager::PopupManager()->HideCurrency();
     popup.Dismiss();
     if (store->CanBuyCardPack(*pack)) return BuyWholePack(presenter, *pack);
     PresentToFewDiamondsPopup({this, pointToDiamonds});
@@ -68,7 +69,7 @@ void StoreView::ConfirmCardPack(CardPackPresenter& presenter) {
 
 void StoreView::PresentCardShopPopup(CardPackPresenter& presenter) {
   PopupManager& popups = *GameManager::PopupManager();
-  const Popup popup = popups.autosizedPopupTemplate.Instantiate();
+  const Popup popup = cardShopPopup = popups.autosizedPopupTemplate.Instantiate();
   popup->DismissTappingOutside = true;
   popup->SetOnDismiss({&popups, &PopupManager::HideCurrency});
 
@@ -80,19 +81,28 @@ void StoreView::PresentCardShopPopup(CardPackPresenter& presenter) {
   popup->PresentFrom(popups);
 }
 
-void StoreView::BuyWholePack(CardPackPresenter& presenter, const CardPack& pack) const {
-  if (!store->BuyCardPack(pack)) return;
+void StoreView::BuyWholePack(CardPackPresenter& presenter, const CardPack& pack) {
+  if (!store->BuyCardPack(pack)) return PresentCardPackRefused();
   PlayInterfaceSound(SoundNames::UI_GemsPurchased);
   presenter.PlayPurchaseAnimation();
   StoreReports::DailyCardsBought(pack, pack.Amount, pack.Cost);
 }
 
-void StoreView::BuySingleCard(CardPackPresenter& presenter, const CardPack& pack) const {
+void StoreView::BuySingleCard(CardPackPresenter& presenter, const CardPack& pack) {
   const int price = store->GetCardCost(pack);
-  if (!store->BuyCard(pack)) return;
-  PlayInterfaceSound(SoundNames::UI_GemsPurchased);
+  const bool bought = store->BuyCard(pack);
   presenter.UpdateCardPack();
+  if (!bought) return PresentCardPackRefused();
+  PlayInterfaceSound(SoundNames::UI_GemsPurchased);
   StoreReports::DailyCardsBought(pack, 1, price);
+}
+
+void StoreView::PresentCardPackRefused() {
+  const auto leave = [this] {
+    if (cardShopPopup) cardShopPopup->Dismiss();
+    ScrollToDiamondStore();
+  };
+  PresentToFewDiamondsPopup({this, leave});
 }
 
 void StoreView::ReloadFreePouch() const {

@@ -74,6 +74,7 @@ void StoreView::PresentSpecialOffer(SpecialKind kind, const SpecialData& special
   const MoneyProduct* sold = productProvider->SpecialPacks[tier - 1].get();
   int originalGemCount = Config::SpecialOfferGems;
   if (kind == EnergyPack) {
+    // The energy pack is sold as itself, so its slot asks that price, not the one of its tier's diamond pack.
     sold = productProvider->SpecialEnergyProduct.get();
     originalGemCount = IsAtEnergyCap() ? Config::SpecialEnergyPackAlternativeGems : Config::SpecialEnergyPackGems;
   }
@@ -85,7 +86,7 @@ void StoreView::RefreshOfferTimer(SpecialKind kind) {
   SpecialData& special = specials->at(kind);
   if (special.IsActive()) return SlotOf(kind).ShowTime(special);
   Withdraw(std::exchange(special, {}));
-  SlotOf(kind).Hide();
+  SlotOf(kind).PresentNothing();
 }
 
 void StoreView::BuySpecial(SpecialKind kind, const SpecialData& special, const ProductDefinition& row) {
@@ -114,9 +115,9 @@ void StoreView::GrantSpecialOffer(const settings::StoreSpecial& terms) {
   };
 
   // Only the first offer comes with the hero.
-  const auto hero =
-      GameManager::Tutorial()->HeroSpecialOffer() ? nullptr : GameManager::HeroWithID(Config::SpecialOfferHeroID);
-  GameManager::Tutorial()->SetHeroSpecialOfferIntroduced();
+  const bool first = !GameManager::Tutorial()->HeroSpecialOffer();
+  const auto hero = first ? GameManager::HeroWithID(Config::SpecialOfferHeroID) : nullptr;
+  if (first) GameManager::Tutorial()->SetHeroSpecialOfferIntroduced();
   if (hero) GameManager::PopupManager()->PresentCardDiscoveredPopup(manager->AddHeroCard(hero, 1), {this, openChest});
   GrantCurrencies(terms);
   if (!hero) openChest();
@@ -129,8 +130,13 @@ void StoreView::GrantEnergyPack(const settings::StoreSpecial& terms) {
        engine::Format("+{0}", LocalizedString("special_offer_extra_energy_d2"))},
       {ExtraMaxEnergyIconInPack, GemsChestIcon, InfiniteEnergyIcon});
   GrantCurrencies(terms);
-  GameManager::PlayerManager()->StartInfiniteEnergy(Config::SecondsEnergyInfiniteSpecialPack);
-  AddExtraEnergy();
+  const auto player = GameManager::Player();
+  const auto manager = GameManager::PlayerManager();
+  if (!IsAtEnergyCap()) player->ExtraMaxEnergy += Config::ExtraEnergyPerBuy;
+  manager->RefundAllEnergy();
+  manager->StartInfiniteEnergy(Config::SecondsEnergyInfiniteSpecialPack);
+  player->SetDirty();
+  if (const auto menu = GameManager::MainMenu()) menu->UpdateEnergy();
 }
 
 void StoreView::BuyExtraMaxEnergy() {

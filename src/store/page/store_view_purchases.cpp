@@ -6,6 +6,7 @@
 #include "foundation/text/string_extensions.h"
 #include "model/player.h"
 #include "model/player_manager.h"
+#include "services/analytics/analytics_events.h"
 #include "services/analytics/events/store_events.h"
 #include "store/page/store_view.h"
 #include "store/store.h"
@@ -41,7 +42,9 @@ std::string ConfirmationQuestion(const ProductContainer& product) {
 
 void StoreView::GridObjectWasSelectedAtIndex(int index, GridView& gridView) {
   PlayInterfaceSound(SoundNames::UI_ButtonDown);
-  switch (KindOf(gridView)) {
+  const auto kind = KindOf(gridView);
+  if (!kind) return;
+  switch (*kind) {
     case DealKind::Diamond: return SelectDiamondPack(index);
     case DealKind::Gold: return SelectGoldPack(index);
     case DealKind::Chest: return SelectChest(index);
@@ -62,6 +65,7 @@ void StoreView::SelectDiamondPack(int index) {
   SetDiamondGridViewActive(false);
   if (pack->NumberOfRvUses != 0) {
     store->BuyDiamondPackRewarded(pack, {this, completed});
+    SetDiamondGridViewActive(true);
   } else {
     store->BuyDiamondPack(pack, {this, completed});
   }
@@ -72,15 +76,13 @@ void StoreView::SelectGoldPack(int index) {
   if (pack->DiamondCost == 0) return store->BuyGoldPackRewarded(pack);
 
   const auto confirmed = [this, index, pack](PopupView& confirmation) {
+    HideCurrency();
     confirmation.Dismiss();
     FinishPurchase(store->BuyGoldPack(index, *pack), SoundNames::UI_GemsPurchased);
   };
   const Popup popup = PresentConfirmationPopupForProduct(*pack, store->CanBuyGoldPack(*pack), {this, confirmed},
                                                          {this, &StoreView::onPopupDismissed});
-  refreshOpenPopup = {popup, [this, popup, pack] {
-                        UpdateConfirmationPopupForProduct(*popup, *pack);
-                        popup->Host().GetInChildren<AmountPopupButton>()->SetCanBeBought(store->CanBuyGoldPack(*pack));
-                      }};
+  refreshOpenPopup = {popup, [popup, pack] { UpdateConfirmationPopupForProduct(*popup, *pack); }};
 }
 
 void StoreView::SelectChest(int index) {
@@ -132,6 +134,10 @@ StoreView::Popup StoreView::PresentConfirmationPopupForProduct(const ProductCont
                                                                bool buyWithMoney) {
   PopupManager& popups = *GameManager::PopupManager();
   const Popup popup = popups.CreateTextPopup(LocalizedString("confirm_purchase"), "");
+  popup->SetCloseButtonActions({popup, [] {
+                                  PlayInterfaceSound(SoundNames::Popup_Close);
+                                  HideCurrency();
+                                }});
   popup->DismissTappingOutside = true;
   popup->SetOnDismiss({popups, [onDismiss] {
                          HideCurrency();
@@ -157,10 +163,14 @@ void StoreView::UpdateConfirmationPopupForProduct(const PopupView& popupView, co
       ConfirmationQuestion(product));
 
   const auto button = popupView.Host().GetInChildren<ReduceableAmountPopupButton>();
-  button->SetIsPriceReduced(product.CostText() != product.OriginalCostText());
-  button->amountLabel->SetText(product.CostText());
-  button->newAmountLabel->SetText(product.CostText());
-  button->oldAmountLabel->SetText(product.OriginalCostText());
+  const bool reduced = product.CostText() != product.OriginalCostText();
+  button->SetIsPriceReduced(reduced);
+  if (reduced) {
+    button->newAmountLabel->SetText(product.CostText());
+    button->oldAmountLabel->SetText(product.OriginalCostText());
+  } else {
+    button->amountLabel->SetText(product.CostText());
+  }
   button->amountIconImage->SetSprite(product.CostImage());
 }
 
@@ -184,11 +194,14 @@ void StoreView::PresentToFewGoldPopup(int goldMissing, Action onConfirmation, Ac
   const auto buy = [=, this] {
     PlayInterfaceSound(SoundNames::UI_ButtonDown);
     if (GameManager::Player()->Diamonds < diamonds) return PresentToFewDiamondsPopup({this, leaveForDiamonds});
-    GameManager::Store()->Spend(StoreCurrency::Diamonds, diamonds);
-    GameManager::Store()->Earn(StoreCurrency::Gold, goldMissing);
+    const auto manager = GameManager::PlayerManager();
+    manager->SubtractDiamonds(diamonds);
+    AnalyticsEvents::SubtractDiamonds(diamonds, "Store");
+    manager->AddGold(goldMissing);
     events::GemPurchaseEvent::Track("Buy Missing Gold", diamonds);
     popup->Dismiss();
     onConfirmation();
+    AnalyticsEvents::AddGold(goldMissing, "Store");
   };
 
   const auto button = popup->AddButton(popups.amountPopupButtonTemplate, {this, buy});
