@@ -1,4 +1,8 @@
+#include "engine/core/time.h"
+#include "engine/text/label.h"
+#include "engine/ui/image.h"
 #include "model/model.h"
+#include "platform/services/local/local_gameplay_metrics.h"
 #include "services/ads/ads_manager.h"
 #include "store/page/card_packs_view.h"
 #include "store_test.h"
@@ -86,6 +90,70 @@ TEST_F(StorePage, ARestedFreePackAndPouchComeBack) {
   EXPECT_TRUE(Find("FreePouch/Open!"));
 }
 
+TEST_F(StorePage, PackCellsShowTheirOwnIconsAndARestingFreePackItsRestingOne) {
+  const auto icon = [this](std::string_view cell) {
+    const std::string grid = cell.starts_with("Gold") ? "GoldPacks/" : "DiamondPacks/";
+    return page.Host()
+        .Find("Shelves/" + grid + std::string(cell))
+        ->Find("Back/Stand/Goods")
+        ->Get<engine::Image>()
+        ->GetSprite()
+        .Name();
+  };
+  EXPECT_EQ(icon("GoldPack0"), "store-coins-0");
+  EXPECT_EQ(icon("GoldPack1"), "store-coins-second");
+  EXPECT_EQ(icon("GoldPack3"), "store-coins-large");
+  EXPECT_EQ(icon("DiamondPack3"), "store-gems-large");
+
+  player.usesForFreeGold = 4;
+  player.usesForFreeDiamond = 1;
+  Step();
+  EXPECT_EQ(icon("GoldPack0"), "store-coins-rest");
+  EXPECT_EQ(icon("DiamondPack0"), "store-gems-rest");
+  PassHours(6);
+  EXPECT_EQ(icon("GoldPack0"), "store-coins-0");
+  EXPECT_EQ(icon("DiamondPack0"), "store-gems-0");
+}
+
+TEST_F(StorePage, TheExtraHeartComesAndGoesOnlyWithTheSecondOfUnscaledTime) {
+  engine::Object& heart = *page.Host().Find("Shelves/ExtraHeart");
+  engine::Object& title = *page.Host().Find("Shelves/HeartTitle");
+  player.ExtraHearts = 3;
+  page.ForceReloadData();
+  EXPECT_TRUE(heart.IsActive() && title.IsActive()) << "a reload leaves the cell to the timer";
+
+  engine::Time::SetScale(0);
+  Wait(1.1f);
+  EXPECT_FALSE(heart.IsActive() || title.IsActive());
+  player.ExtraHearts = 2;
+  Wait(1.1f);
+  EXPECT_TRUE(heart.IsActive() && title.IsActive());
+}
+
+TEST_F(StorePage, AnOfferShowsItsTimeOnlyFromThePagesNextSecond) {
+  manager.GiveSpecialOffer(Hour, Reason, 1);
+  const engine::Label& time = *page.Host().Find("Shelves/FirstSpecialOffer/Timer/Text")->Get<engine::Label>();
+  EXPECT_EQ(time.Text(), "");
+  Wait(1.1f);
+  EXPECT_NE(time.Text(), "");
+}
+
+TEST_F(StorePage, MissingGoldIsReportedAsGainedAfterThePurchaseItMadeWent) {
+  using platform::LocalGameplayMetrics;
+  const auto goldGained = [] {
+    return std::ranges::count_if(LocalGameplayMetrics::Records(), [](const std::string& record) {
+      return record.starts_with("resource") && record.find("Gold 500 Store") != std::string::npos;
+    });
+  };
+  const auto before = goldGained();
+  std::optional<long> atConfirmation;
+  page.PresentToFewGoldPopup(500, {&page, [&] { atConfirmation = goldGained(); }});
+  Tap("BuyNowButton");
+  EXPECT_EQ(atConfirmation, before);
+  EXPECT_EQ(goldGained(), before + 1);
+  EXPECT_EQ(Balance(), Purse(1500, 970));
+}
+
 TEST_F(StorePage, DealsChangeProductsAndAnOpenPopupUntilTheyEnd) {
   TapIn("GoldPacks", "GoldPack1");
   const ChestProduct& chest = *products.ChestProducts[0];
@@ -159,6 +227,7 @@ TEST_F(StorePage, TheDailyGiftComesOnceADayAndEmptyCellsStayHidden) {
   page.cardPacksView->AnimateCardsIntroduction();
   Wait(1);
   EXPECT_FALSE(Find("DailyPack2"));
+  EXPECT_TRUE(Find("DailyPack0/x1-10")) << "a pack priced in gold reads as one card up to the whole";
   for (int twice = 0; twice < 2; ++twice) TapIn("DailyPacks", "DailyPack0");
   EXPECT_EQ(Balance(), Purse(1010, 1000));
   PassHours(24);

@@ -48,30 +48,40 @@ void FreePackPresenter::Bind(Fields& fields) {
   fields("productBackgroundImage", productBackgroundImage);
   fields("barTextBackgroundImage", barTextBackgroundImage);
   fields("productIcon", productIcon);
-  fields("restingIconColor", restingIconColor);
   fields("greenBackground", greenBackground);
   fields("grayBackground", grayBackground);
+  fields("diamondPackRvOn", diamondPackRvOn);
+  fields("diamondPackRvOff", diamondPackRvOff);
+  fields("coinPackRvOn", coinPackRvOn);
+  fields("coinPackRvOff", coinPackRvOff);
 }
 
 void FreePackPresenter::Present(ProductCurrencyType currency, int uses) {
   productType = currency;
   numberOfUses = uses;
-  rewardedFather->SetActive(IsFreePack());
 }
+
+void FreePackPresenter::ShowFree(bool free) const { rewardedFather->SetActive(free); }
 
 void FreePackPresenter::Update() {
   if (!IsFreePack()) return;
   const Cycle cycle = CycleOf(productType, *GameManager::Player());
   const DateTime now = DateTimeExtensions::NowWithDelta();
   if (cycle.readyAt == DateTime()) cycle.readyAt = now.AddHours(-cycle.restHours);
-  if (cycle.taken >= numberOfUses) cycle.readyAt = now.AddHours(cycle.restHours);
+  if (cycle.taken >= numberOfUses) {
+    cycle.readyAt = now.AddHours(cycle.restHours);
+    // The gold count is cleared before the save as well: a stored full count would start the rest over at the next
+    // launch.
+    cycle.taken = 0;
+    GameManager::PlayerManager()->Save();
+  }
 
   const TimeSpan rest = cycle.readyAt - now;
   const bool ready = rest < TimeSpan();
-  // One save holds the date and the cleared count; a stored full count would start the rest over at the next launch.
-  if (!ready && std::exchange(cycle.taken, 0) != 0) GameManager::PlayerManager()->Save();
-
-  if (showsReady != ready) ShowLook(ready);
+  if (showsReady != ready) {
+    if (!ready) cycle.taken = 0;
+    ShowLook(ready);
+  }
   if (ready) {
     numberOfFreeUsesLabel->SetText(Format(Utils::X_AMOUNT_FORMAT, numberOfUses - cycle.taken));
   } else {
@@ -84,7 +94,8 @@ void FreePackPresenter::ShowLook(bool ready) {
   for (const auto& part : {badgeAmountFather, freeTextFather, panelGlowObject}) part->SetActive(ready);
   timerFather->SetActive(!ready);
   barTextBackgroundImage->SetColor(ready ? ReadyBarColor : RestingBarColor);
-  productIcon->SetColor(ready ? Color::White() : restingIconColor);
+  const bool gold = productType == ProductCurrencyType::gold;
+  productIcon->SetSprite(ready ? (gold ? coinPackRvOn : diamondPackRvOn) : (gold ? coinPackRvOff : diamondPackRvOff));
   productBackgroundImage->SetSprite(ready ? greenBackground : grayBackground);
 
   // Not the button's interactable switch, which the page throws around every purchase of diamonds.

@@ -12,6 +12,8 @@ class FreePackPresenter : public engine::Component {
 
   /// Without a currency or without uses, the cell is an ordinary one.
   void Present(ProductCurrencyType currency, int uses);
+  /// The free pack's bar in place of the price.
+  void ShowFree(bool free) const;
   bool IsFreePack() const { return productType != ProductCurrencyType::none && numberOfUses > 0; }
 
  private:
@@ -29,9 +31,12 @@ class FreePackPresenter : public engine::Component {
   engine::Ref<engine::Image> productBackgroundImage;
   engine::Ref<engine::Image> barTextBackgroundImage;
   engine::Ref<engine::Image> productIcon;
-  engine::Color restingIconColor;
   engine::Sprite greenBackground;
   engine::Sprite grayBackground;
+  engine::Sprite diamondPackRvOn;
+  engine::Sprite diamondPackRvOff;
+  engine::Sprite coinPackRvOn;
+  engine::Sprite coinPackRvOff;
 
   ProductCurrencyType productType = ProductCurrencyType::none;
   int numberOfUses = 0;

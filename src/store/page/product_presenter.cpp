@@ -52,6 +52,9 @@ void ProductPresenter::Bind(Fields& fields) {
   fields.Optional("DescriptionTextLabel", DescriptionTextLabel);
   fields.Optional("CostIcon", CostIcon);
   fields.Optional("freePack", freePack);
+  fields.Optional("coinSecondPack", coinSecondPack);
+  fields.Optional("diamondPackLarge", diamondPackLarge);
+  fields.Optional("coinPackLarge", coinPackLarge);
   fields.Optional("BonusProductNameBackground", BonusProductNameBackground);
   fields.Optional("BonusProductNameLabel", BonusProductNameLabel);
   fields.Optional("OriginalProductNameBackground", OriginalProductNameBackground);
@@ -88,21 +91,33 @@ bool ProductPresenter::Present(const ProductContainer* product, Look look, const
   PresentStringInTextComponent(CostLabel, product->CostText());
   PresentSpriteInImageComponent(CostIcon, product->CostImage());
   PresentSpriteInImageComponent(ProductIcon, product->ProductImage());
-  if (look != Look::Normal || !product->LargeCell) ApplyScaling();
+  if (look != Look::Normal) ApplyScaling();
   return true;
 }
 
 void ProductPresenter::PresentProductContainer(const ProductContainer* product, ProductCurrencyType currency) {
-  if (!Present(product, Look::Normal, std::nullopt) || !freePack) return;
-  freePack->Present(currency, product->NumberOfRvUses);
-  Show(CostLayout, !freePack->IsFreePack());
+  if (!Present(product, Look::Normal, std::nullopt)) return;
+  if (freePack) freePack->Present(currency, product->NumberOfRvUses);
+  if (currency != ProductCurrencyType::none) PresentCurrencyPack(*product, currency);
+  if (!product->LargeCell) ApplyScaling();
+}
+
+void ProductPresenter::PresentCurrencyPack(const ProductContainer& product, ProductCurrencyType currency) const {
+  const bool gold = currency == ProductCurrencyType::gold;
+  if (gold && product.ProductId == 1 && ProductIcon) ProductIcon->SetSprite(coinSecondPack);
+  const bool free = product.NumberOfRvUses > 0;
+  if (!free && product.LargeCell) {
+    if (ProductIcon) ProductIcon->SetSprite(gold ? coinPackLarge : diamondPackLarge);
+    return;
+  }
+  if (freePack) freePack->ShowFree(free);
+  Show(CostLayout, !free);
 }
 
 void ProductPresenter::PresentProductContainerWithImprovedReward(const ProductContainer* product,
                                                                  const OptionalText& percentText,
                                                                  bool showOriginalReward) {
   if (!Present(product, showOriginalReward ? Look::ComparedReward : Look::ImprovedReward, percentText)) return;
-  if (freePack && freePack->IsFreePack()) Show(CostLayout, false);
   if (!showOriginalReward) return;
   PresentStringInTextComponent(BonusProductNameLabel, Headline(product->ProductName()));
   PresentStringInTextComponent(OriginalProductNameLabel, Headline(product->OriginalRewardText()));
@@ -129,7 +144,11 @@ void ProductPresenter::SetSpecial(bool special) const {
   Background->SetSprite(special ? specialBackground : regularBackground);
 }
 
-void ProductPresenter::SetBlackNWhite(bool bw) const { ProductIcon->OwnMaterial()->hsbc = bw ? GreyHsbc : ColorHsbc; }
+void ProductPresenter::SetBlackNWhite(bool bw) const {
+  ProductIcon->OwnMaterial()->hsbc = bw ? GreyHsbc : ColorHsbc;
+  ProductIcon->SetEnabled(false);
+  ProductIcon->SetEnabled(true);
+}
 
 void ProductPresenter::ShowDealTime(const OptionalText& time) const {
   PresentStringInTextComponent(TimerText, time);

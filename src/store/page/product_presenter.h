@@ -50,6 +50,8 @@ class ProductPresenter : public engine::Component {
   /// Fills what the looks share, and says whether there is a product.
   bool Present(const ProductContainer* product, Look look, const OptionalText& percentText) const;
   void ApplyScaling() const;
+  /// The normal look of a gold or diamond pack: its icon, and the price or the free pack's bar.
+  void PresentCurrencyPack(const ProductContainer& product, ProductCurrencyType currency) const;
 
   engine::Ref<engine::Image> Background;
   engine::Sprite regularBackground;
@@ -64,6 +66,10 @@ class ProductPresenter : public engine::Component {
   engine::Ref<engine::Label> DescriptionTextLabel;
   engine::Ref<engine::Image> CostIcon;
   engine::Ref<FreePackPresenter> freePack;
+  // Icons in place of the product's own: the second gold pack's, and those of the packs that fill a large cell.
+  engine::Sprite coinSecondPack;
+  engine::Sprite diamondPackLarge;
+  engine::Sprite coinPackLarge;
 
   // Deals. Each label lies in its background, and an old value has its strike bar with it.
   engine::Ref<engine::Object> BonusProductNameBackground;

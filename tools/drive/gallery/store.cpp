@@ -41,6 +41,12 @@ void ShowLaterOffers() {
   GiveOffers();
 }
 
+/// Both free packs used up: they rest.
+void RestFreePacks() {
+  GameManager::Player()->usesForFreeGold = 4;
+  GameManager::Player()->usesForFreeDiamond = 1;
+}
+
 void DealGiftDay() {
   GameManager::Player()->DailyCardIDs = {4, 1, CardPack::CurrencyCardID};
   GameManager::Player()->BoughtCardPacks = {100, 0, 0};
@@ -86,6 +92,8 @@ const drive::Pictures pictures{
     {"store-currencies", Page("GoldTitle")},
     {"store-currency-deals", Page("GoldTitle", GiveDeals)},
     {"store-heart", Page("ExtraHeart")},
+    {"store-free-packs-resting", Page("DiamondPacks", RestFreePacks)},
+    {"store-free-gold-resting", Page("GoldTitle", RestFreePacks)},
     {"store-confirmation", Page("GoldTitle", GiveDeals, "GoldPack2")},
     {"store-card-shop", Page("DailyPacks", DealGiftDay, "DailyPack1")},
     {"store-missing-gold", Page("DailyPacks", [] { StoreView::Find()->PresentToFewGoldPopup(500, {}); })},
