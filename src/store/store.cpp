@@ -249,10 +249,11 @@ void Store::BuyGoldPackRewarded(const Shared<GoldPack>& pack) {
 }
 
 Shared<DiamondPack> Store::GetDiamondPack(int diamondsNeeded) const {
-  const auto found = std::ranges::find_if(provider->DiamondPacks, [&](const auto& pack) {
-    return pack->NumberOfRvUses == 0 && pack->EarnedDiamonds >= diamondsNeeded;
-  });
-  return found == provider->DiamondPacks.end() ? nullptr : *found;
+  // The first pack is the free one.
+  const auto& packs = provider->DiamondPacks;
+  const auto found = std::find_if(packs.begin() + std::min<std::ptrdiff_t>(1, std::ssize(packs)), packs.end(),
+                                  [&](const auto& pack) { return pack->EarnedDiamonds >= diamondsNeeded; });
+  return found == packs.end() ? nullptr : *found;
 }
 
 void Store::BuyDiamondPack(const Shared<DiamondPack>& pack, const engine::Callback<bool>& onCompletion) {

@@ -101,6 +101,7 @@ class Store : public engine::Tracked {
 
  private:
   bool Has(StoreCurrency currency, int amount) const;
+  /// Not sold out, and holding something to deliver: a pack that names no hero would take the price for nothing.
   bool IsOnSale(const CardPack& pack) const;
   void Deliver(const CardPack& pack, int cards);
   /// `item` is "Infinite" or "Refill".

@@ -325,7 +325,6 @@ void StoreView::PresentCell(ProductPresenter& cell, DealKind kind, int index) co
       }
       break;
   }
-  ShowDealTime(cell, kind, index);
 }
 
 }  // namespace game

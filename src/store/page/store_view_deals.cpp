@@ -67,8 +67,10 @@ void StoreView::applyGoldDeal(int index, float rewardFactor, float priceFactor) 
 }
 
 void StoreView::applyChestDeal(int index, float rewardFactor, float priceFactor) {
+  if (productProvider) {
+    productProvider->ResetChestProduct(index, ChestIsland(), {this, [this] { ChestsGridView->ReloadData(); }});
+  }
   if (ChestProduct* chest = Pick(productProvider, &GameProductProvider::ChestProducts, index)) {
-    productProvider->ResetChestProduct(index, ChestIsland());
     // A chest's price is the only one that is rounded down.
     chest->DiamondCost = static_cast<int>(static_cast<float>(chest->OriginalDiamondCost) * priceFactor);
     chest->BonusGold = BonusOn(chest->Definition->gold, rewardFactor);
@@ -107,7 +109,9 @@ void StoreView::resetGoldDeal(int index) {
 }
 
 void StoreView::resetChestDeal(int index) {
-  if (productProvider) productProvider->ResetChestProduct(index, ChestIsland());
+  if (productProvider) {
+    productProvider->ResetChestProduct(index, ChestIsland(), {this, [this] { ChestsGridView->ReloadData(); }});
+  }
   SetDeal(Chest, index, nullptr);
   DealChanged(Chest);
 }

@@ -37,16 +37,6 @@ void Withdraw(const SpecialData& special) {
   GameManager::PlayerManager()->Save();
 }
 
-/// Raises the maximum while it is below its cap, and fills up.
-void AddExtraEnergy() {
-  const auto player = GameManager::Player();
-  if (!IsAtEnergyCap()) player->ExtraMaxEnergy += Config::ExtraEnergyPerBuy;
-  player->SetDirty();
-  GameManager::PlayerManager()->RefundAllEnergy();
-  GameManager::PlayerManager()->Save();
-  if (const auto menu = GameManager::MainMenu()) menu->UpdateEnergy();
-}
-
 }  // namespace
 
 bool StoreView::CanSellSpecialEnergyPack() const {
@@ -143,7 +133,12 @@ void StoreView::BuyExtraMaxEnergy() {
   const auto completed = [this](bool bought) {
     if (!bought) return;
     PlayInterfaceSound(SoundNames::UI_ButtonDown);
-    AddExtraEnergy();
+    const auto player = GameManager::Player();
+    player->ExtraMaxEnergy += Config::ExtraEnergyPerBuy;
+    GameManager::PlayerManager()->RefundAllEnergy();
+    player->SetDirty();
+    if (const auto menu = GameManager::MainMenu()) menu->UpdateEnergy();
+    GameManager::PlayerManager()->Save();
     GameManager::PopupManager()->PresentPurchaseSuccessfulPopup(
         "energy_shop_extra_energy", {LocalizedString("special_offer_extra_energy_d1")}, {ExtraMaxEnergyIconInPack});
     RenewOffersAtEnergyCap();
@@ -156,6 +151,7 @@ void StoreView::RenewOffersAtEnergyCap() {
   if (!IsAtEnergyCap()) return;
   if (const auto offer = StoredOffer(Config::InAppSpecialEnergyPack)) {
     offer->RewardGems = Config::SpecialEnergyPackAlternativeGems;
+    // Saved at once: a quit before the next save would bring the old reward back.
     GameManager::PlayerManager()->Save();
   }
   if (const auto service = GameManager::OfferService()) service->RefreshOffers();

@@ -95,6 +95,7 @@ void EnergyShopPopupContentView::UpdateEnergyTimer() const {
   if (const int left = manager->InfiniteEnergySecondsLeft(); left > 0) {
     energyAmountLabel->SetText(LocalizedString("infinite"));
     timerEnergy->SetText(LocalizedFormat("over_in", Utils::FormatInfiniteCountdownTime(left)));
+    if (pauseButtonUpdate) return;
     refillEnergyOption->button->SetInteractable(false);
     infiniteEnergyOption->button->SetInteractable(false);
     return;
@@ -108,16 +109,24 @@ void EnergyShopPopupContentView::UpdateEnergyTimer() const {
 
 void EnergyShopPopupContentView::UpdateSpinWheelTimer() const {
   const auto wheel = GameManager::Player()->SpinWheel;
-  const bool ready = wheel->CanBeOpened();
-  spinWheelOption->button->SetInteractable(ready);
-  spinWheelOption->buttonLabel->SetText(ready ? LocalizedString("go")
-                                              : Utils::FormatShortCountdownTime(wheel->SecondsTillOpening()));
+  Button& button = *spinWheelOption->button;
+  if (!wheel->CanBeOpened()) {
+    if (button.Interactable()) button.SetInteractable(false);
+    spinWheelOption->buttonLabel->SetText(Utils::FormatShortCountdownTime(wheel->SecondsTillOpening()));
+  } else if (!button.Interactable()) {
+    button.SetInteractable(true);
+    spinWheelOption->buttonLabel->SetText(LocalizedString("go"));
+  }
 }
 
 void EnergyShopPopupContentView::SetButtonsActive(bool active) {
   pauseButtonUpdate = !active;
-  for (const auto& option : {refillEnergyOption, infiniteEnergyOption, extraEnergyOption})
+  for (const auto& option : {refillEnergyOption, infiniteEnergyOption, extraEnergyOption}) {
     option->button->SetInteractable(active);
+    // Switched off and on, the button takes its new look at once.
+    option->button->SetEnabled(false);
+    option->button->SetEnabled(true);
+  }
 }
 
 void EnergyShopPopupContentView::OnRefillEnergyTap() {

@@ -9,12 +9,14 @@ namespace game {
 
 std::string CardPack::ProductName() const {
   if (HoldsCurrency()) return IsPricedInGold() ? "gold" : "gems";
+  if (CardID <= 0) return "";
   const auto hero = GameManager::HeroWithID(CardID);
   return hero ? StringExtensions::LocalizedString(hero->name) : "";
 }
 
 std::string CardPack::ProductNameAmount() const {
-  return GameManager::HeroWithID(CardID) ? engine::Format("{0} x{1}", ProductName(), Amount) : ProductName();
+  return CardID > 0 && GameManager::HeroWithID(CardID) ? engine::Format("{0} x{1}", ProductName(), Amount)
+                                                       : ProductName();
 }
 
 std::string CardPack::CostText() const { return std::to_string(GameManager::Store()->GetCardCost(*this)); }
