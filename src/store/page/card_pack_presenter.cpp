@@ -46,7 +46,6 @@ void CardPackPresenter::Bind(Fields& fields) {
   fields("backgroundImage", backgroundImage);
   fields("barImage", barImage);
   fields("heroColors", heroColors);
-  fields("giftColors", giftColors);
   fields("nameLabel", nameLabel);
   fields("cardAmountLabel", cardAmountLabel);
   fields("heroContainer", heroContainer);
@@ -84,11 +83,12 @@ void CardPackPresenter::Present(model::Shared<CardPack> cardPack) {
 }
 
 void CardPackPresenter::ShowColors() const {
-  const auto found = hero ? heroColors.find(hero->Definition()->color) : heroColors.end();
-  const Colors& colors = found == heroColors.end() ? giftColors : found->second;
-  backgroundImage->SetSprite(colors.background);
-  barImage->SetSprite(colors.bar);
   for (const auto& image : {backgroundImage, barImage}) image->SetColor(hero ? Color::White() : NewCardColor);
+  // Only a hero's pack takes colours; a gift, or a hero of another colour, keeps those the cell has.
+  const auto found = hero ? heroColors.find(hero->Definition()->color) : heroColors.end();
+  if (found == heroColors.end()) return;
+  backgroundImage->SetSprite(found->second.background);
+  barImage->SetSprite(found->second.bar);
 }
 
 void CardPackPresenter::UpdateProgressBar() {
@@ -99,7 +99,7 @@ void CardPackPresenter::UpdateProgressBar() {
   const int required = hero->RequiredCardsForNextLevel();
   cardCountLabel->SetText(Format(Utils::X_Div_Y, hero->CollectedCards, required));
   progressBar->SetProgress(static_cast<float>(hero->CollectedCards) / static_cast<float>(required));
-  upgradeArrowIcon->SetEnabled(hero->CanBeLeveledUp());
+  upgradeArrowIcon->SetEnabled(hero->CollectedCards >= required);
 }
 
 void CardPackPresenter::UpdateCardPack() const {
@@ -112,7 +112,8 @@ void CardPackPresenter::UpdateCardPack() const {
 void CardPackPresenter::PlayPurchaseAnimation() const {
   PlayInterfaceSound(SoundNames::UI_ChestPurchased);
   tween::PunchScale(this, PurchasePunch, PurchasePunchSeconds);
-  UpdateCardPack();
+  SetVisible(*alreadyPurchased, true);
+  SetVisible(*purchase, false);
 }
 
 void CardPackPresenter::AnimateCardIntroduction(float delay) const {

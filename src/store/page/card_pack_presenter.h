@@ -52,7 +52,6 @@ class CardPackPresenter : public engine::Component {
   engine::Ref<engine::Image> backgroundImage;
   engine::Ref<engine::Image> barImage;
   std::map<StoneColor, Colors> heroColors;
-  Colors giftColors;
   engine::Ref<engine::Label> nameLabel;
   engine::Ref<engine::Label> cardAmountLabel;
 

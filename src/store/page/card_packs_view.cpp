@@ -58,6 +58,7 @@ void CardPacksView::Update() {
   counterLabel->SetText(StringExtensions::LocalizedFormat("daily_cards_counter", time));
   if (GameManager::PlayerManager()->CardPacksExpired(GameManager::CurrentUTCTime())) {
     StoreView::Find()->ReloadCardPacks();
+    ReloadData();
     AnimateCardsIntroduction();
   }
 }
@@ -81,6 +82,8 @@ void CardPacksView::ReloadData() const {
 
 void CardPacksView::AnimateCardsIntroduction() const {
   for (int i = 0; i < PooledCards; ++i) {
+    // A hidden cell has no pack to sell, or one of a hero the player lacks or has raised to the last level; brought in
+    // with the others it would sell what it must not.
     if (cells[i]->Host().IsActive())
       cells[i]->AnimateCardIntroduction(FirstCardDelay + NextCardDelay * static_cast<float>(i));
   }

@@ -82,7 +82,7 @@ bool ProductPresenter::Present(const ProductContainer* product, Look look, const
   Show(BonusCostBackground, look == Look::ReducedPrice);
   Show(OriginalCostBackground, look == Look::ReducedPrice);
   Show(TimerBackground, look != Look::Normal);
-  Show(SpecialOfferTextBackground, percentText && !percentText->empty());
+  Show(SpecialOfferTextBackground, look != Look::Normal);
 
   ProductNameLabelLocal->SetKey(product->ProductName());
   PresentStringInTextComponent(ProductNameLabel, Headline(product->ProductName()));

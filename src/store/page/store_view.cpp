@@ -180,8 +180,8 @@ void StoreView::ForceReloadData() {
 
 void StoreView::PresentBoosters() const {
   const bool shown = BoosterManager::IsBoosterEnabledForLastGameLevel();
-  BoosterTitleTransform->SetActive(shown);
-  SetActive(BoostersGridView, shown);
+  if (BoosterTitleTransform) BoosterTitleTransform->SetActive(shown);
+  if (BoostersGridView) SetActive(BoostersGridView, shown);
 }
 
 void StoreView::UpdateOfferServiceOffers() {

@@ -107,7 +107,7 @@ void StoreView::PresentCardPackRefused() {
 
 void StoreView::ReloadFreePouch() const {
   SetActive(freePouchPresenter, GameManager::Tutorial()->DailyCardPacksIntroduced());
-  freePouchPresenter->RefreshTimer();
+  freePouchPresenter->SetState(GameManager::Player()->FreePouch->CurrentStatus());
 }
 
 void StoreView::OnFreePouchSelected() const {
@@ -116,7 +116,7 @@ void StoreView::OnFreePouchSelected() const {
 
   // This pouch grows with the team's level, not with the island that `Claim` goes by.
   pouch->Claim();
-  freePouchPresenter->RefreshTimer();
+  freePouchPresenter->SetState(pouch->CurrentStatus());
   const auto chest = GameManager::ChestWithID(Config::FirstPouchChestID + GameManager::Team()->Level - 1);
   if (const auto result = GameManager::PlayerManager()->OpenChest(chest)) StoreReports::PouchOpened(*result);
 }
