@@ -266,6 +266,12 @@ class Drawer : public Hud {
     driver::Tap("Panel/Button");
     driver::Wait(0.5f);
   }
+  /// A streak's popup comes over the level as well, once the map tab is selected and nothing stands in its way.
+  static void CloseWinStreakPopup() {
+    driver::Until("Win Streak", 3);
+    driver::Tap("ContinueButton");
+    driver::Wait(0.5f);
+  }
 };
 
 TEST_F(Drawer, StaysHiddenUntilTheNinthLevelIsWon) {
@@ -294,6 +300,7 @@ TEST_F(Drawer, ThrowsFromTheStockOrOnceForFreeAndClosesBehind) {
     player.WinStreakStartTime = engine::Clock::UtcNow().AddSeconds(-60);
     player.WinStreakExpireTime = engine::Clock::UtcNow().AddSeconds(600);
   });
+  CloseWinStreakPopup();
   Open();
   ASSERT_TRUE(Menu().IsOpen());
   driver::Tap("Slot0");
@@ -386,6 +393,7 @@ TEST_F(Drawer, AReviveShowsTheStockAfreshButGivesNoSecondFreeUse) {
           player.WinStreakStartTime = engine::Clock::UtcNow().AddSeconds(-60);
           player.WinStreakExpireTime = engine::Clock::UtcNow().AddSeconds(600);
         }));
+  CloseWinStreakPopup();
   ThePlayer().Diamonds = 1000;
   TheBattle().SetEmptyLives();
   Open();

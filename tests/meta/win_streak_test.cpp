@@ -73,6 +73,14 @@ TEST_F(WinStreak, ThePopupWaitsForAFreeMap) {
   EXPECT_FALSE(Popups().IsPopupOpen()) << "asked twice while waiting, it comes once";
 }
 
+TEST_F(WinStreak, ThePopupDoesNotWaitForALevelToEnd) {
+  Begin(12, 1, false);
+  GameManager::StartLevel(13, false);
+  Wait(1);
+  ASSERT_TRUE(GameManager::LevelState());
+  EXPECT_TRUE(Popups().PresentWinStreakPopup()) << "the map tab stays selected under the level";
+}
+
 TEST_F(WinStreak, TheMapButtonComesWithTheNinthLevelAndPromisesTheTopLevelWithoutAStreak) {
   Begin(8, 0);
   EXPECT_FALSE(Find("WinStreak"));

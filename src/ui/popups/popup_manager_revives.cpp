@@ -198,8 +198,7 @@ Ref<PopupView> PopupManager::PresentBoosterDirectPurchasePopup(BoosterProduct& b
 
 Ref<PopupView> PopupManager::PresentWinStreakPopup() {
   const auto tabs = Scenes::FindFirst<TabBarController>();
-  // A level hides the map, whichever tab the menu keeps
-  const bool mapShown = !GameManager::LevelState() && (!tabs || tabs->SelectedIndex() == GameManager::MapTab);
+  const bool mapShown = !tabs || tabs->SelectedIndex() == GameManager::MapTab;
   if (!IsPopupOpen() && mapShown && !GameManager::Player()->IsInTutorial && !IsShowingOffers()) {
     const Popup popup = autosizedPopupTemplate.Instantiate();
     AddTitleButton(popup, "continue", {popup, [popup] { popup->Dismiss(); }});
@@ -207,7 +206,8 @@ Ref<PopupView> PopupManager::PresentWinStreakPopup() {
     popup->PresentFrom(*this);
     return popup;
   }
-  // One wait at a time, however often it is asked for meanwhile
+  // One wait at a time, however often it is asked for meanwhile: a wait for each request would bring the popup
+  // once for each of them as soon as the map is free.
   if (!winStreakPopupWaits.IsRunning()) {
     winStreakPopupWaits = Utils::DispatchAfter0(
         *this,
