@@ -12,6 +12,7 @@
 #include "store_test.h"
 #include "ui/buttons/reduceable_amount_popup_button.h"
 #include "ui/popups/contents/purchase_popup_content_view.h"
+#include "ui/popups/rewards/card_discovered_popup_content_view.h"
 
 namespace game {
 namespace {
@@ -28,9 +29,17 @@ class StorePopups : public StoreTest {
     Step(2);
   }
 
+  /// A new card's popup goes on only from the tap that closes it.
   void CloseTopPopup() const {
     Step();
-    popups.Host().GetAllInChildren<PopupView>().back()->Dismiss();
+    const auto top = popups.Host().GetAllInChildren<PopupView>().back();
+    const auto card = top->ContentView ? top->ContentView->Get<CardDiscoveredPopupContentView>() : nullptr;
+    if (card) {
+      ASSERT_TRUE(StepUntil([&] { return card->AnimationFinished(); }, 10));
+      TapAt({270, 480});
+    } else {
+      top->Dismiss();
+    }
     Step();
   }
 };

@@ -47,17 +47,23 @@ class LevelUpPopups : public PopupTest {
 
 TEST_F(LevelUpPopups, TheCardsRunOutInAtMostThirteenTicks) {
   const auto popup = Popups().PresentHeroLevelUpPopup(HeroAt(2), 0);
-  const engine::Object& tapLine = *popup->ContentView->Find("TapToContinue");
-  Step();
-  EXPECT_FALSE(tapLine.IsActive()) << "while a tap only hurries the show";
   EXPECT_THAT(Watch<LevelUpPopupContentView>(popup, "Cards/Text"), ElementsAre("2/2", "1/2", "0/2"));
-  EXPECT_TRUE(tapLine.IsActive()) << "once a tap closes it";
   Popups().DismissAllPopups();
   std::vector<std::string> forty{"40/40"};
   for (int left = 37; left >= 4; left -= 3) forty.push_back(std::to_string(left) + "/40");
   forty.push_back("0/40");
   EXPECT_THAT(Watch<LevelUpPopupContentView>(Popups().PresentHeroLevelUpPopup(HeroAt(6), 0), "Cards/Text"),
               ElementsAreArray(forty));
+}
+
+TEST_F(LevelUpPopups, AHerosAttackTakesTheTeamsBonusOnce) {
+  Player().Team->Level = 51;  // half as much again
+  const auto popup = Popups().PresentHeroLevelUpPopup(HeroAt(2), 0);
+  Step();
+  // The second level's attack of 24 after the first's 20: 30, rising by 6.
+  const std::string attack = popup->ContentView->Find("Stats/Attack")->GetInChildren<Label>()->Text();
+  EXPECT_THAT(attack, testing::StartsWith("30 ")) << attack;
+  EXPECT_THAT(attack, testing::HasSubstr("+6")) << attack;
 }
 
 TEST_F(LevelUpPopups, TheExperienceCountsUpInAtMostTenSteps) {

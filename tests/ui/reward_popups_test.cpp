@@ -50,8 +50,6 @@ TEST_F(RewardPopups, ACardRevealIgnoresEarlyTapsSpeedsUpOnLaterOnesAndClosesOnce
   EXPECT_EQ(Time::Scale(), 1) << "before the card has turned";
 
   ASSERT_TRUE(StepUntil([&] { return card->TouchEnabled(); }, 0.5f));
-  const Object& tapLine = *popup->ContentView->Find("TapToContinue");
-  EXPECT_EQ(tapLine.LocalScale().x, 0) << "a tap does not close it yet";
   TapScreen();
   EXPECT_EQ(Time::Scale(), 10);
   ASSERT_TRUE(StepUntil([&] { return card->AnimationFinished(); }, 0.5f)) << "ten times faster";
@@ -60,7 +58,6 @@ TEST_F(RewardPopups, ACardRevealIgnoresEarlyTapsSpeedsUpOnLaterOnesAndClosesOnce
   EXPECT_EQ(popup->ContentView->Find("Special")->Get<CanvasGroup>()->Alpha(), 1) << "a hero shows its stone";
   EXPECT_FALSE(popup->ContentView->Find("Where/Arrow")->IsActive());
   Wait(0.3f);
-  EXPECT_EQ(tapLine.LocalScale().x, 1) << "now it does";
 
   TapScreen();
   EXPECT_EQ(dismissed, 1);
@@ -84,7 +81,7 @@ TEST_F(RewardPopups, AMonsterCardIsLargerAndTellsWhereItWasFound) {
   Wait(6);
   EXPECT_FLOAT_EQ(itemPopup->ContentView->Find("Item")->LocalScale().x, 1);
   EXPECT_FALSE(itemPopup->ContentView->Find("Lines/Discovered")->IsActive());
-  EXPECT_EQ(dismissed, 1) << "closing it any way lets the caller go on";
+  EXPECT_EQ(dismissed, 0) << "only the closing tap lets the caller go on";
 }
 
 TEST_F(RewardPopups, ASpecialStoneClosesOnTheTapAfterItsStoneIsShown) {

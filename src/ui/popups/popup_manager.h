@@ -236,8 +236,10 @@ class PopupManager : public engine::Component {
   void OnChildrenChanged() override;
 
   void BindTemplates(engine::Fields& fields);
-  /// A full-screen card popup, whose dismissal lets the caller go on.
-  Popup CardDiscoveredPopup(Action dismiss);
+  /// A full-screen card popup, still to be filled.
+  Popup CardDiscoveredPopup();
+  /// Closes the popup as a tap does, then lets the caller go on at once.
+  static Action CloseCardDiscovered(const Popup& popup, Action dismiss);
   /// What the tap that ends a full-screen reward does.
   static Action CloseByTap(const Popup& popup);
 

@@ -36,34 +36,40 @@ Ref<PopupView> PopupManager::PresentSpecialUnlockedPopup(model::Shared<model::He
 }
 
 Ref<PopupView> PopupManager::PresentCardDiscoveredPopup(model::Shared<model::Hero> hero, Action dismiss) {
-  const Popup popup = CardDiscoveredPopup(std::move(dismiss));
-  popup->ContentView->Get<CardDiscoveredPopupContentView>()->PresentHero(std::move(hero), CloseByTap(popup));
+  const Popup popup = CardDiscoveredPopup();
+  popup->ContentView->Get<CardDiscoveredPopupContentView>()->PresentHero(
+      std::move(hero), CloseCardDiscovered(popup, std::move(dismiss)));
   return popup;
 }
 
 Ref<PopupView> PopupManager::PresentCardDiscoveredPopup(model::Shared<model::Item> item, const LevelInfo& level,
                                                         Action dismiss) {
-  const Popup popup = CardDiscoveredPopup(std::move(dismiss));
-  popup->ContentView->Get<CardDiscoveredPopupContentView>()->PresentItem(std::move(item), level.GetIsland(),
-                                                                         CloseByTap(popup));
+  const Popup popup = CardDiscoveredPopup();
+  popup->ContentView->Get<CardDiscoveredPopupContentView>()->PresentItem(
+      std::move(item), level.GetIsland(), CloseCardDiscovered(popup, std::move(dismiss)));
   return popup;
 }
 
 Ref<PopupView> PopupManager::PresentCardDiscoveredPopup(model::Shared<model::Monster> monster, const LevelInfo& level,
                                                         Action dismiss) {
-  const Popup popup = CardDiscoveredPopup(std::move(dismiss));
-  popup->ContentView->Get<CardDiscoveredPopupContentView>()->PresentMonster(std::move(monster), level.GetIsland(),
-                                                                            CloseByTap(popup));
+  const Popup popup = CardDiscoveredPopup();
+  popup->ContentView->Get<CardDiscoveredPopupContentView>()->PresentMonster(
+      std::move(monster), level.GetIsland(), CloseCardDiscovered(popup, std::move(dismiss)));
   return popup;
 }
 
-Ref<PopupView> PopupManager::CardDiscoveredPopup(Action dismiss) {
+Ref<PopupView> PopupManager::CardDiscoveredPopup() {
   const Popup popup = fullScreenPopupView.Instantiate();
   popup->AddContentOverBackdrop(cardDiscoveredPopupTemplate);
-  // However it closes, the caller goes on once.
-  popup->SetOnDismiss(std::move(dismiss));
   popup->PresentFrom(*this, false);
   return popup;
+}
+
+PopupManager::Action PopupManager::CloseCardDiscovered(const Popup& popup, Action dismiss) {
+  return {popup, [close = CloseByTap(popup), dismiss] {
+            close();
+            dismiss();
+          }};
 }
 
 PopupManager::Action PopupManager::CloseByTap(const Popup& popup) {

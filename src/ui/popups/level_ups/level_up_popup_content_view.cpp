@@ -79,7 +79,6 @@ void LevelUpPopupContentView::Bind(Fields& fields) {
   fields("levelUpBar", levelUpBar);
   fields("levelUpPS", levelUpPS);
   fields("lightEffect", lightEffect);
-  fields.Optional("tapToContinue", tapToContinue);
   fields.Optional("shaderValue", shaderValue);
 }
 
@@ -111,18 +110,20 @@ void LevelUpPopupContentView::Begin(const CardParts& parts, int cards, int exper
   dismissAction = std::move(dismiss);
   shown = parts;
 
-  // The stats before and after, with the team's damage bonus on a hero's attack.
+  // The stats before and after, with the team's damage bonus on a hero's attack: on the attack of its level as
+  // written, since `AttackPowerBase` carries the bonus already.
   Stats before;
   Stats deltas;
   if (selectedHero) {
     model::Hero old = *selectedHero;
     old.Level -= 1;
     const float multiplier = GameManager::Player()->Team->DamageMultiplier();
-    const int oldAttack = Utils::RoundTo(multiplier * static_cast<float>(old.AttackPowerBase()), 2);
-    before = {static_cast<float>(old.HealthBase()), old.CritBase(), static_cast<float>(oldAttack),
+    const auto oldAttack = static_cast<float>(old.CurrentLevel().attackPower);
+    const auto newAttack = static_cast<float>(selectedHero->CurrentLevel().attackPower);
+    before = {static_cast<float>(old.HealthBase()), old.CritBase(),
+              static_cast<float>(Utils::RoundTo(multiplier * oldAttack, 2)),
               static_cast<float>(old.HealingPowerBase())};
-    const float attackGain = multiplier * static_cast<float>(selectedHero->AttackPowerBase()) -
-                             multiplier * static_cast<float>(old.AttackPowerBase());
+    const float attackGain = multiplier * newAttack - multiplier * oldAttack;
     deltas = {static_cast<float>(selectedHero->HealthBase() - old.HealthBase()),
               selectedHero->CritBase() - old.CritBase(), static_cast<float>(Utils::RoundTo(attackGain, 1)),
               static_cast<float>(selectedHero->HealingPowerBase() - old.HealingPowerBase())};
@@ -156,7 +157,6 @@ Routine LevelUpPopupContentView::Animate(int cards, int experience, Stats before
   levelUpLabel->Host().SetActive(false);
   GroupOf(*xpContainer).SetAlpha(0);
   lightEffect->Host().SetActive(false);
-  if (tapToContinue) tapToContinue->SetActive(false);
   cardContainer->SetLocalScale(1);
   cardContainer->Rect().SetAnchoredPosition({0, 0});
   if (cardsDetailLabel) cardsDetailLabel->SetText(ProgressString(cards, cards));
@@ -202,7 +202,6 @@ Routine LevelUpPopupContentView::Animate(int cards, int experience, Stats before
 
   skipAnimation = true;
   Time::SetScale(1);
-  if (tapToContinue) tapToContinue->SetActive(true);
   GroupOf(*xpContainer).SetAlpha(1);
   XPAnimation(experience);
 }

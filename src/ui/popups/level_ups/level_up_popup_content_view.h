@@ -73,8 +73,6 @@ class LevelUpPopupContentView : public TapThroughContentView {
   engine::Ref<ProgressBar> levelUpBar;
   engine::Ref<engine::ParticleSystem> levelUpPS;
   engine::Ref<engine::ParticleSystem> lightEffect;
-  /// Shown once a tap closes the popup.
-  engine::Ref<engine::Object> tapToContinue;
   /// The peak of the picture's flash.
   engine::Vec4 shaderValue{0, 1, 0.5f, 0.5f};
 

@@ -49,7 +49,6 @@ void LevelUpTeamPopupContentView::Bind(Fields& fields) {
   fields("lightEffect", lightEffect);
   fields("sparkleEffect", sparkleEffect);
   fields("sparkleBurst", sparkleBurst);
-  fields("tapToContinue", tapToContinue);
 }
 
 std::string LevelUpTeamPopupContentView::ProgressString(int collected, int required) {
@@ -64,13 +63,10 @@ void LevelUpTeamPopupContentView::PresentLevelUp(model::Shared<model::Team> team
                                                  Callback<> dismiss) {
   touchEnabled = false;
   dismissAction = std::move(dismiss);
-  tapToContinue->SetActive(false);
-  energyRewardLabel->SetText("+" + ToText(energy));
-  gemRewardLabel->SetText("+" + ToText(gems));
-  StartRoutine(AnimateLevelUp(std::move(team)));
+  StartRoutine(AnimateLevelUp(std::move(team), energy, gems));
 }
 
-Routine LevelUpTeamPopupContentView::AnimateLevelUp(model::Shared<model::Team> team) {
+Routine LevelUpTeamPopupContentView::AnimateLevelUp(model::Shared<model::Team> team, int energy, int gems) {
   Label& headline = *levelUpLabel->Host().Get<Label>();
   levelIcon->SetLocalScale(0.5f);
   headline.SetEnabled(false);
@@ -79,6 +75,8 @@ Routine LevelUpTeamPopupContentView::AnimateLevelUp(model::Shared<model::Team> t
   damageMultiplierLabel->SetText(BonusText(team->LastDamageMultiplier()));
   damageDescriptionLabel->SetText(LocalizedFormat("damage_multiplier_d", Percent(team->DamageMultiplier())));
   rewardCG->Host().SetLocalScale(0);
+  energyRewardLabel->SetText("+" + ToText(energy));
+  gemRewardLabel->SetText("+" + ToText(gems));
   co_await tween::Scale(levelIcon, 1, 0.5f).SetEase(Ease::OutBack);
 
   touchEnabled = true;
@@ -116,28 +114,19 @@ Routine LevelUpTeamPopupContentView::AnimateLevelUp(model::Shared<model::Team> t
   damageMultiplierLabel->SetText(BonusText(team->DamageMultiplier()));
   tween::PunchPosition(damageMultiplierLabel, {0, 10}, 0.3f, 3, 1);
   skipAnimation = true;
-  tapToContinue->SetActive(true);
   Time::SetScale(1);
 }
 
 void LevelUpTeamPopupContentView::Present(model::Shared<model::Team> team, Callback<> dismiss) {
   dismissAction = std::move(dismiss);
   levelUpLabel->SetKey("team_level");
-  levelUpLabel->Host().Rect().SetAnchoredPosition({0, HeadlineY});
   levelLabel->SetText(ToText(team->Level));
   rewardCG->SetAlpha(0);
   damageMultiplierCG->SetAlpha(1);
   damageMultiplierLabel->SetText(BonusText(team->DamageMultiplier()));
   damageDescriptionLabel->SetText(LocalizedFormat("damage_multiplier_d", Percent(team->DamageMultiplier())));
   skipAnimation = true;
-  tapToContinue->SetActive(false);
-  Utils::DispatchAfter0(
-      *this,
-      [this] {
-        touchEnabled = true;
-        tapToContinue->SetActive(true);
-      },
-      TouchDelay);
+  Utils::DispatchAfter0(*this, [this] { touchEnabled = true; }, TouchDelay);
 }
 
 }  // namespace game

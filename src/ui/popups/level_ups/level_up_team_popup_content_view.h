@@ -33,7 +33,7 @@ class LevelUpTeamPopupContentView : public TapThroughContentView {
   static int Percent(float multiplier);
 
  private:
-  engine::Routine AnimateLevelUp(model::Shared<model::Team> team);
+  engine::Routine AnimateLevelUp(model::Shared<model::Team> team, int energy, int gems);
 
   engine::Ref<LocalTextMeshUI> levelUpLabel;
   engine::Ref<engine::Object> levelIcon;
@@ -47,8 +47,6 @@ class LevelUpTeamPopupContentView : public TapThroughContentView {
   engine::Ref<engine::ParticleSystem> lightEffect;
   engine::Ref<engine::ParticleSystem> sparkleEffect;
   engine::Ref<engine::ParticleSystem> sparkleBurst;
-  /// Shown once a tap closes the popup.
-  engine::Ref<engine::Object> tapToContinue;
 };
 
 }  // namespace game

@@ -77,7 +77,6 @@ void CardDiscoveredPopupContentView::Bind(Fields& fields) {
   fields("specialStoneDescription", specialStoneDescription);
   fields("cardFoundPS", cardFoundPS);
   fields("lightEffect", lightEffect);
-  fields.Optional("tapToContinueLabel", tapToContinueLabel);
 }
 
 void CardDiscoveredPopupContentView::PresentHero(model::Shared<model::Hero> hero, Callback<> dismiss) {
@@ -163,7 +162,6 @@ Routine CardDiscoveredPopupContentView::AnimateIn() {
   }
   attrPresenterCG->SetAlpha(0);
   specialStoneCG->SetAlpha(0);
-  if (tapToContinueLabel) tapToContinueLabel->SetLocalScale(0);
   newBadge->SetActive(false);
   if (ribbon) ribbon->SetLocalScale({0, 1});
   const char* unknown = kind == Kind::Hero ? "Hero_unknown" : kind == Kind::Item ? "Items_unknown" : "Dragon_unknown";
@@ -241,7 +239,6 @@ Routine CardDiscoveredPopupContentView::FinishReveal() {
 
   skipAnimation = true;
   Time::SetScale(1);
-  if (tapToContinueLabel) tween::Scale(tapToContinueLabel, 1, 0.2f).SetEase(Ease::OutBack);
   if (kind == Kind::Hero) {
     specialStoneCG->SetAlpha(1);
     tween::PunchScale(specialStoneCG, Vec2(0.1f), 0.4f, 10);

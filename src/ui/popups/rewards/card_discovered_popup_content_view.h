@@ -89,8 +89,6 @@ class CardDiscoveredPopupContentView : public TapThroughContentView {
 
   engine::Ref<engine::ParticleSystem> cardFoundPS;
   engine::Ref<engine::ParticleSystem> lightEffect;
-  /// Pops in at the end of the reveal.
-  engine::Ref<engine::Object> tapToContinueLabel;
 
   // The running reveal
   Kind kind = Kind::Hero;
