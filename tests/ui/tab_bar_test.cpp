@@ -19,7 +19,7 @@ TestMenu:
   children: {Bar: {extends: TabBar}}
 TestList:
   rect: fill
-  CanvasGroup: {}
+  CanvasGroup: {alpha: 0}
   Touchable: {}
   NestedScrollRect: {content: Rows, horizontal: false}
   children: {Rows: {rect: {anchor: fill-top, size: [0, 9000]}}}
@@ -68,7 +68,7 @@ class TabBar : public testing::Test {
 
 TEST_F(TabBar, TapsFlicksAndLongDragsTurnThePage) {
   ExpectRestingOn(Tab::Map);
-  EXPECT_NEAR(Page(Tab::Map).Rect().Width(), 540, 0.1f);
+  EXPECT_NEAR(Page(Tab::Map).Rect().Width(), 540 * 1.1f, 0.1f) << "a page and its gap";
   Swipe({-150, 0}, 3);
   ExpectRestingOn(Tab::Map);
   Swipe({-150, 0}, 30);

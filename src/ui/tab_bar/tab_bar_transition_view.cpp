@@ -30,15 +30,13 @@ void TabBarTransitionView::AddContentView(Object& page) {
   contentViews.emplace_back(page);
   page.SetParent(content, Keep::Local);
 
-  // Each page keeps half of the gap clear on either side, and so is exactly as wide as the screen.
+  // Each page spans a whole stride of the content.
   const auto count = static_cast<float>(PageCount());
-  const float gap = margin / (1 + margin) / 2;
   for (int index = 0; index < PageCount(); ++index) {
     const auto left = static_cast<float>(index);
-    contentViews[index]->Rect().SetAnchors({(left + gap) / count, 0}, {(left + 1 - gap) / count, 1});
+    contentViews[index]->Rect().SetAnchors({left / count, 0}, {(left + 1) / count, 1});
   }
   content.SetAnchors(content.AnchorMin(), {(1 + margin) * count, content.AnchorMax().y});
-  ShowPage(PageCount() - 1, PageCount() - 1 == pageIndex);
 }
 
 Ref<Object> TabBarTransitionView::GetContentView(int index) const {
@@ -71,7 +69,6 @@ void TabBarTransitionView::SetPageIndex(int index) {
 
 void TabBarTransitionView::GoToPage(int page) {
   page = ClampPage(page);
-  pageSnapInProgress = false;
   SetAnchoredXPosition(RestingX(page));
   SetPageIndex(page);
 }
@@ -86,8 +83,10 @@ void TabBarTransitionView::ScrollToPage(int page) {
 void TabBarTransitionView::Update() {
   if (dragging) return;
   if (!pageSnapInProgress) {
-    // The canvas may have been fitted to the screen anew since the page came to rest.
-    if (!contentViews.empty()) SetAnchoredXPosition(RestingX(pageIndex));
+    // The window can be resized, and a page at rest would then stand off the screen's middle.
+    const float width = PageWidth();
+    if (width != restingWidth && !contentViews.empty()) SetAnchoredXPosition(RestingX(pageIndex));
+    restingWidth = width;
     return;
   }
   if (snap::HasArrived(ContentX(), desiredAnchoredXPosition)) {

@@ -53,6 +53,8 @@ class TabBarTransitionView : public engine::Component, public engine::IDragHandl
   bool dragging = false;
   bool pageSnapInProgress = false;
   float desiredAnchoredXPosition = 0;
+  /// The page width that the page at rest was placed for.
+  float restingWidth = 0;
 };
 
 }  // namespace game
