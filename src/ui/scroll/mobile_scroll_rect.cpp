@@ -1,5 +1,8 @@
 #include "ui/scroll/mobile_scroll_rect.h"
 
+#include <cmath>
+
+#include "engine/core/math.h"
 #include "engine/core/time.h"
 #include "engine/scene/fields.h"
 
@@ -14,6 +17,8 @@ constexpr float FlickSeconds = 0.06f;
 constexpr int StepsToStopMovement = 5;
 constexpr float SpeedPerPixel = 100;
 constexpr float Responsiveness = 10;
+/// Below this squared length an offset or a speed counts as none.
+constexpr float Still = 1e-10f;
 
 }  // namespace
 
@@ -65,12 +70,41 @@ void MobileScrollRect::ReceivedDelta(Vec2 delta) {
 
 void MobileScrollRect::LateUpdate() {
   StopUnderRestingFinger();
-  if (!dragging && HasComeToRest()) {
-    StopMovement();
-  } else if (!dragging) {
-    SetContentAnchoredPosition(Glide(Time::UnscaledDelta()));
-  }
+  // While dragging, only the drag moves the content, and only its deltas set the speed.
+  if (!dragging && !Coast()) return;
   ReportChanges();
+}
+
+bool MobileScrollRect::Coast() {
+  const float seconds = Time::UnscaledDelta();
+  Vec2 offset = OffsetIntoView();
+  if (LengthSquared(offset) < Still && LengthSquared(velocity) < Still) return true;
+  if (HasComeToRest(offset)) {
+    StopMovement();
+    return false;
+  }
+  const Vec2 start = Content().AnchoredPosition();
+  Vec2 position = start;
+  for (int axis = 0; axis < 2; ++axis) {
+    if (movementType == MovementType::Elastic && offset[axis] != 0) {
+      position[axis] = SmoothDamp(start[axis], start[axis] + offset[axis], velocity[axis], elasticity, seconds);
+      continue;
+    }
+    velocity[axis] *= inertia ? std::pow(decelerationRate, seconds) : 0;
+    if (std::abs(velocity[axis]) < 1) velocity[axis] = 0;
+    position[axis] += velocity[axis] * seconds;
+  }
+  if (velocity == Vec2()) return true;
+  if (movementType == MovementType::Clamped) {
+    offset = OffsetIntoView(position - start);
+    position += offset;
+  }
+  if (HasComeToRest(offset)) {
+    StopMovement();
+    return false;
+  }
+  SetContentAnchoredPosition(position);
+  return true;
 }
 
 void MobileScrollRect::StopUnderRestingFinger() {
@@ -79,9 +113,9 @@ void MobileScrollRect::StopUnderRestingFinger() {
   initializePotentialDragTime.reset();
 }
 
-bool MobileScrollRect::HasComeToRest() const {
+bool MobileScrollRect::HasComeToRest(Vec2 offset) {
   const bool fingerWasStill = std::abs(lastDeltaReceived.x) < 1 && std::abs(lastDeltaReceived.y) < 1;
-  return fingerWasStill && noDeltaReceivedFrames >= StepsToStopMovement && OffsetIntoView() == Vec2();
+  return offset == Vec2() && noDeltaReceivedFrames >= StepsToStopMovement && fingerWasStill;
 }
 
 void MobileScrollRect::OnApplicationPause(bool /*paused*/) {

@@ -32,8 +32,10 @@ class MobileScrollRect : public engine::ScrollView {
 
   void ReceivedDelta(engine::Vec2 delta);
   void StopUnderRestingFinger();
+  /// Moves the content by its speed and towards its ends; false when it stopped instead, and so reports nothing.
+  bool Coast();
   /// Within its ends, and the last finger was still when it let go.
-  bool HasComeToRest() const;
+  static bool HasComeToRest(engine::Vec2 offset);
 
   // Shared by all views
   static inline engine::Vec2 lastDeltaReceived;
