@@ -38,8 +38,6 @@ Ref<PopupView> PopupManager::PresentEnergyShopPopup() {
   const Popup popup = autosizedPopupTemplate.Instantiate();
   popup->DismissTappingOutside = true;
   popup->AddContent(energyShopPopupContentView)->Present({popup, [popup] { popup->Dismiss(); }});
-  popup->SetOnDismiss({this, [this] { HideCurrency(); }});
-  ShowCurrency();
   popup->PresentFrom(*this);
   return popup;
 }

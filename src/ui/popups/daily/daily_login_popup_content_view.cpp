@@ -103,6 +103,7 @@ void DailyLoginPopupContentView::ArrangeBoxes() {
 
 void DailyLoginPopupContentView::UpdateTimers() {
   if (!dailyLogin) return;
+  // "next_in" is joined to the countdown, not formatted with it: another screen shows the same text bare.
   timeLeftLabel->SetText(dailyLogin->CanBeOpened()
                              ? ""
                              : LocalizedString("next_in") + " " +

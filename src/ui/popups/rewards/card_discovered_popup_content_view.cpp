@@ -230,7 +230,13 @@ Routine CardDiscoveredPopupContentView::FinishReveal() {
   line->Host().SetActive(true);
   co_await tween::PunchScale(line, Vec2(0.5f), 0.4f, 1, 1);
 
-  if (kind == Kind::Monster) discoveredLabel->Host().SetActive(true);
+  if (kind == Kind::Monster) {
+    discoveredLabel->Host().SetActive(true);
+  } else {
+    for (const CardParts* card : {&heroCard, &itemCard}) {
+      if (card->nameLabel) card->nameLabel->Host().SetActive(true);
+    }
+  }
   co_await Seconds(0.25f);
 
   attrPresenterCG->SetAlpha(1);
