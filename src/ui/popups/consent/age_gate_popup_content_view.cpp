@@ -18,27 +18,27 @@ using StringExtensions::LocalizedString;
 ENGINE_COMPONENT(AgeGatePopupContentView);
 
 void AgeGatePopupContentView::Bind(Fields& fields) {
-  fields("privacyPolicy", privacyPolicy);
-  fields("frameTitle", frameTitle);
-  fields("monthDropDown", monthDropDown);
-  fields("yearDropDown", yearDropDown);
+  fields("_PrivacyPolicy", _PrivacyPolicy);
+  fields("_FrameTitle", _FrameTitle);
+  fields("_MonthDropDown", _MonthDropDown);
+  fields("_YearDropDown", _YearDropDown);
 }
 
 void AgeGatePopupContentView::Start() {
-  currentYear = Clock::UtcNow().ToLocal().Year();
+  m_CurrentYear = Clock::UtcNow().ToLocal().Year();
 
   std::vector<std::string> months;
   for (int month = 1; month <= 12; ++month)
-    months.push_back(LocalizedString(DateTime(currentYear, month, 1).ToString("MMM")));
-  Offer(*monthDropDown, std::move(months), "month");
+    months.push_back(LocalizedString(DateTime(m_CurrentYear, month, 1).ToString("MMM")));
+  Offer(*_MonthDropDown, std::move(months), "month");
 
   std::vector<std::string> years;
-  for (int back = 1; back <= YearsOffered; ++back) years.push_back(ToText(currentYear - back));
-  Offer(*yearDropDown, std::move(years), "year");
+  for (int back = 1; back <= YearsOffered; ++back) years.push_back(ToText(m_CurrentYear - back));
+  Offer(*_YearDropDown, std::move(years), "year");
 
-  frameTitle->SetText(LocalizedString("privacy_policy_question"));
-  privacyPolicy->SetText(LocalizedString("privacy_policy_text"));
-  privacyPolicy->Host().Get<TextLinkHandler>()->OnLinkClicked.Listen(this, &AgeGatePopupContentView::LinkSelected);
+  _FrameTitle->SetText(LocalizedString("privacy_policy_question"));
+  _PrivacyPolicy->SetText(LocalizedString("privacy_policy_text"));
+  _PrivacyPolicy->Host().Get<TextLinkHandler>()->OnLinkClicked.Listen(this, &AgeGatePopupContentView::LinkSelected);
 }
 
 void AgeGatePopupContentView::Offer(Dropdown& list, std::vector<std::string> choices, std::string_view captionKey) {
@@ -49,11 +49,11 @@ void AgeGatePopupContentView::Offer(Dropdown& list, std::vector<std::string> cho
 }
 
 void AgeGatePopupContentView::ChoiceChanged() const {
-  enableCallback(monthDropDown->Value() > 0 && yearDropDown->Value() > 0);
+  m_EnableCallback(_MonthDropDown->Value() > 0 && _YearDropDown->Value() > 0);
 }
 
 DateTime AgeGatePopupContentView::GetBirthDate() const {
-  return {currentYear - yearDropDown->Value(), monthDropDown->Value(), 1};
+  return {m_CurrentYear - _YearDropDown->Value(), _MonthDropDown->Value(), 1};
 }
 
 void AgeGatePopupContentView::LinkSelected(const std::string& /*id*/) const {

@@ -18,7 +18,7 @@ class AgeGatePopupContentView : public engine::Component {
   void Bind(engine::Fields& fields) override;
 
   /// The callback is told whether both have been chosen.
-  void Present(engine::Callback<bool> enable) { enableCallback = std::move(enable); }
+  void Present(engine::Callback<bool> enable) { m_EnableCallback = std::move(enable); }
   /// The first day of the chosen month.
   engine::DateTime GetBirthDate() const;
   void LinkSelected(const std::string& id) const;
@@ -30,12 +30,12 @@ class AgeGatePopupContentView : public engine::Component {
   void Offer(engine::Dropdown& list, std::vector<std::string> choices, std::string_view captionKey);
   void ChoiceChanged() const;
 
-  engine::Ref<engine::Label> privacyPolicy;
-  engine::Ref<engine::Label> frameTitle;
-  engine::Ref<engine::Dropdown> monthDropDown;
-  engine::Ref<engine::Dropdown> yearDropDown;
-  int currentYear = 0;
-  engine::Callback<bool> enableCallback;
+  engine::Ref<engine::Label> _PrivacyPolicy;
+  engine::Ref<engine::Label> _FrameTitle;
+  engine::Ref<engine::Dropdown> _MonthDropDown;
+  engine::Ref<engine::Dropdown> _YearDropDown;
+  int m_CurrentYear = 0;
+  engine::Callback<bool> m_EnableCallback;
 };
 
 }  // namespace game
