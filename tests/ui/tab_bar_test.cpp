@@ -1,3 +1,4 @@
+#include "engine/render/screen.h"
 #include "engine/scene/application.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas_group.h"
@@ -79,6 +80,13 @@ TEST_F(TabBar, TapsFlicksAndLongDragsTurnThePage) {
   ExpectRestingOn(Tab::Log);
   driver::Tap("FirstTab");
   ExpectRestingOn(Tab::Store);
+}
+
+TEST_F(TabBar, APageAtRestStaysInTheMiddleOfAWindowThatChangesWidth) {
+  ExpectRestingOn(Tab::Map);
+  engine::Screen::SetSize(720, 960);
+  Wait(0.5f);
+  EXPECT_NEAR(driver::CenterOf(Page(Tab::Map)).x, 360, 0.5f);
 }
 
 TEST_F(TabBar, APauseEndsADrag) {
