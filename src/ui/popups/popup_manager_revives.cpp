@@ -198,6 +198,7 @@ Ref<PopupView> PopupManager::PresentBoosterDirectPurchasePopup(BoosterProduct& b
 
 Ref<PopupView> PopupManager::PresentWinStreakPopup() {
   const auto tabs = Scenes::FindFirst<TabBarController>();
+  // Without a tab bar there is only the map.
   const bool mapShown = !tabs || tabs->SelectedIndex() == GameManager::MapTab;
   if (!IsPopupOpen() && mapShown && !GameManager::Player()->IsInTutorial && !IsShowingOffers()) {
     const Popup popup = autosizedPopupTemplate.Instantiate();

@@ -28,6 +28,7 @@ void PagingScrollRect::Awake() {
 void PagingScrollRect::ScrollTo(int idx, bool animated) {
   StopMovement();
   currentIdx = idx;
+  // A jump ends a snap under way too, which would otherwise carry the content back to the page it was heading for.
   snapPosition = -GetAnchorOf(idx);
   isSnapping = animated;
   if (!animated) Content().SetAnchoredPosition(snapPosition);

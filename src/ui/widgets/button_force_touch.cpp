@@ -55,6 +55,7 @@ void ButtonForceTouch::OnPointerUp(const PointerEvent&) {
 }
 
 void ButtonForceTouch::OnPointerClick(const PointerEvent&) {
+  // The locked button no longer asks its groups whether they take input, so this does.
   if (!forceTouching && CanvasGroup::AllowsInteraction(Host())) button->OnClick.Raise();
 }
 

@@ -64,7 +64,8 @@ void ProgressBar::PlayUpgradeAvailableAnimation() {
   using namespace tween;
   const float rest = initialArrowPose->position.y;
   const float unit = arrow.Width() / 25;
-  // A loop lasts a second, so all arrows that start on a whole second bounce in step.
+  // A loop lasts a second, so all arrows that start on a whole second bounce in step. The loop is kept from the
+  // start of its wait, so that a second call meanwhile starts no second loop, and a stop ends the wait as well.
   const auto untilWholeSecond = static_cast<float>(1 + std::floor(Time::Now()) - Time::Now());
   animSeq =
       Sequence(this)

@@ -30,6 +30,7 @@ void CharacterDialogContentView::Awake() {
 void CharacterDialogContentView::PresentCharacter(Sprite character, const std::string& localTextKey, Side side,
                                                   Callback<> onTap) {
   callback = std::move(onTap);
+  // Without a picture the dialog shows none, rather than an empty box.
   characterImage->SetEnabled(static_cast<bool>(character));
   characterImage->SetSprite(std::move(character));
   SlideCharacterIn(side);

@@ -24,6 +24,7 @@ class SpecialUnlockContentView : public engine::Component {
 
  private:
   void Update() override;
+  /// The hero's picture, name and special stone, where the card and the template leave them empty.
   void FillBlanks(const model::Hero& hero) const;
 
   engine::Ref<HeroPresenter> _HeroPresenter;
