@@ -34,9 +34,13 @@ Ref<Hero> Battle::GetHeroByID(int id) const {
 }
 
 Ref<Hero> Battle::GetRandomHero() const {
-  std::vector<Ref<Hero>> living = heroes;
-  std::erase_if(living, [](const Ref<Hero>& hero) { return hero->IsDead(); });
-  return living.empty() ? nullptr : living[Random().Range(0, static_cast<int>(living.size()))];
+  // Callers ask only while someone lives; the test spares a frozen turn should one ever ask too late.
+  if (std::ranges::all_of(heroes, &Hero::IsDead)) return nullptr;
+  Ref<Hero> hero;
+  do {
+    hero = heroes[Random().Range(0, GetHeroAmount())];
+  } while (hero->IsDead());
+  return hero;
 }
 
 int Battle::GetHeroPosition(const Hero& hero) const {

@@ -105,11 +105,15 @@ void Battle::AnnounceShots(Hero& hero, const Enemy& target) {
 
 Routine Battle::EnemyTurn() {
   Ref<Hero> target = GetHeroByColor(selectedColor);
+  if (!target || target->IsDead()) target = GetRandomHero();
   for (const Ref<Enemy>& enemy : Wave(CurrentEnemies())) {
-    if (!target || target->IsDead()) target = GetRandomHero();
-    if (!enemy->WillAttack() || !target) continue;
-    co_await enemy->Attack(target);
-    if (levelInfo->levelID == Config::TutorialMinLevel + 1) HintAtTurnCounter("tutorial_enemy_attack");
+    if (!target) break;
+    if (enemy->WillAttack()) {
+      co_await enemy->Attack(target);
+      if (levelInfo->levelID == Config::TutorialMinLevel + 1) HintAtTurnCounter("tutorial_enemy_attack");
+    }
+    // Once every hero has fallen the target stays, and the revive offer that the last death brought takes over.
+    if (target->IsDead() && !CheckLoss()) target = GetRandomHero();
   }
 
   if (CheckWin()) {

@@ -86,6 +86,30 @@ TEST_F(Fight, TheEnemyStrikesTheLastColourEveryThirdTurnAndRestsWhileStunned) {
   EXPECT_EQ(TheHero(Red).CurrentHealth, 100);
 }
 
+TEST_F(Fight, ARandomTargetIsDrawnFromTheWholeTeamUntilTheDrawnHeroLives) {
+  Start("r r r r r", Dummy);
+  TheHero(Red).CurrentHealth = TheHero(Yellow).CurrentHealth = 0;
+  engine::RandomSource draws = engine::Random();
+  const int team = TheBattle().GetHeroAmount();
+  while (draws.Range(0, team) != TheBattle().GetHeroPosition(TheHero(Blue))) {
+  }
+  EXPECT_EQ(TheBattle().GetRandomHero().Get(), &TheHero(Blue));
+  EXPECT_EQ(engine::Random().Next(), draws.Next()) << "as many draws as it took";
+}
+
+TEST_F(Fight, OnceEveryHeroHasFallenTheEnemiesStillStrikeTheirTarget) {
+  Start("r r r r r",
+        "waves: [[{monster: 1, health: 1000, attack: 200, turns: -2}, {monster: 1, health: 1000, attack: 200, turns: "
+        "-2}]]");
+  TheHero(Blue).CurrentHealth = TheHero(Yellow).CurrentHealth = 0;
+  int blows = 0;
+  TheBattle().OnHeroAttacked.Listen(TheHero(Red), [&](Hero& hero, int) { blows += &hero == &TheHero(Red); });
+  PlayThree(StoneColor::Red);
+  EXPECT_EQ(blows, 2);
+  EXPECT_FALSE(TheHero(Red).IsDead()) << "brought back by a heart";
+  EXPECT_EQ(TheBattle().currentLives, 2);
+}
+
 TEST_F(Fight, ImmunityThenArmourSoftenAHit) {
   Start("r r r r r", Brute);
   Hero& hero = TheHero(Red);
