@@ -243,7 +243,6 @@ class Battle : public engine::Component {
   // battle_outcome.cpp
   void EnemyDefeated(Enemy& enemy);
   void CoinArrived(float share);
-  void ShowGold(int amount);
   void AddFloatingGold(int amount, engine::Vec2 position, float yScale = 1);
   void PlayEndMusic(std::string_view intro, std::string_view loop);
   /// What a win and a loss have in common.
@@ -312,7 +311,6 @@ class Battle : public engine::Component {
   std::deque<engine::Ref<BoardTutorialTile>> boardTutorials;
   /// Starts the loop that follows the win's or the loss's intro.
   engine::RoutineHandle bgroutine;
-  engine::Tween goldFade;
   /// The present press began on a hero.
   bool touched = false;
   bool showingStats = false;

@@ -40,6 +40,8 @@ constexpr int NoLevel = -1;
 
 void Battle::EnemyDefeated(Enemy& enemy) {
   constexpr float PairDelay = 0.07f;
+  constexpr float ShownFor = 3;
+  constexpr float FadeTime = 1;
   GameManager::PlayerManager()->RegisterEnemyKill(levelInfo->GetIsland());
   lootSpawner->Host().SetPosition(enemy.Host().Position() + Vec2(0, 0.78f));
   const int reward = model::PlayerManager::AddEnemyDefeatReward(*levelInfo, currentWave);
@@ -49,41 +51,37 @@ void Battle::EnemyDefeated(Enemy& enemy) {
 
   for (int piece = 0; piece < pieces; ++piece) {
     const int pair = piece / 2;
-    lootSpawner->Spawn().SetDelay(static_cast<float>(pair) * PairDelay).AppendCallback(this, [this, share] {
-      CoinArrived(share);
-    });
+    const Tween coin =
+        lootSpawner->Spawn().SetDelay(static_cast<float>(pair) * PairDelay).AppendCallback(this, [this, share] {
+          CoinArrived(share);
+        });
+    if (piece < pieces - 1) continue;
+    coin.AppendInterval(ShownFor)
+        .Append(tween::Fade(topBar->gold, 0, FadeTime))
+        .Join(tween::Fade(topBar->goldCount, 0, FadeTime));
   }
 }
 
 void Battle::CoinArrived(float share) {
   // Coins land in no set order, so each adds its share to what the counter shows.
   goldShown += share;
-  ShowGold(RoundToInt(goldShown));
-  GameManager::Sound()->Play(Sound::UI_Flying_Gold);
+  topBar->goldCount->SetText(Format("+{0}", RoundToInt(goldShown)));
   topBar->gold->Host().SetLocalScale(1.15f);
-  tween::Scale(topBar->gold, 1, 0.05f);
-  goldFade = tween::Sequence(this)
-                 .AppendInterval(3)
-                 .Append(tween::Fade(topBar->gold, 0, 1))
-                 .Join(tween::Fade(topBar->goldCount, 0, 1));
-}
-
-void Battle::ShowGold(int amount) {
-  goldFade.Kill();
-  if (!topBar) return;
-  topBar->goldCount->SetText(Format("+{0}", amount));
+  GameManager::Sound()->Play(Sound::UI_Flying_Gold);
   topBar->goldCount->SetColor(Color::White());
   topBar->gold->SetColor(Color::White());
+  tween::Scale(topBar->gold, 1, 0.05f);
 }
 
 void Battle::AddFloatingGold(int amount, Vec2 position, float yScale) {
   goldCount += amount;
   goldShown += static_cast<float>(amount);
-  ShowGold(RoundToInt(goldShown));
-  GameManager::Sound()->Play(Sound::Game_Coin_Earned);
+  // Only the text changes: a fade that runs goes on.
+  if (topBar) topBar->goldCount->SetText(Format("+{0}", goldCount));
   if (floatingGoldPool.empty()) return;
   const Ref<FloatingGold> label = floatingGoldPool.front();
   floatingGoldPool.pop_front();
+  GameManager::Sound()->Play(Sound::Game_Coin_Earned);
   label->Animate(amount, position, yScale, {this, [this, label] { floatingGoldPool.push_back(label); }});
 }
 

@@ -114,7 +114,7 @@ Routine Battle::CashIn(Ref<Hero> hero, int unit) {
   while (hero->Charge > 0) {
     co_await Seconds(0.075f);
     hero->DischargeOne();
-    AddFloatingGold(unit, hero->Host().Position() + Vec2(CosmeticRandom().Range(-1.f, 1.f), 2));
+    AddFloatingGold(unit, hero->Host().Position() + Vec2(Random().Range(-1.f, 1.f), 2));
   }
   if (!hero->HasSpecialStoneReady()) co_return;
   co_await Seconds(0.5f);

@@ -177,6 +177,18 @@ TEST_F(Fight, SplashIsForeseenWithTheShotThatCarriesIt) {
   EXPECT_EQ(TheEnemy(0).PendingDamage(), 0) << "every hit announced has landed";
 }
 
+TEST_F(Fight, TheGoldCounterFadesAfterTheLastCoinEvenWhileTheBonusWavePays) {
+  Start("r r r r r", "waves: [[{monster: 1, health: 10}]]");
+  const TopBar& bar = *TheBattle().GetTopBar();
+  Release();
+  ASSERT_TRUE(driver::StepUntil([] { return TheBattle().HasEnded(); }, 20));
+  driver::Wait(3);
+  const int paid = std::stoi(bar.goldCount->Text().substr(1));
+  EXPECT_GT(paid, 0);
+  EXPECT_EQ(bar.goldCount->GetColor().a, 0) << "the bonus wave's coins changed the text only";
+  EXPECT_EQ(bar.gold->GetColor().a, 0);
+}
+
 TEST_F(Fight, ShotsLeftOverGoToTheNextWaveWhichDoesNotStrikeAtOnce) {
   Start("r r r r r", "waves: [[{monster: 1, health: 30}], [{monster: 1, health: 100, attack: 9, turns: -2}]]");
   Play();
