@@ -1,6 +1,8 @@
 #include <fstream>
 
 #include "arena.h"
+#include "battle/actors/hero_base.h"
+#include "battle/actors/progress_stone.h"
 #include "battle/combat_log.h"
 #include "battle/hud/top_bar.h"
 #include "effects/labels/floating_label.h"
@@ -139,6 +141,18 @@ TEST_F(Fight, AHealerHealsEveryLivingHeroForEachStone) {
   EXPECT_EQ(TheEnemy().CurrentHealth(), 1000);
 }
 
+TEST_F(Fight, AHeroWhoHealsAndShootsPutsItsMeterAwayOnceItHasHealed) {
+  HeroRules(Red).levels[0] = {.level = 1, .health = 100, .attackPower = 10, .healingPower = 5};
+  Start("r r r r r", Dummy);
+  Hero& hero = TheHero(Red);
+  hero.CurrentHealth = 50;
+  Release();
+  ASSERT_TRUE(hero.View().progressStone->isActive());
+  ASSERT_TRUE(driver::StepUntil([&] { return hero.CurrentHealth > 50; }));
+  EXPECT_GT(hero.Charge, 0);
+  EXPECT_FALSE(hero.View().progressStone->isActive());
+}
+
 TEST_F(Fight, PoisonTicksAwayToTheLastPointAndCanWinTheLevel) {
   Start("g g g g g", "waves: [[{monster: 1, health: 100}]]");
   TheEnemy().AddDot(100, 3);
@@ -166,13 +180,16 @@ TEST_F(Fight, SplashIsForeseenWithTheShotThatCarriesIt) {
   Release();
   int lowest = 0;
   bool foreseen = false;
+  bool spentInTheAir = false;
   ASSERT_TRUE(driver::StepUntil([&] {
     for (const int slot : {0, 1}) lowest = std::min(lowest, TheEnemy(slot).PendingDamage());
     foreseen |= TheEnemy(1).WillDie();
+    spentInTheAir |= TheEnemy(0).CurrentHealth() == 1000 && TheHero(Red).SplashTurns < 3;
     return TheHero(Red).Charge == 0 && TheEnemy(0).CurrentHealth() == 1000 - 50 - 15;
   }));
   EXPECT_TRUE(TheEnemy(1).IsDead());
   EXPECT_TRUE(foreseen) << "the third splash was on its way";
+  EXPECT_FALSE(spentInTheAir) << "a splash is spent when its shot lands";
   EXPECT_EQ(lowest, 0);
   EXPECT_EQ(TheEnemy(0).PendingDamage(), 0) << "every hit announced has landed";
 }

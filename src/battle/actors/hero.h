@@ -267,6 +267,8 @@ class Hero : public Actor {
   /// Its stones in the chain, without ghosted and clawed ones.
   int stoneCount = 0;
   std::vector<Ammo> ammoStack;
+  /// Shots in the air whose splash the wave has been told of.
+  int splashesInFlight = 0;
   CritPRNG critPRNG;
 
   engine::Ref<HeroBase> hBase;

@@ -29,7 +29,6 @@ constexpr Vec4 Greyed{0, 0.5f, 0.5f, 0};
 constexpr Vec2 PositionDelta{0, 0.15f};
 constexpr Vec2 AimOffset{0, 1.25f};
 constexpr int FirstChipOrder = 100;
-constexpr int ShotOrder = 135;
 
 int SelectionCap() { return GameManager::Cfg().HeroSelectionCap; }
 
@@ -119,7 +118,8 @@ bool Hero::DischargeHeal(Hero& instigator) {
   const int heal = std::exchange(HealToBeDone, 0);
   HealCharge = healSelected = 0;
   ShowHealNumber(false);
-  if (Charge == 0) StandDown();
+  if (!HasSpecialStoneReady()) SetProgressStoneActive(false);
+  Animate("idle", 1);
   if (heal == 0) return false;
   GetHeal(instigator, instigator.HealAuraTurns > 0 ? Scaled(heal, instigator.HealAura) : heal);
   return true;
@@ -161,7 +161,7 @@ Hero::Ammo Hero::TakeAmmo() {
   const Ammo ammo = ammoStack.back();
   ammoStack.pop_back();
   if (ammo.isSpecial) ammo.stone->ActivateSpecial(nullptr, -1);
-  if (--Charge == 0) StandDown();
+  --Charge;
   return ammo;
 }
 
@@ -171,19 +171,23 @@ bool Hero::DischargeOne(const Ref<Actor>& target) {
   const int damage = target->ProjectedDamage(*this, CurrentAttackPower);
   target->WillTakeDamage(*this, damage);
   LastDamageAmount += damage;
-  // The splash is counted and announced with its shot, so that the wave knows what is coming while the shot flies.
-  const bool splashes = SplashTurns > 0 && dynamic_cast<const Enemy*>(target.Get());
+  // The splash is announced with its shot, so that the wave knows what is coming while the shot flies; a splash
+  // still owed to a shot in the air is not promised twice.
+  const bool splashes = SplashTurns > splashesInFlight && dynamic_cast<const Enemy*>(target.Get());
   if (splashes) {
-    --SplashTurns;
+    ++splashesInFlight;
     SplashStone::ForeseeSplash(*this, damage);
   }
+  ammo.chip->SetSprite(projectile);
   ShootProjectile(ammo.chip, target, {.doEffects = !ammo.isSpecial, .splashes = splashes});
+  if (Charge == 0) StandDown();
   return true;
 }
 
 bool Hero::DischargeOne() {
   if (Charge == 0) return false;
   Destroy(TakeAmmo().chip);
+  if (Charge == 0) StandDown();
   return true;
 }
 
@@ -196,9 +200,6 @@ void Hero::ShootProjectile(const Ref<SpriteRenderer>& shot, const Ref<Actor>& ta
   if (!landing.doEffects) return land();
 
   const Vec2 aim = target->Host().Position() + AimOffset;
-  shot->SetSprite(projectile);
-  shot->SetSortingOrder(ShotOrder);
-  shot->Host().SetRotation(AngleOf(aim - shot->Host().Position()) - 90);
   tween::Scale(shot, 1.1f, 0.15f);
   tween::Move(shot, aim, ProjectileFlyTime).SetEase(Ease::Linear).OnComplete(this, land);
 }
@@ -215,7 +216,13 @@ void Hero::DoDamage(Actor& target, int dmg, Landing landing) {
   target.TakeDamage(*this, dmg, landing.doEffects ? HitFlags::Normal : HitFlags::Quiet);
 
   auto* enemy = dynamic_cast<Enemy*>(&target);
-  if (enemy && landing.splashes) SplashStone::DoSplash(*this, *enemy, dmg, color);
+  if (landing.splashes) {
+    --splashesInFlight;
+    if (SplashTurns > 0) {
+      --SplashTurns;
+      SplashStone::DoSplash(*this, *enemy, dmg, color);
+    }
+  }
   if (enemy && LeachTurns > 0) {
     --LeachTurns;
     LeachStone::DoLeach(*this, *enemy, dmg);
@@ -231,6 +238,7 @@ void Hero::ResetState() {
   Charge = HealCharge = HealToBeDone = selected = healSelected = 0;
   for (const Ammo& unfired : std::exchange(ammoStack, {})) Destroy(unfired.chip);
   CriticalChain = false;
+  splashesInFlight = 0;
   dirty = true;
   GameManager::Sound()->ResetSequence(Utils::GetColoredSound(Sound::Game_AmmoStacked, color));
 }
