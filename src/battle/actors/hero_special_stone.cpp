@@ -37,8 +37,7 @@ void Hero::StoneDestroyed(const BoardObject& object) {
 
 void Hero::CheckSpecialStoneSpawn() {
   if (!HasSpecialStones()) return;
-  SetProgressStoneActive(false);
-  if (!HasSpecialStoneReady()) return;
+  if (!HasSpecialStoneReady()) return SetProgressStoneActive(false);
   StonesDestroyed = 0;
   UpdateProgressStones();
   if (!GameManager::Board()) return Log::w("Can't spawn SpecialGem: Board is NULL");
@@ -59,6 +58,7 @@ Ref<BoardObject> Hero::PlaceSpecialStone() {
 
 void Hero::ThrowStone(const Ref<BoardObject>& stone) {
   if (!stone) return;
+  SetProgressStoneActive(false);
   const Ref<Tile> tile = stone->tile;
   const Tween flight = stone->Throw(Host().Position(), 0).AppendCallback(tile, [tile] {
     AnimUtil::PlayRingAnimation(tile->AnimSprite());
