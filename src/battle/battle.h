@@ -181,6 +181,7 @@ class Battle : public engine::Component {
 
   // battle_setup.cpp
   void ListenToBoard();
+  void CreateFloatingGold();
   void CreateMarkers();
   void CreateControls();
   void TeamMembersChanged(const model::Player& player);

@@ -45,8 +45,9 @@ void Battle::Update() {
 }
 
 void Battle::ShowChainMarkers() {
+  // A marker whose reason has gone is cleared again at once, not only when the finger is lifted.
   const auto show = [](const Ref<SpriteRenderer>& marker, bool applies) {
-    SetActive(marker, applies);
+    marker->SetColor(applies ? Color::White() : Color::Clear());
     marker->Host().SetPosition(PointerInWorld());
   };
   if (const Ref<Enemy> enemy = GetCurrentEnemy()) {
@@ -58,13 +59,15 @@ void Battle::ShowChainMarkers() {
   }
   if (const Ref<Hero> hero = GetHeroByColor(selectedColor)) {
     show(heroDeadSprite, hero->IsDead());
-    show(heroDeadWarningSprite, !hero->IsDead() && WouldFall(*hero));
+    const bool wouldFall = !hero->IsDead() && WouldFall(*hero);
+    heroDeadWarningSprite->Host().SetPosition(PointerInWorld());
+    SetActive(heroDeadWarningSprite, wouldFall);
   }
 }
 
 void Battle::HideChainMarkers() {
-  for (const auto& marker : {shieldSprite, brokenShieldSprite, heroDeadSprite, heroDeadWarningSprite})
-    SetActive(marker, false);
+  for (const auto& marker : {shieldSprite, brokenShieldSprite, heroDeadSprite}) marker->SetColor(Color::Clear());
+  SetActive(heroDeadWarningSprite, false);
 }
 
 bool Battle::WouldFall(const Hero& hero) const {

@@ -88,8 +88,9 @@ void Battle::CreateBattle(model::Shared<const LevelInfo> level, Ref<Board> level
   BoosterManager& boosters = *GameManager::BoosterManager();
   winStreakAtStart = boosters.IsWSBonusActiveForGameLevel(levelInfo->levelID) ? boosters.WinStreakLevel() : 0;
   subscriptions += GameManager::BoosterManager()->eventBoosterSpawnedOnBoard.Add(this, &Battle::TrackBoosterUsed);
-  subscriptions += manager->OnTeamMembersChanged.Add(this, &Battle::TeamMembersChanged);
+  CreateFloatingGold();
   ListenToBoard();
+  subscriptions += manager->OnTeamMembersChanged.Add(this, &Battle::TeamMembersChanged);
 
   CreateMarkers();
   if (!manager->IsInTutorial()) CreateControls();
@@ -120,11 +121,14 @@ void Battle::ListenToBoard() {
   board->OnStoneToBeDestroyed.Listen(this, &Battle::StoneToBeDestroyed);
 }
 
-void Battle::CreateMarkers() {
+void Battle::CreateFloatingGold() {
   Object& golds = Object::Create("FloatingGold", this);
   for (int i = 0; i < FloatingGoldPoolSize; ++i) {
     SetActive(floatingGoldPool.emplace_back(ContentManager::GetItem<FloatingGold>("FloatingGold", golds)), false);
   }
+}
+
+void Battle::CreateMarkers() {
   shieldSprite = ContentManager::GetItem<SpriteRenderer>("Shield", this);
   brokenShieldSprite = ContentManager::GetItem<SpriteRenderer>("BrokenShield", this);
   heroDeadSprite = ContentManager::GetItem<SpriteRenderer>("HeroDead", this);
@@ -179,12 +183,12 @@ Ref<Hero> Battle::SetupHero(const model::Shared<model::HeroEquip>& member, int p
 }
 
 void Battle::SetupWaves() {
+  currentWave = 0;
   enemies.resize(levelInfo->num_waves);
   for (int wave = 0; wave < levelInfo->num_waves; ++wave) {
     for (int slot = 0; slot < levelInfo->waves.at(wave).num_enemies; ++slot)
       enemies[wave].push_back(SetupEnemy(wave, slot));
   }
-  currentWave = 0;
   BalanceEnemyHealth();
 
   auto& islands = GameManager::LevelState()->background->islands;
