@@ -101,11 +101,11 @@ void Battle::End(bool won) {
   PlayEndMusic(won ? Sound::BG_Win_Intro : Sound::BG_Lose_Intro, won ? Sound::BG_Win : Sound::BG_Lose);
   GameManager::PlayerManager()->BattlePlayed(won, maxLives - currentLives);
   LogBattleEvent(won);
-  board->SetPaused(true);
 }
 
 void Battle::GameWon() {
   if (gameEnded) return;
+  gameEnded = true;
   if (board->Tutorial()) board->Tutorial()->Destroy();
   GameManager::pausedMinimize = true;
   End(true);
@@ -128,11 +128,14 @@ void Battle::GameWon() {
 
   const bool inTutorial = manager->IsInTutorial();
   if (inTutorial || !win.level->Won) TrackTowerCompleted();
-  if (inTutorial) return EndTutorialStep(win);
-  win.level->LevelCompleted(true, true);
-  win.keys = ClaimQuests(*win.level);
-  manager->AddKeys(win.keys);
+  if (!inTutorial) {
+    win.level->LevelCompleted(true, true);
+    win.keys = ClaimQuests(*win.level);
+    manager->AddKeys(win.keys);
+  }
   TrackAchievements();
+  board->SetPaused(true);
+  if (inTutorial) return EndTutorialStep(win);
   if (!first) win.monster = nullptr;
   Utils::DispatchAfter0(*this, [this, win] { PresentWin(win); }, 0.25f);
 }
@@ -199,10 +202,11 @@ void Battle::LeaveWonLevel(const Payload& win, bool unlockChest) {
   std::optional<model::ChestOpenResult> opened;
   if (win.chest && (unlockChest || OpensAtOnce(*win.chest))) {
     opened = GameManager::PlayerManager()->OpenChest(win.chest, leave, false, win.multiplier, true);
+    TrackMatchEvent(true, win.chest.get(), opened ? &*opened : nullptr);
   } else {
+    TrackMatchEvent(true, win.chest.get());
     leave();
   }
-  TrackMatchEvent(true, win.chest.get(), opened ? &*opened : nullptr);
   GameManager::pausedMinimize = false;
 }
 
@@ -224,6 +228,7 @@ void Battle::GameLost() {
   StopWinStreak();
   level->ResetQuests(true);
   level->LevelCompleted(false, false);
+  board->SetPaused(true);
 
   const Callback<> toMap{this, [this] { Leave(false, true); }};
   const Callback<> retry{this, [this, id] {

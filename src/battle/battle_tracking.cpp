@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "battle/actors/hero.h"
 #include "battle/battle.h"
 #include "battle/boosters/booster_manager.h"
@@ -66,8 +68,9 @@ Battle::HeroStrings Battle::GetTrackHeroStrings() const {
 
 std::string Battle::GetQuestTrackingString(bool trackCompleted) const {
   const auto level = GameManager::CurrentLevel();
-  if (!level || level->Quests.size() < 3) return "";
-  return CommaList(level->Quests, [&](const auto& quest) {
+  constexpr int Tracked = 3;
+  if (!level || level->Quests.size() < Tracked) return "";
+  return CommaList(level->Quests | std::views::take(Tracked), [&](const auto& quest) {
     if (quest->RewardClaimed && !questStart.empty()) return -1;
     return (trackCompleted ? quest->Completed() : quest->RewardClaimed) ? 1 : 0;
   });
@@ -166,6 +169,7 @@ void Battle::TrackRevive(int price) {
 }
 
 void Battle::TrackAchievements() {
+  if (GameManager::PlayerManager()->IsInTutorial()) return;
   constexpr std::pair<int, const char*> Milestones[] = {
       {8, Achievement::EXPLORER}, {16, Achievement::DRAGON_MASTER}, {200, Achievement::EPIC_DRAGON_HUNTER}};
   SocialManager& social = *GameManager::Social();
