@@ -60,10 +60,7 @@ Routine Battle::HeroTurn() {
 
 Routine Battle::HeroActs(Ref<Hero> hero) {
   const bool stepsForward = hero->Charge > 0;
-  if (stepsForward) {
-    tween::Kill(hero->Host());
-    co_await tween::Move(hero, FiringPosition(*hero), StepTime);
-  }
+  if (stepsForward) co_await tween::Move(hero, FiringPosition(*hero), StepTime);
   hero->BeginTurn();
 
   if (hero->IsHealer()) {
@@ -72,13 +69,20 @@ Routine Battle::HeroActs(Ref<Hero> hero) {
     if (healed) GameManager::Sound()->Play(Sound::Hero_TakeHeal);
     if (hero->IsDD()) co_await Seconds(0.25f);
   }
+  if (hero->IsDD()) {
+    co_await HeroShoots(hero);
+    if (gameEnded) co_return;
+  }
   if (!GetCurrentEnemy()) co_await NextWave();
-  if (hero->IsDD() && !gameEnded) co_await HeroShoots(hero);
-  if (!GetCurrentEnemy()) co_await NextWave();
+  if (gameEnded) co_return;
   if (stepsForward) tween::MoveLocal(hero, hero->originalPosition, StepTime).SetDelay(0.3f);
 }
 
 Routine Battle::HeroShoots(Ref<Hero> hero) {
+  while (!GetCurrentEnemy()) {
+    co_await NextWave();
+    if (gameEnded) co_return;
+  }
   hero->PrepareDischarge();
   bool special = hero->SpecialIsNext();
   if (const Ref<Enemy> target = GetCurrentEnemy(); target && hero->Charge > 0) AnnounceShots(*hero, *target);
