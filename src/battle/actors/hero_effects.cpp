@@ -9,6 +9,7 @@
 #include "engine/anim/skeleton.h"
 #include "engine/core/random.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/image.h"
 #include "foundation/config/config.h"
 #include "foundation/content/content_manager.h"
 
@@ -64,7 +65,7 @@ void Hero::DisableImmunity() {
 }
 
 void Hero::MakeStealth() {
-  damageAuraSequence.Kill();
+  damageAuraSequence.Kill(true);
   SetTintColor(Color::White() * Config::StealthOpacity);
 }
 
@@ -109,8 +110,10 @@ void Hero::MakeDamageAura() {
 }
 
 void Hero::RemoveDamageAura() {
-  if (damageAuraSequence.IsAlive()) SetTintColor(Color::White());
-  damageAuraSequence.Kill();
+  if (damageAuraSequence.IsAlive()) {
+    damageAuraSequence.Kill(true);
+    SetTintColor(Color::White());
+  }
   hBase->animator->SetBool("AuraActive4", false);
 }
 
@@ -118,6 +121,9 @@ void Hero::MaxArmorFromStone(const ArmorStone& stone) { MaxArmor = 2 * stone.Cal
 
 void Hero::AddArmor(int armor) {
   Armor = std::min(MaxArmor, Armor + armor);
+  hBase->maskHPArmor->SetFillAmount(Share(Armor, MaxArmor));
+  if (Armor > 0) ShowBackground(true);
+  // The health label shows the armour too.
   dirty = true;
 }
 

@@ -1,5 +1,7 @@
 #include "battle/actors/progress_stone.h"
 
+#include <algorithm>
+
 #include "engine/scene/fields.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -24,11 +26,16 @@ void ProgressStone::Awake() {
 
 void ProgressStone::SetSprite(const engine::Sprite& sprite) {
   for (const auto& image : {background, foregroundSelection, foregroundDone}) image->SetSprite(sprite);
+  foregroundSelection->SetColor(tintColor);
 }
 
-void ProgressStone::SetProgressDone(float share) { foregroundDone->SetFillAmount(share); }
+void ProgressStone::SetProgressDone(float share) { SetProgress(foregroundDone, share); }
 
-void ProgressStone::SetProgressSelection(float share) { foregroundSelection->SetFillAmount(share); }
+void ProgressStone::SetProgressSelection(float share) { SetProgress(foregroundSelection, share); }
+
+void ProgressStone::SetProgress(const engine::Ref<engine::Image>& image, float share) {
+  if (image) image->SetFillAmount(std::min(share, 1.f));
+}
 
 void ProgressStone::SetActive(bool active) { canvasGroup->SetAlpha(active ? 1 : 0); }
 

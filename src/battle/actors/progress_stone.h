@@ -26,6 +26,7 @@ class ProgressStone : public engine::Component {
 
  private:
   void Awake() override;
+  static void SetProgress(const engine::Ref<engine::Image>& image, float share);
 
   engine::Ref<engine::CanvasGroup> canvasGroup;
   engine::Ref<engine::Image> background;
