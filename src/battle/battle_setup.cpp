@@ -141,8 +141,6 @@ void Battle::CreateControls() {
   if (ScreenFit::ThinDevice()) ScreenFit::SetMatchFactorOf(bar, ScreenFit::AspectRatio());
   topBar = bar.GetInChildren<TopBar>();
   topBar->goldCount->SetText("");
-  topBar->closeButton->OnClick.Listen(this, &Battle::AskToQuit);
-  topBar->questButton->OnClick.Listen(this, &Battle::ShowQuests);
 
   lootSpawner = ContentManager::GetItem<LootSpawner>("LootSpawner", this);
   lootSpawner->destination = topBar->gold->Host();
@@ -153,6 +151,8 @@ void Battle::CreateControls() {
   GameManager::PopupManager()->questNotifier->Subscribe();
   subscriptions += level->OnQuestCompleted.Add(this, &Battle::UpdateQuestButton);
   subscriptions += level->OnQuestFailed.Add(this, &Battle::UpdateQuestButton);
+  topBar->closeButton->OnClick.Listen(this, &Battle::AskToQuit);
+  topBar->questButton->OnClick.Listen(this, &Battle::ShowQuests);
   if (RemindsOfQuests(levelInfo->levelID) && level->CompletedQuests() <= 2) topBar->ShowQuestReminder(true);
   topBar->ResetHearts(maxLives);
 }

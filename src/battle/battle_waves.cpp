@@ -127,7 +127,7 @@ Routine Battle::SetupWave(int wave) {
   const Ref<Background> background = GameManager::LevelState()->background;
   const bool isDragonWave = levelInfo->IsBossLevel() && wave == levelInfo->num_waves - 1;
   const float groundY = background->bgBottom->LocalPosition().y;
-  background->SetIslandMovementEffect();
+  if (wave > 0) background->SetIslandMovementEffect();
   GameManager::Sound()->Play(Sound::Game_Wave_Next);
   currentWave = wave;
   if (topBar) topBar->SetVisible(false);
