@@ -281,6 +281,33 @@ TEST_F(Fight, BothBadgesOfAnEnemyAppearTogetherHalfASecondAfterItDoes) {
   EXPECT_EQ(badge.Get<engine::Image>()->GetSprite().Name(), "fx-shield-broken");
 }
 
+TEST_F(Fight, AFullMeterStaysOnShowUntilTheStoneItFillsIsThrown) {
+  HeroRules(Blue).specialGem = StoneType::HealthPotionSpecial;
+  HeroRules(Blue).specialCount = 1;
+  Start("r r r r r", Dummy);
+  Hero& hero = TheHero(Blue);
+  ProgressStone& meter = *hero.View().progressStone;
+  const auto spawn = [&](int collected) {
+    hero.StonesDestroyed = collected;
+    meter.SetActive(true);
+    hero.CheckSpecialStoneSpawn();
+    return meter.isActive();
+  };
+
+  EXPECT_FALSE(spawn(0)) << "not full";
+  // A block is thrown onto a stone that lies free, and there is none.
+  const auto hold = [](bool held) {
+    for (const auto& tile : GameManager::Board()->Tiles()) {
+      if (tile->stone) tile->stone->SetFlag(BOFlags::Selected, held);
+    }
+  };
+  hold(true);
+  EXPECT_TRUE(spawn(1));
+  EXPECT_EQ(hero.StonesDestroyed, 0);
+  hold(false);
+  EXPECT_FALSE(spawn(1)) << "thrown";
+}
+
 TEST_F(Fight, ACrushedStoneStartsNoTurn) {
   Start("r r r r r", Dummy);
   TheEnemy().TriggerSpecialAttack("CrushAttack");
