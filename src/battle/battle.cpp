@@ -34,7 +34,7 @@ Ref<Hero> Battle::GetHeroByID(int id) const {
 }
 
 Ref<Hero> Battle::GetRandomHero() const {
-  // Callers ask only while someone lives; the test spares a frozen turn should one ever ask too late.
+  // Callers ask only while someone lives; with nobody alive the draws would never end.
   if (std::ranges::all_of(heroes, &Hero::IsDead)) return nullptr;
   Ref<Hero> hero;
   do {

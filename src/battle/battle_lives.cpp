@@ -113,6 +113,7 @@ void Battle::AskRevive() {
 
 void Battle::AnswerRevive(bool accepted, bool watched, int price) {
   revivePopup = nullptr;
+  // The end of the level dismisses an open offer, and that answer changes nothing.
   if (gameEnded) return;
   AnalyticsEvents::Revive(levelInfo->levelID, heroes);
   // Nothing is paid, and nothing lost, for heroes who came back while the offer was open.

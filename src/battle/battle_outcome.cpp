@@ -94,6 +94,7 @@ void Battle::PlayEndMusic(std::string_view intro, std::string_view loop) {
 
 void Battle::End(bool won) {
   gameEnded = true;
+  // An offer still open could otherwise bring the heroes back into a level that is over.
   if (const Ref<PopupView> offer = std::exchange(revivePopup, nullptr)) offer->Dismiss();
   Log::d(won ? " ==== GAME WON ==== " : " ==== GAME LOST ==== ");
   won ? CombatLog::WonGame() : CombatLog::LostGame();

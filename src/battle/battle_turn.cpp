@@ -50,6 +50,8 @@ Routine Battle::HeroTurn() {
   for (const auto& hero : heroes) hero->ResetChargeStage1();
   GameManager::Sound()->Play(Sound::Game_TurnEnded);
 
+  // Also after a turn that brought a new wave: its last shot may fell that wave unforeseen, and only this check would
+  // end the level then.
   co_await LandingDelay;
   co_await NextWave();
   if (gameEnded) co_return;

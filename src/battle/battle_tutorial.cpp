@@ -51,6 +51,7 @@ void Battle::EndTutorialStep(const Payload& payload) {
     Utils::DispatchAfter0(*this, presentHero, PopupDelay);
   } else if (step == ThirdLevelWon) {
     GameManager::Player()->TutsPlayed += UnusedSteps;
+    // Else a game closed before the next change would start the tutorial's last level again.
     GameManager::PlayerManager()->Save();
     Utils::DispatchAfter0(*this, [this, payload] { PresentTutorialWin(payload); }, PopupDelay);
   }

@@ -40,6 +40,7 @@ void SwitchTriggers(Animator& animator, bool show, std::string_view onShow, std:
 }  // namespace
 
 void Hero::SetTintColor(Color tint) {
+  // A hit's red that is still fading would paint over the new tint.
   hitFade.Kill();
   figure->OwnMaterial()->tint = tint;
 }
