@@ -111,7 +111,7 @@ void Battle::AnnounceShots(Hero& hero, const Enemy& target) {
 
 Routine Battle::EnemyTurn() {
   Ref<Hero> target = GetHeroByColor(selectedColor);
-  if (!target || target->IsDead()) target = GetRandomHero();
+  if ((!target || target->IsDead()) && !CheckLoss()) target = GetRandomHero();
   for (const Ref<Enemy>& enemy : Wave(CurrentEnemies())) {
     if (!target) break;
     if (enemy->WillAttack()) {
@@ -119,7 +119,7 @@ Routine Battle::EnemyTurn() {
       if (levelInfo->levelID == Config::TutorialMinLevel + 1) HintAtTurnCounter("tutorial_enemy_attack");
     }
     // Once every hero has fallen the target stays, and the revive offer that the last death brought takes over.
-    if (target->IsDead() && !CheckLoss()) target = GetRandomHero();
+    if ((!target || target->IsDead()) && !CheckLoss()) target = GetRandomHero();
   }
 
   if (CheckWin()) {
