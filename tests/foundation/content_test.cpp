@@ -72,7 +72,8 @@ TEST(LevelInfo, SettingWallsOnlyEverAddsUnbreakableOnes) {
 
 TEST(Config, IslandsOutsideTheTableLookDefault) {
   const std::pair<int, const char*> cases[] = {{0, "IslandAssetsDefault"},  {-1, "IslandAssetsDefault"},
-                                               {16, "IslandAssetsDefault"}, {1, "IslandAssetsDesert"},
+                                               {16, "IslandAssetsDefault"}, {19, "IslandAssetsDefault"},
+                                               {20, "IslandAssetsDefault"}, {1, "IslandAssetsDesert"},
                                                {10, "IslandAssetsForrest"}, {15, "IslandAssetsForrest"}};
   for (const auto& [island, look] : cases) EXPECT_EQ(Config::AssetStringForIsland(island), look) << island;
 }

@@ -60,10 +60,9 @@ std::string ZarvoPrivacyPolicy() { return platform::Deployment::PrivacyPolicyUrl
 std::string RateURL() { return platform::Deployment::RateUrl(); }
 
 std::string AssetStringForIsland(int island) {
-  // As the map draws the islands.
-  constexpr std::array looks{"Desert",  "Default", "Lava",    "Desert",  "Default", "Ice",     "Default",
-                             "Ice",     "Desert",  "Forrest", "Default", "Default", "Forrest", "Lava",
-                             "Forrest", "Default", "Default", "Default", "Forrest", "Lava"};
+  // Islands past the table, and the tutorial's island 0, wear the default look.
+  constexpr std::array looks{"Desert", "Default", "Lava",    "Desert",  "Default", "Ice",  "Default", "Ice",
+                             "Desert", "Forrest", "Default", "Default", "Forrest", "Lava", "Forrest"};
   return std::string("IslandAssets") + (island >= 1 && island <= std::ssize(looks) ? looks[island - 1] : "Default");
 }
 
