@@ -68,9 +68,9 @@ Bad: {Label: {}, LocalTextMeshUI: {key: test_missing}}
   EXPECT_EQ(label->Text(), "3\nllaves");
 
   text->SetKey("");
-  label->SetText("mine");
+  EXPECT_EQ(label->Text(), "");
   localization.ToggleLanguage();
-  EXPECT_EQ(label->Text(), "mine");
+  EXPECT_EQ(label->Text(), "3\nkeys");
 }
 
 TEST(LocalText, OnlyWorldTextKeepsTheWrittenLineBreak) {

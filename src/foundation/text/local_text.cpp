@@ -24,13 +24,12 @@ void ILocalText::Bind(engine::Fields& fields) { fields("key", key); }
 engine::Ref<engine::Label> ILocalText::TextComponent() const { return Host().Get<engine::Label>(); }
 
 void ILocalText::SetKey(const std::string& value) {
-  if (IsKey(value)) {
-    key.name = value;
-    UpdateText();
+  if (!IsKey(value)) {
+    TextComponent()->SetText(value);
     return;
   }
-  if (value.empty()) key = {};
-  TextComponent()->SetText(value);
+  key.name = value;
+  UpdateText();
 }
 
 void ILocalText::UpdateText() {

@@ -17,8 +17,7 @@ class ILocalText : public engine::Component {
   void Bind(engine::Fields& fields) override;
 
   const std::string& Key() const { return key.name; }
-  /// A value that is no key is shown as it stands, but only until the stored key is next refreshed. An empty one drops
-  /// the key and blanks the label, for code that writes the text itself.
+  /// A value that is no key, the empty one too, is shown as it stands, but only until the stored key is next refreshed.
   void SetKey(const std::string& value);
   /// Shows the stored key anew. Without one it leaves the label alone.
   void UpdateText();
