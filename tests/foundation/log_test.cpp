@@ -52,6 +52,14 @@ TEST(Log, FollowsInnerExceptions) {
   EXPECT_EQ(log.Count("[EXCEPTION] Save (InnerException: 1): 100%d"), 1);
 }
 
+TEST(Log, WritesTheCurrentStackBeforeTheOneItIsGiven) {
+  test::LogCapture log;
+  Log::LogCallstack("  at given %d frame");
+  ASSERT_EQ(log.Count("[CALLSTACK]: "), 1);
+  EXPECT_EQ(log.Count("given"), 0);
+  EXPECT_THAT(log.entries.back().message, HasSubstr("  at "));
+}
+
 TEST(Log, InADebugBuildAnExceptionStartsOneReportAtATime) {
   test::debugBuild = true;
   test::LogCapture log;

@@ -91,7 +91,8 @@ void Log::LogException(std::string_view name, const std::exception& error) {
 void Log::LogExceptionAndInners(std::string_view name, const std::exception& error) { LogChain(name, error, 0); }
 
 void Log::LogCallstack(std::string_view stack) {
-  const auto frames = engine::SplitWords(stack.empty() ? engine::CurrentStack() : std::string(stack), "\r\n");
+  auto frames = engine::SplitWords(engine::CurrentStack(), "\r\n");
+  if (frames.empty()) frames = engine::SplitWords(stack, "\r\n");
   if (!frames.empty()) e("[CALLSTACK]: %@\n", engine::Join(frames, "\n"));
 }
 

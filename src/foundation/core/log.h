@@ -47,7 +47,7 @@ class Log {
   static void LogException(std::string_view name, const std::exception& error);
   /// Follows the exceptions that were nested with `std::throw_with_nested`.
   static void LogExceptionAndInners(std::string_view name, const std::exception& error);
-  /// Writes the given stack, a frame to a line, or the current one when that is empty.
+  /// Writes the current stack, a frame to a line, or the given one when the current one shows no frame.
   static void LogCallstack(std::string_view stack = {});
   /// Writes who is calling on `object`, whatever the verbosity.
   static void Trace(const auto& object) { TraceType(typeid(object)); }

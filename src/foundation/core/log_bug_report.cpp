@@ -2,6 +2,7 @@
 #include "engine/scene/component.h"
 #include "foundation/core/log.h"
 #include "platform/deployment.h"
+#include "platform/files.h"
 #include "platform/folders.h"
 #include "platform/uri.h"
 #include "platform/web_request.h"
@@ -17,11 +18,12 @@ engine::Callback<Log::NoteCallback> notePrompt;
 bool currentlySendingBugReport = false;
 
 /// Leaves an empty file when there is nothing to take a picture of.
-platform::Bytes TakeScreenshot() {
+platform::Path TakeScreenshot() {
+  const platform::Path path = platform::DataFolder() / ScreenshotName;
   const auto window = engine::Window::Current();
   const std::string png = window ? window->Screenshot().EncodePng() : "";
-  engine::Guarded([&] { platform::WriteText(platform::DataFolder() / ScreenshotName, png); });
-  return {png.begin(), png.end()};
+  engine::Guarded([&] { platform::WriteText(path, png); });
+  return path;
 }
 
 /// A report holds the whole log, so it must not cross a network in the clear.
@@ -31,10 +33,10 @@ bool IsPrivate(const std::string& url) {
                  uri->Host() == "[::1]");
 }
 
-engine::Routine Upload(platform::Bytes screenshot, std::string note) {
+engine::Routine Upload(platform::Path screenshot, std::string note) {
   Log::d("Sending bug report ...");
   platform::MultipartForm form;
-  form.AddFile("screenshot", screenshot, ScreenshotName);
+  form.AddFile("screenshot", platform::ReadBytes(screenshot), ScreenshotName);
   form.AddFile("log", platform::AsBytes(Log::all()), Log::FileName);
   form.AddText("note", note);
   platform::WebRequest::Options options{.url = platform::Deployment::BugReportUrl(), .redirectLimit = 0};
@@ -57,9 +59,10 @@ engine::Routine Upload(platform::Bytes screenshot, std::string note) {
 
 engine::Routine Report() {
   Log::d("Taking screenshot ...");
-  const platform::Bytes screenshot = TakeScreenshot();
+  const platform::Path screenshot = TakeScreenshot();
   for (int i = 0; i < FramesBeforeAsking; ++i) co_await engine::NextFrame();
   Log::d("Wait for screenshot to appear ...");
+  while (!platform::FileExists(screenshot)) co_await engine::NextFrame();
 
   Log::d("Asking user for input ...");
   const Log::NoteCallback send{
