@@ -39,6 +39,7 @@ engine::Routine Upload(platform::Path screenshot, std::string note) {
   form.AddFile("screenshot", platform::ReadBytes(screenshot), ScreenshotName);
   form.AddFile("log", platform::AsBytes(Log::all()), Log::FileName);
   form.AddText("note", note);
+  // No redirect, which could lead the report off the address that was found private.
   platform::WebRequest::Options options{.url = platform::Deployment::BugReportUrl(), .redirectLimit = 0};
   options.SetForm(form);
 
