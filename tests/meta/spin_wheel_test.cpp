@@ -1,11 +1,15 @@
 #include "model/spin_wheel.h"
 
+#include "engine/scene/template.h"
 #include "engine/text/label.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "foundation/config/config.h"
 #include "foundation/core/mersenne_twister.h"
 #include "foundation/text/string_extensions.h"
 #include "game_support/game_support.h"
 #include "meta/wheel/spin_wheel_popup_content_view.h"
+#include "meta/wheel/spin_wheel_reward_presenter.h"
 #include "model/hero.h"
 #include "model/item.h"
 #include "model/level.h"
@@ -127,6 +131,39 @@ TEST_F(SpinWheel, ASecondVideoDoublesAGoldPrizeOnce) {
   EXPECT_FALSE(GameManager::PopupManager()->IsPopupOpen());
   EXPECT_EQ(Player().Gold, gold + 2 * prize);
   EXPECT_THAT(analytics.Events(), testing::Contains(testing::HasSubstr("\"DoubleButton\":\"true\"")));
+}
+
+TEST(SpinWheelPrize, APrizeFillsOnlyTheViewsOfItsKind) {
+  test::StartGame();
+  const auto prize =
+      engine::Templates::Get("_WheelPrize").Instantiate(GameManager::MainCanvas()).Get<SpinWheelRewardPresenter>();
+  const auto present = [&](RewardType type, auto fill) {
+    model::Reward reward({.type = type, .amount = type == RewardType::Cards ? 9000 : 3});
+    fill(reward);
+    prize->PresentSpinWheelReward(reward);
+  };
+  const auto sprite = [&](const char* path) {
+    return prize->Host().Find(path)->Get<engine::Image>()->GetSprite().Name();
+  };
+  const auto title = [&](const char* path) { return prize->Host().Find(path)->Get<engine::Label>()->Text(); };
+  const auto hero = GameManager::HeroWithID(5);
+  const auto item = GameManager::ItemWithID(3);
+
+  present(RewardType::Cards, [&](model::Reward& reward) { reward.card.item = item; });
+  EXPECT_EQ(title("Item/Back/Title/Text"), StringExtensions::LocalizedString(item->name));
+  present(RewardType::Cards, [&](model::Reward& reward) { reward.card.hero = hero; });
+  EXPECT_EQ(title("Hero/Back/Title/Text"), StringExtensions::LocalizedString(hero->name));
+  EXPECT_FALSE(prize->Host().Find("Picture")->IsActiveInHierarchy());
+  EXPECT_TRUE(prize->Host().Find("Item/Back")->IsActiveInHierarchy()) << "the item's view keeps what it showed";
+  EXPECT_EQ(title("Item/Back/Title/Text"), StringExtensions::LocalizedString(item->name));
+
+  present(RewardType::Chest, [](model::Reward& reward) { reward.amount = 3; });
+  EXPECT_TRUE(prize->Host().Find("Picture")->IsActiveInHierarchy());
+  EXPECT_EQ(sprite("Picture"), "store-chest-0");
+  EXPECT_EQ(sprite("Amount/Icon"), "store-chest-0");
+  EXPECT_EQ(title("Amount/Text"), "x3");
+  EXPECT_TRUE(prize->Host().Find("Hero/Back")->IsActiveInHierarchy())
+      << "a prize without a card leaves the cards alone";
 }
 
 TEST(SpinWheelCards, TheWonCardIsShownAndGrantedOnEveryIsland) {

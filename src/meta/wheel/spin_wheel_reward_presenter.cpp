@@ -73,19 +73,14 @@ void SpinWheelRewardPresenter::PresentSpinWheelReward(const model::Reward& rewar
     if (const std::string picture = LargePicture(reward); !picture.empty())
       rewardImage->SetSprite(ContentManager::GetSprite(picture));
   }
-  // A view shows only the kind of prize that it is for; the others keep what they showed, out of sight
-  if (heroPresenter) {
-    SetActive(heroPresenter, reward.card.hero != nullptr);
-    if (reward.card.hero) heroPresenter->PresentHero(std::make_shared<model::Hero>(reward.card.hero), true, false);
+  if (heroPresenter && reward.card.hero) {
+    heroPresenter->PresentHero(std::make_shared<model::Hero>(reward.card.hero), true, false);
   }
-  if (itemPresenter) {
-    SetActive(itemPresenter, reward.card.item != nullptr);
-    if (reward.card.item) itemPresenter->PresentItem(std::make_shared<model::Item>(reward.card.item));
+  if (itemPresenter && reward.card.item) {
+    itemPresenter->PresentItem(std::make_shared<model::Item>(reward.card.item));
   }
-  if (boosterPresenter) {
-    SetActive(boosterPresenter, reward.boosterDefinition != nullptr);
-    if (reward.boosterDefinition)
-      boosterPresenter->PresentBooster(std::make_shared<model::Booster>(reward.boosterDefinition), 0, false, false);
+  if (boosterPresenter && reward.boosterDefinition) {
+    boosterPresenter->PresentBooster(std::make_shared<model::Booster>(reward.boosterDefinition), 0, false, false);
   }
 }
 

@@ -13,12 +13,14 @@
 #include "meta/map/map_view.h"
 #include "meta/map/stargate_view.h"
 #include "meta/quests/quest_area_menu.h"
+#include "meta/wheel/spin_wheel_reward_presenter.h"
 #include "model/island.h"
 #include "model/key_chest.h"
 #include "model/level.h"
 #include "model/player.h"
 #include "model/player_manager.h"
 #include "model/quest.h"
+#include "model/reward.h"
 #include "services/ads/ad_manager.h"
 #include "store/game_product_provider.h"
 #include "store/store.h"
@@ -107,6 +109,27 @@ drive::Pose Wheel(std::optional<float> seconds) {
   };
 }
 
+/// Won prizes of the wheel side by side: gold, a hero, an item and a booster.
+void WheelPrizes() {
+  drive::StartGame();
+  using Type = settings::SpinWheelReward::RewardType;
+  const auto place = [](Type type, engine::Vec2 at, auto fill) {
+    model::Reward reward({.type = type, .amount = type == Type::Cards ? 9000 : 3});
+    fill(reward);
+    const auto prize = ContentManager::GetItem<SpinWheelRewardPresenter>("_WheelPrize", GameManager::MainCanvas());
+    prize->Rect().SetAnchoredPosition(at);
+    prize->PresentSpinWheelReward(reward);
+  };
+  place(Type::Gold, {-90, 100}, [](model::Reward&) {});
+  place(Type::Cards, {90, 100}, [](model::Reward& reward) { reward.card.hero = GameManager::HeroWithID(5); });
+  place(Type::Cards, {-90, -100}, [](model::Reward& reward) { reward.card.item = GameManager::ItemWithID(3); });
+  place(Type::Booster, {90, -100}, [](model::Reward& reward) {
+    reward.reward.type = Type::Booster;
+    reward.boosterDefinition = GameManager::BoosterWithID(1);
+  });
+  driver::Wait(1);
+}
+
 /// The map with a key chest, and keys flying in.
 void KeysOnTheMap() {
   drive::StartGame([](model::Player& player) {
@@ -190,6 +213,7 @@ const drive::Pictures pictures{
     {"wheel", Wheel(std::nullopt)},
     {"wheel-spinning", Wheel(2.5f)},
     {"wheel-won", Wheel(9)},
+    {"wheel-prizes", WheelPrizes},
     {"map-stargate", Stargates},
     {"map-stargate-purchase",
      PopupPose([](PopupManager& popups) { popups.PresentStargatePurchasePopup(30, true, {}); })},
