@@ -76,6 +76,7 @@ TEST_F(Cards, StatsReadAsValuesOrGainsWithTheirBonuses) {
   for (const Case& row :
        {Case{Of(25, 0, 0.05f, 0), false, "25", "5%"}, Case{Of(20, 5, 0.05f, 0.025f), false, "20 +5", "5% +2.5%"},
         Case{Of(20, 5, 0.125f, 0), true, "<color=#6AC624FF>25</color>", "12.5%"},
+        Case{Of(20, 0, 0.0345f, 0.0125f), false, "20", "3.45% +1.25%"},
         Case{Of(0, 0, 0, 0), false, "\xE2\x80\x94", "\xE2\x80\x94"}}) {
     panel->collapseValues = row.collapse;
     panel->PresentAttributeContainer(&row.stats);

@@ -296,7 +296,7 @@ TEST_F(HeroesPage, ARisenItemsChanceStillFitsItsRowInTheTeamDetails) {
   Wait(1);
   const engine::Ref<engine::Object> chance = Find("HeroDetailsContent")->Find("Equipped/Row/Stats/Crit/Text");
   ASSERT_TRUE(chance);
-  EXPECT_EQ(chance->Get<engine::Label>()->Text(), "+3.4%");
+  EXPECT_EQ(chance->Get<engine::Label>()->Text(), "+3.45%");
   EXPECT_THAT(Flaws(), testing::IsEmpty());
 }
 

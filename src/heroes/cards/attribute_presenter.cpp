@@ -23,9 +23,9 @@ namespace {
 
 constexpr int MaxTicks = 10;
 constexpr auto EmDash = "\xE2\x80\x94";
-/// Chances to a tenth of a percent, which is all that an item's row has room for once the items rise.
-constexpr auto Percent = "0.#%";
-constexpr auto SignedPercent = "+0.#%;-0.#%";
+/// Chances to a hundredth of a percent.
+constexpr auto Percent = "0.##%";
+constexpr auto SignedPercent = "+0.##%;-0.##%";
 
 void Write(const LabeledImage& cell, const std::string& text) {
   if (cell.label) cell.label->SetText(text);

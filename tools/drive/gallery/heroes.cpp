@@ -132,6 +132,14 @@ const drive::Pictures pictures{
     {"heroes-team-details", Popup([](HeroMenuPopupPresenter& popups, Player& player) {
        popups.PresentHeroEquipDetailsPopup(player.Team->MemberHeroes.front());
      })},
+    {"heroes-team-details-risen", Popup([](HeroMenuPopupPresenter& popups, Player& player) {
+       // The longest name, and a chance with two decimals once it has risen
+       model::PlayerManager& manager = *GameManager::PlayerManager();
+       const auto charm = manager.AddItemCard(GameManager::ItemWithID(8), 1);
+       manager.LevelUpItemNow(charm);
+       manager.EquipItemOnHeroEquip(charm, player.Team->MemberHeroes[1]);
+       popups.PresentHeroEquipDetailsPopup(player.Team->MemberHeroes[1]);
+     })},
     {"heroes-item-details",
      Popup([](HeroMenuPopupPresenter& popups, Player& player) { popups.PresentItemDetailsPopup(player.Items[1]); })},
     {"heroes-fuse-select",
