@@ -44,10 +44,10 @@ using StringExtensions::LocalizedString;
 
 namespace {
 
-// Where the hero details' frame puts its buttons and its close button, relative to the frame as authored: the buttons
-// inside its bottom edge, the close button on its corner and below the gold and diamonds over the top bar
-constexpr float DetailsButtonRowDrop = 22;
-constexpr Vec2 DetailsCloseButtonShift{-37.805f, 42.4f};
+// How far the hero details move the frame's buttons and its close button from where the frame has them: the buttons
+// onto the bottom edge of the details' own box, the close button onto its corner
+constexpr float DetailsButtonRowDrop = 54;
+constexpr Vec2 DetailsCloseButtonShift{-37.805f, 67.4f};
 
 void Notice(const std::string& text) {
   if (const Ref<FloatingLabelManager> labels = GameManager::FloatingLabelManager()) labels->ShowMessage(text, true);
