@@ -140,16 +140,20 @@ TEST_F(HeroesPage, APickedHeroTakesTheTeamPlaceOfItsColour) {
   EXPECT_FALSE(page->cardSelector->HasSelection());
 }
 
-TEST_F(HeroesPage, TheMenusOfTheCardsAtTheEndsOfAFullTeamStayOnThePage) {
+TEST_F(HeroesPage, AMenuOpensOverTheMiddleOfItsCardJustAboveItsTop) {
   for (const int id : {7, 13}) manager.AddHeroCard(GameManager::HeroWithID(id), 1);
   ASSERT_EQ(player.Team->MemberHeroes.size(), 5);
   Wait(0.6f);
-  const engine::Box shown = page->Host().Rect().WorldBox();
-  for (const int index : {0, 4}) {
-    TapCard(*page->teamCardGridView->ChildGridObjectForIndex(index));
-    const engine::Box menu = page->miniMenuPresenter->visibleMiniMenu->Rect().WorldBox();
-    EXPECT_GE(menu.min.x, shown.min.x) << "team card " << index;
-    EXPECT_LE(menu.max.x, shown.max.x) << "team card " << index;
+  engine::Object& content = page->scrollRect->Content().Host();
+  for (engine::Object* card : {&*page->teamCardGridView->ChildGridObjectForIndex(0),
+                               &*page->teamCardGridView->ChildGridObjectForIndex(4), &OwnedCard(Orrin)}) {
+    TapCard(*card);
+    const engine::Box box = card->Rect().WorldBox();
+    const engine::Vec2 topLeft = content.ToLocal({box.min.x, box.max.y});
+    const engine::Vec2 bottomRight = content.ToLocal({box.max.x, box.min.y});
+    const engine::Vec2 at = page->miniMenuPresenter->visibleMiniMenu->Rect().AnchoredPosition();
+    EXPECT_NEAR(at.x, (topLeft.x + bottomRight.x) / 2, 0.01f) << card->Name();
+    EXPECT_NEAR(at.y, topLeft.y + 10, 0.01f) << card->Name();
   }
 }
 

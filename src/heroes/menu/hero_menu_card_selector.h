@@ -25,9 +25,8 @@ class Item;
 /// on a team card.
 class HeroMenuCardSelector : public engine::Component {
  public:
-  /// Where the floating card rests, in the scroll content: just below the team, where the faded tabs and owned cards
-  /// begin.
-  static constexpr engine::Vec2 selectedCardAnchoredPosition{270, -362};
+  /// Where the floating card rests, in the scroll content: over the faded cards, below the team.
+  static constexpr engine::Vec2 selectedCardAnchoredPosition{270, -650};
 
   // Picking; `presenter` is the tapped card
   void SelectHero(model::Shared<model::Hero> hero, engine::Ref<engine::Object> presenter);

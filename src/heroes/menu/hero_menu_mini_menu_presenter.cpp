@@ -33,8 +33,6 @@ constexpr float TopOffset = 10;
 constexpr float TopBarHeight = 85;
 /// The room kept below a menu at the bottom of the view.
 constexpr float BottomMargin = 15;
-/// The room kept beside a menu of a card at either end of a row.
-constexpr float SideMargin = 6;
 
 /// A card is looked at once its menu opens.
 void ClearNew(model::IUpgradableCard& card) {
@@ -170,15 +168,12 @@ void HeroMenuMiniMenuPresenter::PresentMiniMenu(Ref<MiniMenu> miniMenu, Ref<Obje
   const Box world = presenter->Rect().WorldBox();
   const Vec2 topLeft = content.ToLocal({world.min.x, world.max.y});
   const Vec2 bottomRight = content.ToLocal({world.max.x, world.min.y});
-  // A menu is wider than its card, and would stick out of the page beside the cards at the ends of the team. It is
-  // taller too: over a card of the last row it rises, or its buttons would lie below the end of the page.
-  const float height = miniMenu->GetApproximateHeight();
-  const float top = std::max(topLeft.y + topOffset, -content.Rect().Height() + BottomMargin + height);
-  const float half = miniMenu->Rect().Width() / 2 + SideMargin;
-  const float x = std::clamp((topLeft.x + bottomRight.x) / 2, half, std::max(half, content.Rect().Width() - half));
+  const float top = topLeft.y + topOffset;
+  const float x = (topLeft.x + bottomRight.x) / 2;
   miniMenu->PresentFrom(presenter, {x, top}, true);
   PlayInterfaceSound(SoundNames::UI_CardShow);
 
+  const float height = miniMenu->GetApproximateHeight();
   const float contentY = scrollRect->Content().AnchoredPosition().y;
   const float view = scrollRect->Viewport().Height();
   const float upperLimit = -TopBarHeight - contentY;
