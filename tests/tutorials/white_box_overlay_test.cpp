@@ -1,5 +1,6 @@
 #include "heroes/tutorials/white_box_overlay.h"
 
+#include "engine/render/camera.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_element.h"
 #include "flow/game_manager.h"
@@ -115,6 +116,37 @@ TEST_F(HintBox, SitsAboveOrBelowAWorldPoint) {
   EXPECT_EQ(above->Rect().Pivot(), Vec2(0.5f, 0));
   EXPECT_THAT(above->Host().Position(), Near(Vec2(1, 2.75f)));
   EXPECT_EQ(Pointer(*above).Host().LocalScale().y, -1);
+
+  // Beside the screen's edge it slides in, and points at the spot still; its scale is left as it was
+  const engine::Box view = engine::Camera::MainView().WorldBox();
+  const auto middle = Take();
+  middle->SetPosition(Orientation::TopLeft, {0, 2});
+  const float pointing = Pointer(*middle).Host().Position().x;
+  const Vec2 spot{view.max.x - 1.2f, 2};
+  const auto edge = Take();
+  edge->Host().SetLocalScale(0);
+  edge->SetPosition(Orientation::TopLeft, spot);
+  EXPECT_EQ(edge->Host().LocalScale(), Vec2(0));
+  edge->Host().SetLocalScale(1);
+  EXPECT_LE(edge->Rect().WorldBox().max.x, view.max.x);
+  EXPECT_NEAR(Pointer(*edge).Host().Position().x, spot.x + pointing, 0.001f);
+}
+
+TEST_F(HintBox, GrowsFromNothingToWhite) {
+  const auto box = Take();
+  box->SetPosition(Orientation::TopCenter, {0, 0});
+  box->AnimateIn();
+  const auto& background = *box->Host().Get<engine::Image>();
+  const auto& pointer = *box->Host().Find("Pointer")->Get<engine::Image>();
+  EXPECT_EQ(box->Host().LocalScale(), Vec2(0));
+  EXPECT_EQ(background.GetColor(), (engine::Color{0, 0, 0, 0}));
+  test::Wait(0.08f);
+  EXPECT_GT(background.GetColor().r, 0);
+  EXPECT_LT(pointer.GetColor().g, 1);
+  test::Wait(0.3f);
+  EXPECT_EQ(background.GetColor(), (engine::Color{1, 1, 1, 1}));
+  EXPECT_EQ(pointer.GetColor(), (engine::Color{1, 1, 1, 1}));
+  EXPECT_EQ(box->Host().LocalScale(), Vec2(1));
 }
 
 TEST_F(HintBox, ComesBackFromThePoolAsNew) {

@@ -22,6 +22,9 @@ using Orientation = WhiteBoxOverlay::Orientation;
 
 /// From a side of the box to a pointer in that column.
 constexpr float PointerInset = 50;
+constexpr float DefaultMaxWidth = 200;
+constexpr Color Clear{0, 0, 0, 0};
+constexpr Color Opaque{1, 1, 1, 1};
 
 bool IsTop(Orientation orientation) { return orientation >= Orientation::TopLeft; }
 
@@ -46,14 +49,23 @@ void WhiteBoxOverlay::Bind(Fields& fields) {
 
 void WhiteBoxOverlay::Awake() {
   restingPivot = Rect().Pivot();
-  SetMaxWidth(maxWidth);
-  if (!visible) Host().SetActive(false);
+  if (visible) {
+    RebuildLayout(Host());
+  } else {
+    Host().SetActive(false);
+  }
 }
 
-// Also on the way back into the pool, so that the next user finds the box as new.
+void WhiteBoxOverlay::OnEnable() {
+  textLayout->SetPreferredWidth(maxWidth);
+  RebuildLayout(Host());
+}
+
+// Also on the way back into the pool, so that the next user finds the box as new: dismissed, on its own pivot and with
+// its pointer upright, as well as at the width and place that a box starts with.
 void WhiteBoxOverlay::OnDisable() {
   canBeDismissed = false;
-  SetMaxWidth(maxWidth);
+  maxWidth = DefaultMaxWidth;
   Rect().SetPivot(restingPivot);
   Rect().SetAnchoredPosition({});
   PlacePointer(Orientation::TopRight);
@@ -64,34 +76,37 @@ void WhiteBoxOverlay::OnGui() {
 }
 
 Tween WhiteBoxOverlay::AnimateIn() {
-  const bool followsAnother = lastWhiteBox && lastWhiteBox.Get() != this;
+  const bool followsAnother = lastWhiteBox && lastWhiteBox.Get() != this && lastWhiteBox->IsActiveAndEnabled();
   if (followsAnother) ClearWhiteBox();
   lastWhiteBox = this;
+  Host().SetLocalScale(0);
+  background->SetColor(Clear);
+  pointer->SetColor(Clear);
   tween::Kill(this);
   Host().SetActive(true);
   RebuildLayout(Host());
-  Host().SetLocalScale(0);
-  background->SetAlpha(0);
-  pointer->SetAlpha(0);
 
   tween::Sequence(this).AppendInterval(0.2f).AppendCallback([this] { canBeDismissed = true; });
   return tween::Sequence(this)
       .AppendInterval(followsAnother ? 0.1f : 0)
-      .Append(tween::Scale(this, 1.1f, 0.15f))
-      .Join(tween::Fade(background, 1, 0.15f))
-      .Join(tween::Fade(pointer, 1, 0.15f))
-      .Append(tween::Scale(this, 1, 0.05f));
+      .Append(tween::Scale(this, 1.1f, 0.15f).SetEase(Ease::OutQuad))
+      .Join(tween::Tint(background, Opaque, 0.15f).SetEase(Ease::OutQuad))
+      .Join(tween::Tint(pointer, Opaque, 0.15f).SetEase(Ease::OutQuad))
+      .Append(tween::Scale(this, 1, 0.05f))
+      .AppendCallback([this] {
+        if (canBeDismissed) RebuildLayout(Host());
+      });
 }
 
 void WhiteBoxOverlay::AnimateOut() {
   if (!canBeDismissed || !canAnimateOut) return;
-  canBeDismissed = false;
   tween::Kill(this);
+  canBeDismissed = false;
   tween::Sequence(this)
       .Append(tween::Scale(this, 1.1f, 0.05f))
       .Append(tween::Scale(this, 0, 0.125f).SetEase(Ease::InQuad))
-      .Join(tween::Fade(background, 1, 0.125f).SetEase(Ease::InQuad))
-      .Join(tween::Fade(pointer, 1, 0.125f).SetEase(Ease::InQuad))
+      .Join(tween::Tint(background, Opaque, 0.125f).SetEase(Ease::InQuad))
+      .Join(tween::Tint(pointer, Opaque, 0.125f).SetEase(Ease::InQuad))
       .AppendCallback([this] { Hide(); });
 }
 
@@ -114,12 +129,16 @@ void WhiteBoxOverlay::Hide() {
   }
 }
 
-void WhiteBoxOverlay::SetMaxWidth(float width) { textLayout->SetPreferredWidth(width); }
+void WhiteBoxOverlay::SetMaxWidth(float width) {
+  maxWidth = width;
+  textLayout->SetPreferredWidth(width);
+}
 
 void WhiteBoxOverlay::PlacePointer(Orientation orientation) {
   const Vec2 anchor((SideOf(orientation) + 1) / 2, IsTop(orientation) ? 1 : 0);
   pointer->Rect().SetAnchors(anchor, anchor);
   pointer->Rect().SetAnchoredPosition({-PointerInset * SideOf(orientation), 0});
+  // Set, not turned over from what it was: a box from the pool may still point the way its last use did.
   pointer->Host().SetLocalScale({1, IsTop(orientation) ? 1 : -1});
 }
 
@@ -134,26 +153,34 @@ void WhiteBoxOverlay::SetPosition(Orientation orientation, Vec2 point) {
 
 void WhiteBoxOverlay::SetPointerPosition(Orientation orientation) {
   constexpr Vec2 Shift{60, 110};
+  RebuildLayout(Host());
   Rect().SetAnchoredPosition(Rect().AnchoredPosition() +
                              Shift * Vec2(1 - SideOf(orientation), IsTop(orientation) ? 0 : 1));
   PlacePointer(orientation);
+  RebuildLayout(Host());
   KeepOnScreen();
 }
 
+// Our screens have buttons at their edges, where a box by the fixed offsets alone would hang off the screen with its
+// text: such a box slides in, and its pointer stays on the spot.
 void WhiteBoxOverlay::KeepOnScreen() {
   constexpr float Margin = 0.1f;
   constexpr float CornerWidth = 28;
+  // Measured at its full size, whatever its animation has made of it.
+  const Vec2 scale = Host().LocalScale();
   Host().SetLocalScale(1);
   RebuildLayout(Host());
   const Box box = Rect().WorldBox();
   const Box view = CameraView().WorldBox();
   const float shift = std::max(view.min.x + Margin - box.min.x, 0.f) - std::max(box.max.x - view.max.x + Margin, 0.f);
-  const Vec2 spot = pointer->Host().Position();
-  Host().SetPosition(Host().Position() + Vec2(shift, 0));
-
-  const Box sides = Rect().LocalBox();
-  const float x = std::min(std::max(Host().ToLocal(spot).x, sides.min.x + CornerWidth), sides.max.x - CornerWidth);
-  pointer->Host().SetLocalPosition({x, pointer->Host().LocalPosition().y});
+  if (shift != 0) {
+    const Vec2 spot = pointer->Host().Position();
+    Host().SetPosition(Host().Position() + Vec2(shift, 0));
+    const Box sides = Rect().LocalBox();
+    const float x = std::min(std::max(Host().ToLocal(spot).x, sides.min.x + CornerWidth), sides.max.x - CornerWidth);
+    pointer->Host().SetLocalPosition({x, pointer->Host().LocalPosition().y});
+  }
+  Host().SetLocalScale(scale);
 }
 
 void WhiteBoxOverlay::MovePointer(Orientation orientation) {

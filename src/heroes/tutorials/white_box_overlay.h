@@ -48,10 +48,10 @@ class WhiteBoxOverlay : public engine::Component {
 
  private:
   void Awake() override;
+  void OnEnable() override;
   void OnDisable() override;
   void OnGui() override;
   void PlacePointer(Orientation orientation);
-  /// Slides the box in from a side of the screen, and leaves the pointer on its spot.
   void KeepOnScreen();
 
   static inline engine::Ref<WhiteBoxOverlay> lastWhiteBox;
