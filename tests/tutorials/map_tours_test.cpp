@@ -152,6 +152,28 @@ TEST(MapTours, TheSecondIslandWaitsForTheQuestsAndTheWayBackToTheMap) {
   EXPECT_TRUE(MenuTakesInput());
 }
 
+TEST(MapTours, TheMapTabSelectedAgainDuringTheKnightsWordRunsItsTap) {
+  StartOnTheMap(8, Flags::Island2Introduced);
+  test::Step(2);
+  ASSERT_TRUE(Tour());
+  const Ref<TabBarController> tabs = GameManager::MainMenu()->TabBar();
+  test::Wait(0.6f);
+  TapHand();
+  test::Wait(1);
+  tabs->tabBarMenu->SetSelectedButtonIndex(GameManager::MapTab, true);
+  test::Wait(3);
+  ASSERT_TRUE(GameManager::PopupManager()->IsPopupOpen()) << "the knight's word";
+  ASSERT_TRUE(Tour());
+
+  // The word's tap: the knight goes and so does the tour
+  tabs->tabBarMenu->SetSelectedButtonIndex(QuestsTab, true);
+  test::Wait(1);
+  tabs->tabBarMenu->SetSelectedButtonIndex(GameManager::MapTab, true);
+  test::Wait(2);
+  EXPECT_FALSE(Tour());
+  EXPECT_FALSE(GameManager::PopupManager()->IsPopupOpen());
+}
+
 TEST(MapTours, TheVillagersWordOnCardPacksClosesOnItsTapAndOpensTheStore) {
   StartOnTheMap(Config::UnlockCardPacksLevel, Flags::DailyCardPacks);
   test::Step(2);

@@ -112,7 +112,7 @@ void TutorialOverlay3::ProcessTouchAtStep(int step) {
 }
 
 void TutorialOverlay3::OnSelectedButtonIndexChange(TabBarMenu& menu) {
-  if (menu.SelectedButtonIndex() != MapTab || currentStep != 1) return;
+  if (menu.SelectedButtonIndex() != MapTab) return;
   touchEnabled = false;
   StartRoutine(ShowNewIsland());
 }
