@@ -131,12 +131,6 @@ void HeroMenu::OnEnable() {
   ReloadData();
 }
 
-// A page that goes away, with the main menu or for a rebuild, leaves no card in the air; it says nothing of it.
-void HeroMenu::OnDisable() {
-  if (miniMenuPresenter && miniMenuPresenter->visibleMiniMenu) miniMenuPresenter->visibleMiniMenu->Hide();
-  if (cardSelector) cardSelector->CancelSelection(false);
-}
-
 Ref<TabBarMenu> HeroMenu::FindTabBarMenu() const {
   const Ref<TabBarController> controller = Host().GetInParents<TabBarController>();
   return controller ? controller->tabBarMenu : nullptr;

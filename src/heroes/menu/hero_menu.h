@@ -119,7 +119,6 @@ class HeroMenu : public engine::Component,
   void Awake() override;
   void Start() override;
   void OnEnable() override;
-  void OnDisable() override;
 
   /// Leaves whatever the page was doing: the mini menu and a pick.
   void ResetState() const;
