@@ -54,7 +54,6 @@ void HeroMenuCardSelector::SelectItem(model::Shared<model::Item> item, Ref<Objec
 }
 
 void HeroMenuCardSelector::SelectCard(Ref<Object> card, Vec2 size, const Ref<Object>& presenter) {
-  CancelSelection(false);
   selectedCardSceneObject = std::move(card);
   MobileScrollRectExtensions::SetContentAnchoredYPosition(*scrollRect, 0, true);
   FadeFadeableCanvasGroups(1, 0);
@@ -125,11 +124,7 @@ void HeroMenuCardSelector::SetFadeableCanvasGroupsAlpha(float alpha) const {
 void HeroMenuCardSelector::CancelSelection(bool animated) {
   if (!selectedCardSceneObject) return;
   tween::Kill(Owner(this));
-  if (animated) {
-    FadeFadeableCanvasGroups(0, 1);
-  } else {
-    SetFadeableCanvasGroupsAlpha(1);
-  }
+  if (animated) FadeFadeableCanvasGroups(0, 1);
   heroMenu->teamView->SetTeamCardsShaking(false);
   selectedCardSceneObject->Destroy();
   scrollRect->SetVertical(true);

@@ -65,7 +65,6 @@ Ref<MiniMenu> HeroMenuMiniMenuPresenter::InstantiateMiniMenu(Ref<Object> mainVie
                                                              const Template<AttributePresenter>& attributePrefab) {
   const Ref<MiniMenu> menu = ObjectPool::Instantiate(miniMenuPrefab);
   if (const Ref<Button> button = mainView->Get<Button>()) {
-    button->OnClick.Clear();
     button->OnClick.Listen(menu, [menu] {
       menu->Hide();
       PlayInterfaceSound(SoundNames::UI_CardHide);

@@ -119,8 +119,6 @@ void MiniMenu::DidAppear() const { canvasGroup->SetBlocksRaycasts(true); }
 void MiniMenu::PresentFrom(Ref<Object> /*presentingTransform*/, Vec2 position, bool animated) {
   WillAppear();
   Rect().SetAnchoredPosition(position);
-  Host().SetAsLastSibling();
-  tween::Kill(this);
   if (!animated) {
     Host().SetLocalScale(1);
     DidAppear();
