@@ -122,7 +122,7 @@ Ref<PopupView> HeroMenuView::OpenHeroDetailPopup(Shared<model::Hero> hero) {
 
 void HeroMenuView::OnHeroPresenterSelected(Ref<HeroPresenter> heroPresenter) {
   heroPresenter->HideNewBadge();
-  OpenHeroDetailPopup(heroPresenter->Unlocked() ? heroPresenter->Hero() : nullptr);
+  OpenHeroDetailPopup(heroPresenter->Hero());
 }
 
 void HeroMenuView::OnForceTouch(Ref<HeroPresenter> presenter, float pressure) const {
@@ -144,10 +144,7 @@ void HeroMenuView::UpdateHero(Shared<model::Hero> hero) {
   }
   const Ref<HeroPresenter> card = found->second;
   const bool unlocked = GameManager::PlayerManager()->HasHero(hero->HeroIdentifier);
-  // The record's own card, which the upgrades and the new flag change.
-  const Shared<model::Hero> shown =
-      unlocked ? GameManager::Player()->OwnedHeroWithIdentifier(hero->HeroIdentifier) : hero;
-  card->PresentHero(shown, unlocked, false);
+  card->PresentHero(hero, unlocked, false);
   if (!unlocked) return;
   Object& column = *card->Host().Parent();
   int place = card->Host().SiblingIndex();
