@@ -111,6 +111,7 @@ void TutorialOverlay::Update() {
   if (Utils::GetTouchUp() && screenTap) screenTap();
 }
 
+// A tour cut short, by a rebuild of the screens, still leaves the main menu taking touches.
 void TutorialOverlay::OnDestroy() {
   if (const auto menu = GameManager::MainMenu()) menu->SetInputEnabled(true);
 }
