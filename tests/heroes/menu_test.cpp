@@ -1,7 +1,9 @@
 #include "drive/heroes_pose.h"
 #include "drive/store_pose.h"
 #include "engine/text/label.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout_group.h"
 #include "game_support/game_support.h"
 #include "heroes/cards/attribute_presenter.h"
 #include "heroes/cards/hero_presenter.h"
@@ -91,6 +93,26 @@ TEST_F(HeroesPage, AHeroIsUpgradedInItsDetailsByTaps) {
   EXPECT_EQ(Find("UpgradeButton")->SiblingIndex(), 0) << "the tutorials point at the first button";
 }
 
+TEST_F(HeroesPage, TheHeroDetailsMoveTheirButtonsDownAndTheirCloseButtonUpAndLeft) {
+  // The team details lay out the same frame and content and move nothing
+  const engine::Ref<PopupView> team = page->popupPresenter->PresentHeroEquipDetailsPopup(SlotOf(1));
+  Wait(1);
+  const engine::Vec2 row = team->ButtonLayoutGroup->Host().LocalPosition();
+  const engine::Vec2 close = team->CloseButton->Host().LocalPosition();
+  team->Dismiss(false);
+  Wait(1);
+
+  const engine::Ref<PopupView> details = page->popupPresenter->PresentHeroDetailsPopup(Hero(Aldric));
+  Wait(1);
+  const engine::Vec2 moved = details->ButtonLayoutGroup->Host().LocalPosition() - row;
+  EXPECT_NEAR(moved.x, 0, 0.01f);
+  EXPECT_NEAR(moved.y, -54, 0.01f);
+  const engine::Vec2 shifted = details->CloseButton->Host().LocalPosition() - close;
+  EXPECT_NEAR(shifted.x, -37.805f, 0.01f);
+  EXPECT_NEAR(shifted.y, 67.4f, 0.01f);
+  EXPECT_THAT(Flaws(), testing::IsEmpty());
+}
+
 TEST_F(HeroesPage, MissingCardsAreCountedAndNothingIsBought) {
   page->popupPresenter->PresentHeroDetailsPopup(Hero(Orrin));
   Tap("UpgradeButton");
@@ -125,6 +147,9 @@ TEST_F(HeroesPage, APickedHeroTakesTheTeamPlaceOfItsColour) {
   Tap("Use");
   Wait(0.6f);
   EXPECT_TRUE(page->cardSelector->HasSelection());
+  engine::Object& content = page->scrollRect->Content().Host();
+  EXPECT_EQ(content.Child(content.ChildCount() - 1).Rect().AnchoredPosition(), engine::Vec2(270, -650))
+      << "the picked card rests below the team";
 
   // Another colour refuses it.
   TapCard(TeamCard(StoneColor::Red));
