@@ -124,6 +124,7 @@ bool AdsManager::ShowRewardedAd(engine::Callback<> action, const Placement& plac
   if (!RewardedAdOrFallbackAvailable()) return false;
   rewardAction = std::move(action);
   wasGiveRewardCallbackInvoked = false;
+  // Set for a real rewarded show too: a fallback that never closed must not pay for one closed early.
   usingFallback = forceFallback || !RewardedAdAvailable();
   if (usingFallback) {
     adProvider->ShowInterstitialAd(FallbackPlacement, true);
@@ -142,13 +143,13 @@ void AdsManager::OnRewardedAdOpened() {
 }
 
 void AdsManager::OnRewardedAdClosed(bool failed) {
-  const bool wasFallback = std::exchange(usingFallback, false);
   lastRewardedClosedTime = Now();
   UnpauseGame();
   rewardedDisplayed = false;
   (failed ? OnRewardedAdShowFailedEvent : OnRewardedAdClosedEvent).Raise();
   (failed ? OnAdShowFailedEvent : OnAdClosedEvent).Raise();
-  if (!failed && (wasGiveRewardCallbackInvoked || wasFallback)) GiveReward();
+  if (!failed && (wasGiveRewardCallbackInvoked || usingFallback)) GiveReward();
+  usingFallback = false;
 }
 
 void AdsManager::OnRewardedAdRewardGiven() {

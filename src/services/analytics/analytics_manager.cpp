@@ -57,11 +57,13 @@ engine::Routine AnalyticsManager::InitializeComboTrackerAsync(bool asynchronousl
 engine::Routine AnalyticsManager::InitializeWithRemoteConfigAsync(
     engine::Ref<remoteconfig::RemoteConfigManager> remoteConfigManager) {
   if (!remoteConfigManager) throw std::invalid_argument("remoteConfigManager");
+  // Each wait ends early only when it is cancelled before the service is ready.
   co_await remoteConfigManager->WaitUntilInitialized(cancellation.get_token());
+  if (!remoteConfigManager->IsInitialized()) co_return;
   std::optional<ComboRules> rules = remoteConfigManager->TryGetObject<ComboRules>(ComboRulesKey);
   if (!rules) co_return;
   if (!IsInitialized()) co_await WaitUntilInitialized(cancellation.get_token());
-  if (!cancellation.stop_requested()) SetComboRules(std::move(*rules));
+  if (IsInitialized()) SetComboRules(std::move(*rules));
 }
 
 void AnalyticsManager::LogEvent(const std::string& name, const Parameters& parameters) {
