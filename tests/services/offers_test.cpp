@@ -75,6 +75,16 @@ TEST_F(OffersTest, SomeOffersChangeNothing) {
   EXPECT_THAT(page.applied, IsEmpty());
 }
 
+TEST_F(OffersTest, AWithdrawnDiamondOfferEndsOnlyItsOwnPacksDeal) {
+  Start();
+  Announce({.id = "short", .product = Config::InAppItem2, .countFactor = 2, .lasts = 60});
+  Announce({.id = "long", .product = Config::InAppItem3, .countFactor = 2});
+  ASSERT_THAT(page.applied, ElementsAre(0, 1));
+  UpdateAfter(61);
+  EXPECT_FALSE(page.deals[0]);
+  EXPECT_TRUE(page.deals[1]);
+}
+
 TEST_F(OffersTest, ASpecialOfferOutlastsTheServicesShareOnlyForTheTeamsSake) {
   Start();
   const LocalOfferService::Offer special{.product = Config::InAppSpecial1, .countFactor = 2, .lasts = 60};

@@ -49,6 +49,7 @@ void ResetSlots(int slot, void (IStorePage::*reset)(int)) {
   }
 }
 
+/// Only the pack whose offer went: the deals on the other packs belong to offers still in force.
 void DeactivateGemDeal(int slot) {
   if (Screens::store && Screens::store->GetDeal(IStorePage::DealKind::Diamond, slot))
     Screens::store->resetDiamondDeal(slot);
