@@ -70,5 +70,16 @@ TEST(TextEffects, TheTypewriterKeepsItsPace) {
   EXPECT_EQ(label.Mesh().colors.back().a, 255);
 }
 
+TEST(TextEffects, ATypedCharacterTakesTheWholeStepsOfItsAlpha) {
+  Label& label = *Make("{Label: {}, TextAnimTest: {Text: ab, CharactersPerSecond: 10}}").Get<Label>();
+  std::vector<int> alphas;
+  for (int frame = 0; frame < 8; ++frame) {
+    test::Step(1);
+    alphas.push_back(label.Mesh().colors.front().a);
+  }
+  // A sixth of a character a frame: half of 255 is cut to 127.
+  EXPECT_THAT(alphas, testing::IsSupersetOf({0, 42, 85, 127, 170, 212, 255}));
+}
+
 }  // namespace
 }  // namespace game

@@ -39,7 +39,7 @@ void FloatingLabel::Show(std::string shown, const Look& look) {
 }
 
 void FloatingLabel::Prepare(std::string_view textKey, const Look& look) {
-  SetActive(bg, false);
+  if (look.hideBand) SetActive(bg, false);
   Show(StringExtensions::LocalizedString(textKey), look);
 }
 

@@ -88,6 +88,8 @@ class FloatingLabel : public engine::Component, public GlyphBuffers {
     std::optional<float> scale;
     engine::Color color = engine::Color::Clear();
     std::optional<float> fontSize;
+    /// Otherwise the band shows as the template has it.
+    bool hideBand = true;
   };
 
   void Awake() override { Host().SetPosition({}); }
@@ -121,7 +123,9 @@ class FloatingLabel : public engine::Component, public GlyphBuffers {
   engine::Tween PlayEchoes(std::string_view textKey, StoneColor color, StoneColor echoColor, engine::Color echoEnd);
   engine::Tween PlayStrike(std::string_view textKey, engine::Color color, engine::Color baseColor,
                            engine::Color sweepColor, float shake);
-  engine::Tween PlayBomb(std::string_view textKey, StoneColor color, engine::Color startColor, engine::Vec2 direction);
+  /// The horizontal bomb finishes its effect once more where the text turns back.
+  engine::Tween PlayBomb(std::string_view textKey, StoneColor color, engine::Color startColor, engine::Vec2 direction,
+                         bool finishOnTurn);
 
   engine::Color waveClearBgColor;
   engine::Color bossBgColor;

@@ -217,7 +217,7 @@ Tween FloatingLabel::PlayAnimation(std::string str, float delay) {
 
 Tween FloatingLabel::PlayAnimation(std::string_view textKey, Color color, Vec2 position, float yOffset,
                                    Callback<> callback, float delay) {
-  Prepare(textKey, {.scale = 0, .color = yellowTextColor, .fontSize = 13});
+  Prepare(textKey, {.scale = 0, .color = yellowTextColor, .fontSize = 13, .hideBand = false});
   text->Host().SetPosition(position);
   if (color != Color::Clear()) {
     ShowBand(color.WithAlpha(0), 0);

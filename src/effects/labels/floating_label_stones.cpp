@@ -31,7 +31,7 @@ Tween FloatingLabel::PlayStunAnimation(Color color, std::string_view textKey) {
 
 Tween FloatingLabel::PlayArmorAnimation(std::string_view textKey) {
   constexpr Color Brass{1, 0.717647f, 0};
-  Prepare(textKey, {.scale = 0, .color = Brass});
+  Prepare(textKey, {.scale = 0, .color = Brass, .hideBand = false});
   auto& gleam = Borrow<ColorThroughAnimation>();
   gleam.baseColor = Brass;
   gleam.color = White;
@@ -48,7 +48,7 @@ Tween FloatingLabel::PlayArmorAnimation(std::string_view textKey) {
 
 Tween FloatingLabel::PlayPoisonAnimation(std::string_view textKey) {
   const Color purple = StoneColorExt::ToColor(StoneColor::Purple);
-  Prepare(textKey, {.color = purple.WithAlpha(0)});
+  Prepare(textKey, {.color = purple.WithAlpha(0), .hideBand = false});
   auto& dissolve = Borrow<ScaleOutRandomAnimation>();
   dissolve.startColor = purple;
   dissolve.endColor = purple.WithAlpha(0);
@@ -207,24 +207,27 @@ Tween FloatingLabel::PlayStrike(std::string_view textKey, Color color, Color bas
 }
 
 Tween FloatingLabel::PlayVerticalBomb(std::string_view textKey, StoneColor color) {
-  return PlayBomb(textKey, color, ClearWhite, {0, 1});
+  return PlayBomb(textKey, color, ClearWhite, {0, 1}, false);
 }
 
 Tween FloatingLabel::PlayHorizontalBomb(std::string_view textKey, StoneColor color) {
-  return PlayBomb(textKey, color, Color::Clear(), {1, 0});
+  return PlayBomb(textKey, color, Color::Clear(), {1, 0}, true);
 }
 
-Tween FloatingLabel::PlayBomb(std::string_view textKey, StoneColor color, Color startColor, Vec2 direction) {
+Tween FloatingLabel::PlayBomb(std::string_view textKey, StoneColor color, Color startColor, Vec2 direction,
+                              bool finishOnTurn) {
   Prepare(textKey, {.fontSize = StoneFontSize});
   auto& slide = Borrow<AlternateOffsetAnimation>();
   slide.offset = 1;
   slide.startColor = startColor;
   slide.endColor = ToLabelColor(color);
   slide.offsetDirection = direction;
-  return Sequence(this)
-      .Append(Progress(slide, 0, 1, 1).SetEase(Ease::OutExpo))
-      .AppendCallback([this, direction] { Borrow<AlternateOffsetAnimation>().offsetDirection = -direction; })
+  slide.Setup();
+  const Tween sequence = Sequence(this).Append(Progress(slide, 0, 1, 1).SetEase(Ease::OutExpo));
+  if (finishOnTurn) sequence.AppendCallback(Finish(slide));
+  return sequence.AppendCallback([this, direction] { Borrow<AlternateOffsetAnimation>().offsetDirection = -direction; })
       .Append(Progress(slide, 1, 0, 1).SetEase(Ease::InExpo))
+      .AppendCallback(Finish(slide))
       .AppendCallback(Removal());
 }
 

@@ -1,6 +1,7 @@
 #include "effects/text/glyph_animator.h"
 
 #include "effects/text/glyph_animation.h"
+#include "engine/scene/fields.h"
 #include "engine/text/label.h"
 
 namespace game {
@@ -8,6 +9,8 @@ namespace game {
 using namespace engine;
 
 ENGINE_COMPONENT(GlyphAnimator);
+
+void GlyphAnimator::Bind(Fields& fields) { fields("reload", reload); }
 
 Ref<Label> GlyphAnimator::Text() {
   if (!text) {

@@ -19,12 +19,13 @@ void TextAnimTest::Bind(Fields& fields) {
 
 void TextAnimTest::Start() {
   label = Host().Get<Label>();
-  color = label->GetColor();
+  color = Color32::From(label->GetColor());
   label->SetText(Text);
+  label->RebuildMesh();
   if (UseMaxVisibleCharacters) {
     label->SetMaxVisibleCharacters(1);
   } else {
-    label->SetAlpha(0);
+    label->SetColor(color.ToColor().WithAlpha(0));
   }
 }
 
@@ -34,23 +35,31 @@ void TextAnimTest::Update() {
   const int before = std::exchange(lastIndex, index);
   if (index >= std::ssize(label->Mesh().characters)) {
     if (index == before) return;
-    label->SetMaxVisibleCharacters(std::nullopt);
-    label->SetColor(color);
-    label->RebuildMesh();
+    if (UseMaxVisibleCharacters) {
+      label->SetMaxVisibleCharacters(std::nullopt);
+    } else {
+      label->SetColor(color.ToColor());
+    }
     return;
   }
-  if (UseMaxVisibleCharacters) label->SetMaxVisibleCharacters(index + 1);
-  for (int passed = before; passed < index; ++passed) SetCharAlpha(passed, color.a);
-  SetCharAlpha(index, (typed - static_cast<float>(index)) * color.a);
+  if (index != before) {
+    if (UseMaxVisibleCharacters) {
+      label->SetMaxVisibleCharacters(index + 1);
+      label->SetColor(color.ToColor());
+    } else {
+      for (int passed = before; passed < index; ++passed) SetCharAlpha(passed, color.a);
+    }
+  }
+  // The typed share of the character, in whole steps of the alpha's 255.
+  SetCharAlpha(index, static_cast<std::uint8_t>((typed - static_cast<float>(index)) * static_cast<float>(color.a)));
   elapsed += Time::Delta();
 }
 
-void TextAnimTest::SetCharAlpha(int index, float alpha) const {
+void TextAnimTest::SetCharAlpha(int index, std::uint8_t alpha) const {
   TextMesh& mesh = label->Mesh();
   const TextMesh::Character& character = mesh.characters.at(index);
   if (!character.isVisible) return;
-  for (Color32& corner : std::span(mesh.colors).subspan(character.vertexIndex, GlyphBuffers::Corners))
-    corner.a = Color32::Byte(alpha);
+  for (Color32& corner : std::span(mesh.colors).subspan(character.vertexIndex, GlyphBuffers::Corners)) corner.a = alpha;
 }
 
 }  // namespace game

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/math.h"
+#include "engine/render/quad.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -19,7 +19,7 @@ class TextAnimTest : public engine::Component {
  private:
   void Start() override;
   void Update() override;
-  void SetCharAlpha(int index, float alpha) const;
+  void SetCharAlpha(int index, std::uint8_t alpha) const;
 
   std::string Text;
   float CharactersPerSecond = 0;
@@ -27,7 +27,7 @@ class TextAnimTest : public engine::Component {
   bool UseMaxVisibleCharacters = false;
 
   engine::Ref<engine::Label> label;
-  engine::Color color;
+  engine::Color32 color;
   float elapsed = 0;
   int lastIndex = 0;
 };

@@ -11,7 +11,10 @@ using namespace engine;
 
 ENGINE_COMPONENT(TextEffect);
 
-void TextEffect::Bind(Fields& fields) { fields("magnitude", magnitude); }
+void TextEffect::Bind(Fields& fields) {
+  fields("t", t);
+  fields("magnitude", magnitude);
+}
 
 void TextEffect::Update() {
   if (Input::KeyUp(Key::A)) UpdateEffect();

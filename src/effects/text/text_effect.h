@@ -13,6 +13,8 @@ class TextEffect : public engine::Component {
  private:
   void Update() override;
 
+  /// Kept for the scenes that set it.
+  float t = 0;
   float magnitude = 10;
 };
 
