@@ -68,6 +68,7 @@ Routine ProjectileAnimation(Ref<SpriteRenderer> projectile, Vec2 start, Vec2 end
       .Append(tween::Move(projectile, end, 0.2f).SetEase(Ease::InCubic))
       .Join(tween::RotateBy(projectile, 360, 0.2f));
   onImpact();
+  // The impact may have taken the projectile with it.
   if (!projectile) co_return;
 
   co_await tween::Sequence(projectile)
@@ -75,7 +76,10 @@ Routine ProjectileAnimation(Ref<SpriteRenderer> projectile, Vec2 start, Vec2 end
       .Append(tween::Fade(projectile, 0, 1))
       .Join(tween::Scale(projectile, 7, 1))
       .Join(tween::RotateBy(projectile, 60, 1))
-      .OnComplete(trail, [trail] { trail->Stop(); });
+      .OnComplete(projectile, [projectile, trail] {
+        projectile->SetAlpha(0);
+        if (trail) trail->Stop();
+      });
 }
 
 }  // namespace game::AnimUtil

@@ -34,12 +34,17 @@ void TweenUIJumpIn::Animate() {
   canvasGroup->SetAlpha(initialAlpha);
   if (const auto sound = GameManager::Sound()) sound->Play(Sound::UI_Chest_Drop_Quiet);
 
+  const Tween fade = tween::Sequence(this).AppendInterval(fadeDelay).Append(tween::Fade(canvasGroup, 1, fadeTime));
+  const Tween wobble = tween::Sequence(this)
+                           .AppendInterval(fadeDelay)
+                           .Append(tween::Scale(canvasGroup, 1, scaleTime))
+                           .AppendInterval(jumpTime - scaleTime)
+                           .Append(tween::ShakeScale(canvasGroup, secondJumpTime, Vec2(0.05f), 1, 0));
   running = tween::Sequence(this)
                 .Append(Hop(end, jumpHeight, jumpTime))
                 .Append(Hop(end, secondJumpHeight, secondJumpTime))
-                .Insert(fadeDelay, tween::Fade(canvasGroup, 1, fadeTime))
-                .Insert(fadeDelay, tween::Scale(canvasGroup, 1, scaleTime))
-                .Insert(fadeDelay + jumpTime, tween::ShakeScale(canvasGroup, secondJumpTime, Vec2(0.05f), 1, 0));
+                .Insert(0, fade)
+                .Insert(0, wobble);
 }
 
 Tween TweenUIJumpIn::Hop(Vec2 end, float height, float seconds) const {

@@ -23,8 +23,9 @@ class Background : public engine::Component {
   engine::Ref<IslandAssets> Assets() const { return assets; }
   void SetAssets(engine::Ref<IslandAssets> value) { assets = std::move(value); }
 
-  /// Lays it out, once its assets are set. The layout follows from `level` alone, so that a level always has the same
-  /// islands; the general random source is left as it was.
+  /// Lays it out, once its assets are set. The sky's flip is drawn first; then `level` seeds the general random source,
+  /// so that a level always has the same islands and props, and whatever draws from that source later goes on from
+  /// there.
   void SetInWorld(int level);
   /// A gust, for when the islands move on.
   void SetIslandMovementEffect();

@@ -56,7 +56,8 @@ void TileParticles::AnimateLine(const Ref<SpriteRenderer>& bolt, Color color, Ve
   tween::Sequence(this)
       .Append(tween::MoveLocal(bolt, heading * distance * count, time * count).SetEase(moveCurve))
       .AppendCallback(trail, [trail] { trail->Stop(); })
-      .Append(tween::Tint(bolt, color.WithAlpha(0), fadeTime).SetEase(fadeCurve));
+      .Append(tween::Tint(bolt, color.WithAlpha(0), fadeTime).SetEase(fadeCurve))
+      .AppendInterval(3);
 }
 
 Tween TileParticles::AnimateAroundBomb(Color color, BombDirection direction) {

@@ -19,7 +19,6 @@ void TransitionEffects::Bind(Fields& fields) {
 
 Routine TransitionEffects::PlayTransition() {
   stage = Stage::FadeIn;
-  elapsed = 0;
   SetEnabled(true);
   co_await Seconds(animDuration);
 }
