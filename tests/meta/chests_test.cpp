@@ -97,10 +97,10 @@ TEST_F(ChestPopup, TheSummaryShowsAnItemsCardAsWellAsAHeros) {
   Until("+30", 5);
   const engine::Object& summary = *Find("Summary");
   ASSERT_EQ(summary.ChildCount(), 2);
-  EXPECT_TRUE(summary.Child(0).Find("Hero")->IsActive());
-  EXPECT_FALSE(summary.Child(0).Find("Item")->IsActive());
-  EXPECT_TRUE(summary.Child(1).Find("Item")->IsActive()) << "the item's card is shown";
-  EXPECT_FALSE(summary.Child(1).Find("Hero")->IsActive());
+  EXPECT_TRUE(summary.Child(0).Find("Hero/Back")->IsActiveInHierarchy());
+  EXPECT_FALSE(summary.Child(0).Find("Item/Back")->IsActiveInHierarchy());
+  EXPECT_TRUE(summary.Child(1).Find("Item/Back")->IsActiveInHierarchy()) << "the item's card is shown";
+  EXPECT_FALSE(summary.Child(1).Find("Hero/Back")->IsActiveInHierarchy());
 }
 
 TEST_F(ChestPopup, APressWhileACardComesPlaysTenTimesFaster) {

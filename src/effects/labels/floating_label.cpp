@@ -27,6 +27,7 @@ void FloatingLabel::Bind(Fields& fields) {
 }
 
 void FloatingLabel::UpdateText(GlyphAnimation& animation) {
+  text->RebuildMesh();
   Rewrite(*text, [&](int charIndex, int vertexIndex) { animation.CharacterAnimation(charIndex, vertexIndex); });
 }
 

@@ -20,9 +20,6 @@ void HeroItemCardPresenter::Bind(Fields& fields) {
 
 void HeroItemCardPresenter::Present(model::Shared<model::Hero> hero, model::Shared<model::Item> item,
                                     int amount) const {
-  // The card shows one face: the template leaves the item's off for the heroes that most chests give.
-  heroPresenter->Host().SetActive(hero != nullptr);
-  itemPresenter->Host().SetActive(item != nullptr);
   heroPresenter->PresentHero(std::move(hero), true, false);
   itemPresenter->PresentItem(std::move(item));
   amountLabel->SetText(Format("{0}x", amount));

@@ -25,6 +25,7 @@ void GlyphAnimator::Reload() {
 }
 
 void GlyphAnimator::UpdateText(GlyphAnimation& animation) {
+  Text()->RebuildMesh();
   Rewrite(*Text(), [&](int charIndex, int vertexIndex) { animation.CharacterAnimation(charIndex, vertexIndex); });
 }
 
