@@ -25,12 +25,12 @@ Ref<FloatingLabel> FloatingLabelManager::NewLabel() {
 }
 
 Ref<FloatingLabel> FloatingLabelManager::FloatingLabelUI() {
-  if (!floatingLabelUI) floatingLabelUI = NewLabel();
+  if (!labelUISequence) floatingLabelUI = NewLabel();
   return floatingLabelUI;
 }
 
 void FloatingLabelManager::ShowMessage(std::string message, bool wrapText) {
-  labelUISequence.Kill();
+  if (labelUISequence) labelUISequence->Kill();
   labelUISequence = FloatingLabelUI()->PlayFloatAnimation(std::move(message), wrapText);
 }
 

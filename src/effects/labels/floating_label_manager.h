@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <queue>
 #include <string>
 
@@ -33,6 +34,7 @@ class FloatingLabelManager : public engine::Component {
   // Notices
   /// Shows a final text, in place of the notice before it.
   void ShowMessage(std::string message, bool wrapText = true);
+  /// The label of the notices, made by the first of them.
   engine::Ref<FloatingLabel> FloatingLabelUI();
 
   // Announcements
@@ -69,7 +71,8 @@ class FloatingLabelManager : public engine::Component {
   engine::Routine ExecuteLabels();
 
   engine::Ref<FloatingLabel> floatingLabelUI;
-  engine::Tween labelUISequence;
+  /// Set by the first notice; until then, the notice label is made anew.
+  std::optional<engine::Tween> labelUISequence;
   std::queue<LabelEntry> messageQueue;
   engine::RoutineHandle labelExecutioner;
 };
