@@ -11,6 +11,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "foundation/config/config.h"
+#include "foundation/content/content_manager.h"
+#include "foundation/content/island_assets.h"
 #include "foundation/content/level_info.h"
 #include "support/support.h"
 
@@ -28,6 +30,7 @@ Routine FlashRed(Ref<ScreenFlash> flash) {
 
 Ref<Background> MakeBackdrop(int level) {
   const auto backdrop = Template<Background>("BGDefault5").Instantiate();
+  backdrop->SetAssets(ContentManager::GetTemplate<IslandAssets>(Config::AssetStringForIsland(5)));
   backdrop->SetInWorld(level);
   return backdrop;
 }

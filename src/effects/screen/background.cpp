@@ -32,7 +32,7 @@ void Background::Bind(Fields& fields) {
 void Background::Awake() { movementParticles = ContentManager::GetItem<ParticleSystem>("TransitionSystem", this); }
 
 void Background::SetInWorld(int level) {
-  if (const auto ground = bgBottom->Get<SpriteRenderer>(); ground && assets) ground->SetSprite(assets->BGBottom);
+  if (const auto ground = bgBottom->Get<SpriteRenderer>()) ground->SetSprite(assets->BGBottom);
   FitToSafeArea();
   AlignBackgroundTop();
   // The level's number seeds the general source, so that a level always stands on the same islands; whatever draws
