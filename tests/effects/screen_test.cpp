@@ -72,6 +72,9 @@ TEST(ScreenEffects, ALineBombRunsOnlyWhereItHasTiles) {
   EXPECT_FALSE(bomb->AnimateLineBomb({}, BombDirection::Around, 1, 1).IsAlive());
   EXPECT_FALSE(bomb->AnimateAroundBomb({}, BombDirection::Vertical).IsAlive());
   const Tween wait = bomb->AnimateLineBomb({}, BombDirection::Vertical, 3, 0);
+  EXPECT_FLOAT_EQ(wait.Duration(), 4.2f);
+  test::Wait(0.6f);
+  EXPECT_FLOAT_EQ(bomb->Host().Find("Right")->LocalPosition().y, 2.4f) << "halfway after half its 1.2 s";
   ASSERT_TRUE(test::StepUntil([&] { return !wait.IsAlive(); }));
   EXPECT_FLOAT_EQ(bomb->Host().Find("Right")->LocalPosition().y, 4.8f);
   EXPECT_FALSE(bomb->Host().Find("Left")->IsActive());
