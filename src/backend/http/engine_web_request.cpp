@@ -1,6 +1,5 @@
 #include "backend/http/engine_web_request.h"
 
-#include <chrono>
 #include <climits>
 #include <thread>
 
@@ -15,7 +14,6 @@ namespace {
 using platform::WebRequest;
 
 constexpr Logger logger{"EngineWebRequest"};
-constexpr std::chrono::microseconds PollInterval{200};
 
 }  // namespace
 
@@ -33,7 +31,7 @@ void EngineWebRequest::FetchResponse() {
     fetch->CheckBackOff();
     const auto exchange = SendEngineWebRequest(*fetch);
     while (!exchange->IsDone()) {
-      std::this_thread::sleep_for(PollInterval);
+      std::this_thread::yield();
       AssertNotCanceled(*fetch, "sync sending/receiving");
     }
     Complete(*fetch, CreateResponseFromEngineWebRequest(*exchange));
@@ -70,7 +68,11 @@ Routine EngineWebRequest::SendRoutine([[maybe_unused]] RequestPtr keptAlive, std
     co_await engine::NextFrame();
     if (!Attempt(*fetch, logger, [&] { AssertNotCanceled(*fetch, "async sending/receiving"); })) co_return;
   }
-  Attempt(*fetch, logger, [&] { Complete(*fetch, CreateResponseFromEngineWebRequest(*exchange)); });
+  Attempt(*fetch, logger, [&] {
+    ResponsePtr answer = CreateResponseFromEngineWebRequest(*exchange);
+    AssertNotCanceled(*fetch, "response read");
+    Complete(*fetch, std::move(answer));
+  });
 }
 
 }  // namespace zarvo::common::http

@@ -12,7 +12,7 @@ namespace {
 using engine::Clock;
 
 struct HostData {
-  DateTime backOffUntil;
+  DateTime backOffUntil = DateTime::Min();
   double lastBackOffDuration = 0;
 };
 
@@ -44,7 +44,7 @@ void Hosts::Forget() {
 
 void Hosts::DontBackOff(const std::string& host) {
   const std::scoped_lock guard(lock);
-  hostData.erase(host);
+  if (const auto found = hostData.find(host); found != hostData.end()) found->second = {};
 }
 
 double Hosts::GetBackOffSeconds(const std::string& host) {

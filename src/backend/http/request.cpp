@@ -111,7 +111,6 @@ void Request::BeginReading(const Fetch& fetch) {
 }
 
 void Request::Complete(Fetch& fetch, ResponsePtr answer) {
-  AssertNotCanceled(fetch, "response read");
   const std::scoped_lock guard(lock);
   if (running.get() != &fetch) return;
   if (fetch.redirected) {

@@ -80,6 +80,7 @@ class Request : public RequestSettings, public std::enable_shared_from_this<Requ
   std::shared_ptr<Fetch> PrepareFetchResponse();
   void AssertNotCanceled(Fetch& fetch, std::string_view step);
   void BeginReading(const Fetch& fetch);
+  /// Done, with the answer; unless the request has meanwhile ended otherwise or been fetched again.
   void Complete(Fetch& fetch, ResponsePtr answer);
   /// Runs a part of the fetch; what it throws is logged and ends the fetch. Returns whether it ran to its end.
   bool Attempt(Fetch& fetch, const Logger& logger, const std::function<void()>& part);

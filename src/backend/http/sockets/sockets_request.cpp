@@ -69,7 +69,11 @@ void SocketsRequest::AddPropertyHeaders() {
 }
 
 void SocketsRequest::Run(Fetch& fetch) {
-  Attempt(fetch, logger, [&] { Complete(fetch, InternalFetchResponse(fetch)); });
+  Attempt(fetch, logger, [&] {
+    ResponsePtr answer = InternalFetchResponse(fetch);
+    AssertNotCanceled(fetch, "response read");
+    Complete(fetch, std::move(answer));
+  });
 }
 
 ResponsePtr SocketsRequest::InternalFetchResponse(Fetch& fetch) {

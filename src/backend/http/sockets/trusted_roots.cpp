@@ -1,7 +1,7 @@
 #include "backend/http/sockets/trusted_roots.h"
 
 #include <atomic>
-#include <forward_list>
+#include <optional>
 
 #include "backend/utility/errors.h"
 #include "backend/utility/logger.h"
@@ -29,9 +29,9 @@ platform::CertificateStore LoadTrusted() {
 }  // namespace
 
 void TrustedRoots::Init() {
-  // A request on another thread may still be verifying against the set read before, so every set read is kept.
-  [[clang::no_destroy]] static std::forward_list<platform::CertificateStore> loaded;
-  trusted = &loaded.emplace_front(LoadTrusted());
+  [[clang::no_destroy]] static std::optional<platform::CertificateStore> loaded;
+  if (trusted) return;
+  trusted = &loaded.emplace(LoadTrusted());
 }
 
 bool TrustedRoots::VerifyTrust(const platform::CertificateChain& chain) {

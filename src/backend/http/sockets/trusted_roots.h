@@ -8,7 +8,7 @@ namespace zarvo::common::http {
 /// document in content/trusted_roots/.
 class TrustedRoots {
  public:
-  /// Main thread only, as it reads content. Each call reads the content again.
+  /// Main thread only, as it reads content. Only the first call reads it.
   static void Init();
   /// Usable from any thread. False, with an error in the log, before `Init`.
   static bool VerifyTrust(const platform::CertificateChain& chain);
