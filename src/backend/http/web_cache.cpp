@@ -41,10 +41,10 @@ bool IsStorable(const Headers& response) {
 }
 
 bool Answers(const CacheMetaData& entry, const Request& request) {
+  if (entry.responseHeaders["Vary"] == "*") return false;
   const Headers sent = WithoutCredential(request.headers);
-  return std::ranges::all_of(entry.responseHeaders.GetAll("Vary"), [&](const std::string& name) {
-    return name != "*" && sent[name] == entry.requestHeaders[name];
-  });
+  return std::ranges::all_of(entry.responseHeaders.GetAll("Vary"),
+                             [&](const std::string& name) { return sent[name] == entry.requestHeaders[name]; });
 }
 
 void MakeConditional(Request& request, const Headers& cached) {
@@ -178,6 +178,7 @@ bool WebCache::Serve(Request& request, const CacheInfo& info) {
     request.SetState(RequestState::Done);
     return true;
   } catch (const platform::IoError&) {
+    // A body that went missing beside its headers must not escape the send, whose caller would then never hear back.
     request.SetException(std::current_exception());
     request.SetState(RequestState::Error);
     DeleteEntry(info.metaFilename);
