@@ -128,6 +128,7 @@ TEST(Extensions, TidyTextsNumbersAndLists) {
   using namespace extensions;
   EXPECT_EQ(ToTitleCase(FilterWhiteSpaces("  the   KING's ñu ")), "The King's Ñu");
   EXPECT_EQ(ToOrdinal(0) + ToOrdinal(101) + ToOrdinal(112) + ToOrdinal(23), "0101st112th23rd");
+  EXPECT_EQ(std::vector({Clamp(0, 1, 3), Clamp(9, 1, 3), Clamp(2, 1, 3), Clamp(0, 5, 3)}), std::vector({1, 3, 2, 3}));
   std::vector list{1, 3, 5};
   for (const int item : {4, 0, 5}) AddSorted(list, item);
   EXPECT_FALSE(AddRangeDistinct(list, {6, 6}));

@@ -17,10 +17,11 @@ inline float Round(float value) { return std::nearbyint(value); }
 inline float MRound(float value, float factor) { return Round(value / factor) * factor; }
 inline int MRoundToInt(float value, float factor) { return RoundToInt(MRound(value, factor)); }
 
-/// Unlike the standard one, it allows `min` to exceed `max`.
+/// Unlike the standard one, it allows `min` to exceed `max`, and `max` then wins.
 template <class T>
 constexpr T Clamp(T value, T min, T max) {
-  return value < min ? min : value > max ? max : value;
+  if (value < min) value = min;
+  return value > max ? max : value;
 }
 
 /// Both ends are excluded.

@@ -12,7 +12,7 @@ float Uniform() { return static_cast<float>(ZRandom::Random().Next() >> 8) * 0x1
 double NextTriangularDouble(double min, double max, double mean) {
   const double share = Uniform();
   const double width = max - min;
-  if (share * width < mean - min) return min + std::sqrt((mean - min) * width * share);
+  if (share < (mean - min) / width) return min + std::sqrt((mean - min) * width * share);
   return max - std::sqrt((max - mean) * width * (1 - share));
 }
 
