@@ -165,6 +165,12 @@ TEST_F(Push, SendsOnlyWhatTheServiceDoesNotKnow) {
   server.Answer(200);
   EXPECT_EQ(Commit("C"), "A:None;C:Announcements;");
   EXPECT_FALSE(NotificationSubscription::NeedsCommit());
+
+  // Stored names are read in their exact case only.
+  platform::Preferences::SetString("notification_subscription", "announcements");
+  EXPECT_EQ(NotificationSubscription::Subscription(), NotificationTypes::Announcements | NotificationTypes::Personal);
+  platform::Preferences::SetString("notification_subscription", "Personal");
+  EXPECT_EQ(NotificationSubscription::Subscription(), NotificationTypes::Personal);
 }
 
 TEST_F(Push, AFailedCommitDoesNotBlockTheNext) {

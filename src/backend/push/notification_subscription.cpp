@@ -1,5 +1,6 @@
 #include "backend/push/notification_subscription.h"
 
+#include "backend/extensions/misc_extensions.h"
 #include "backend/utility/busy_flag.h"
 #include "backend/utility/errors.h"
 #include "backend/utility/logger.h"
@@ -33,8 +34,22 @@ std::shared_ptr<INotificationSubscriptionServer> RequireServer() {
 
 std::int64_t UnixNow() { return utility::TimeUtility::ToUnixTime(engine::Clock::UtcNow()); }
 
+/// Names in their exact case, or numbers, separated by commas.
+std::optional<NotificationTypes> ParseKinds(std::string_view text) {
+  NotificationTypes kinds = NotificationTypes::None;
+  for (const std::string& piece : engine::Split(text, ',')) {
+    const std::string_view name = engine::Trim(piece);
+    const auto kind = extensions::FindMember<NotificationTypes>(name);
+    const auto number = kind ? std::nullopt : engine::ParseInt64(name);
+    if (!kind && !number) return std::nullopt;
+    kinds = kinds | (kind ? *kind : static_cast<NotificationTypes>(*number));
+  }
+  return kinds;
+}
+
 NotificationTypes ReadKinds(std::string_view key, NotificationTypes fallback) {
-  return engine::ParseEnum<NotificationTypes>(Preferences::GetString(key)).value_or(fallback);
+  if (!Preferences::HasKey(key)) return fallback;
+  return ParseKinds(Preferences::GetString(key)).value_or(fallback);
 }
 
 bool ShouldUpdateSubscriptionInBackend() {
