@@ -19,7 +19,8 @@ void ActionQueue::RunParallel(Callback<> callback) {
     state->running = false;
     callback();
   };
-  for (const Step& step : std::exchange(state->steps, {})) step(done);
+  for (const Step& step : std::deque(state->steps)) step(done);
+  state->steps.clear();
 }
 
 void ActionQueue::AddAndRunSequentially(Step step) {

@@ -58,6 +58,7 @@ void ThreadPooling::For(int start, int end, Iteration iterate, Callback<> callba
     }
   };
   const int freeProcessors = std::max(platform::Device::ProcessorCount() - numThreads - 1, 1);
+  // No more workers than indices: capped by the upper bound instead, a range that ends at 0 or below would get none.
   ActionQueue workers;
   while (workers.Count() < std::min<std::int64_t>(freeProcessors, length)) {
     workers.AddAction(

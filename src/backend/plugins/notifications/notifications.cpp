@@ -15,7 +15,7 @@ namespace {
 engine::Ref<INotifications> Notifications::Instance() { return instance.get(); }
 
 INotifications& Notifications::Init(bool receiveNotifications) {
-  if (instance) throw InvalidOperationError("Notifications are already initialized");
+  if (instance) throw InvalidOperationError("");
   if (RunningPlatform::IsAndroid()) {
     instance = AndroidNotifications::Create(receiveNotifications);
   } else {
