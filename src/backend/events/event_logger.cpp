@@ -61,6 +61,7 @@ void EventLogger::StartOrResumeSession() {
   if (dataFolder) platform::CreateFolder(*dataFolder);
   const std::optional<DateTime> pausedAt = std::exchange(applicationPausedTimestamp, std::nullopt);
   if (session && (!pausedAt || (Clock::UtcNow() - *pausedAt).TotalSeconds() < maximumSessionPauseInSeconds)) return;
+  // Events logged since the pause belong to the old session, and would be lost with it.
   QueueCurrentEvents();
   session = Session{.sessionId = platform::NewGuid(), .deviceId = deviceId, .splunkIndex = logIndexName};
   eventId = 0;

@@ -90,8 +90,9 @@ class EventLogger final : public IEventLogger, public engine::Tracked {
   std::vector<Path> FilesToSend() const;
   void DeleteExpiredUnsentFiles();
   Routine SendRoutine(Callback<> onComplete);
-  /// Null for a file that cannot be read, which is then deleted.
-  http::RequestPtr CreateRequestFor(const Path& file) const;
+  /// None for a file that cannot be read, which is then deleted.
+  std::optional<Bytes> LoadFileToSend(const Path& file) const;
+  http::RequestPtr CreateRequest(Bytes data) const;
   /// Returns whether to go on with the next file.
   bool ProcessResponse(const http::Request& request, const Path& file);
 

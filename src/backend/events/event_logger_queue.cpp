@@ -50,10 +50,12 @@ void EventLogger::Send(float maximumSendTime, float requestTimeWindow) {
   const DateTime start = Clock::UtcNow();
   const bool isLimited = maximumSendTime > 0;
   for (const Path& file : FilesToSend()) {
+    std::optional<Bytes> data = LoadFileToSend(file);
     const float remaining = maximumSendTime - static_cast<float>((Clock::UtcNow() - start).TotalSeconds());
+    // With no time left at all a request would get no time-out, and overrun the budget.
     if (isLimited && (remaining < requestTimeWindow || remaining <= 0)) return;
-    const http::RequestPtr request = CreateRequestFor(file);
-    if (!request) continue;
+    if (!data) continue;
+    const http::RequestPtr request = CreateRequest(*std::move(data));
     if (isLimited && (request->timeout <= 0 || remaining < request->timeout)) request->timeout = remaining;
     if (!ProcessResponse(*http::WebClient::SendRequest(request), file)) return;
   }
@@ -69,8 +71,9 @@ Routine EventLogger::SendRoutine(Callback<> onComplete) {
   QueueCurrentEvents();
   const auto hold = sending.Raise();
   for (const Path& file : FilesToSend()) {
-    const http::RequestPtr request = CreateRequestFor(file);
-    if (!request) continue;
+    std::optional<Bytes> data = LoadFileToSend(file);
+    if (!data) continue;
+    const http::RequestPtr request = CreateRequest(*std::move(data));
     co_await http::WebClient::SendRequestAsync(request);
     if (!ProcessResponse(*request, file)) break;
   }
@@ -111,11 +114,14 @@ void EventLogger::DeleteExpiredUnsentFiles() {
   }
 }
 
-http::RequestPtr EventLogger::CreateRequestFor(const Path& file) const {
+std::optional<Bytes> EventLogger::LoadFileToSend(const Path& file) const {
   std::optional<Bytes> data = file == lastSavedFile ? lastSavedData : FileUtil::TryLoadFile(file, {});
-  if (data) return http::WithContent(ZarvoWebClient::CreatePost(*loggingServiceUri), std::move(data), JsonContentType);
-  platform::DeleteFile(file);
-  return nullptr;
+  if (!data) platform::DeleteFile(file);
+  return data;
+}
+
+http::RequestPtr EventLogger::CreateRequest(Bytes data) const {
+  return http::WithContent(ZarvoWebClient::CreatePost(*loggingServiceUri), std::move(data), JsonContentType);
 }
 
 bool EventLogger::ProcessResponse(const http::Request& request, const Path& file) {

@@ -28,9 +28,8 @@ constexpr char ONLINESETTINGS_EXPIRES[] = "onlinesettings_expires";
 constexpr char ONLINESETTINGS_HASH[] = "onlinesettings_hash";
 
 bool HandleDeserializationError(const engine::JsonMemberError& error) {
-  constexpr std::size_t LongestQuote = 1000;
   logger.LogError(Format("Invalid value for {0}: {1}", error.member, error.message));
-  logger.LogError(Format("Caused by: {0}", engine::Utf8Prefix(error.owner.ToString(), LongestQuote)));
+  logger.LogError(Format("Caused by: {0}", error.owner.ToString()));
   // Declining would only hand the error to the enclosing member, where it would be forgiven.
   if (error.member == "levels") throw ZarvoBackendException(Format("Invalid levels: {0}", error.message));
   return true;
@@ -55,7 +54,7 @@ void LogFailure(const http::Request& request) {
                          : request.StatusMessage() + "\nException: " + ErrorText(request.Exception())));
 }
 
-/// Only for developers to look at.
+/// Only for developers to look at, so a copy that cannot be written must not keep the download from its end.
 void KeepRawCopy(ByteView body) {
   try {
     platform::WriteBytes(platform::DataFolder() / "raw.json", body, {.sync = false});
