@@ -1,5 +1,6 @@
 #include <set>
 
+#include "backend/native/native.h"
 #include "foundation/core/date_time_extensions.h"
 #include "foundation/core/dictionaries.h"
 #include "foundation/core/mersenne_twister.h"
@@ -105,7 +106,7 @@ TEST(GameClock, CountsWholeSecondsAndPullsInFarDeadlines) {
   EXPECT_TRUE(IsExpired(GetInvalid()));
   EXPECT_EQ(GetNextDayMidnight({2024, 2, 28, 23, 59}), engine::DateTime(2024, 2, 29));
 
-  UptimeDelta = 600;
+  zarvo::common::Native::UptimeDelta = 600;
   EXPECT_FALSE(IsExpired(now.AddMinutes(5)));
   test::debugBuild = true;
   EXPECT_TRUE(IsExpired(now.AddMinutes(5)));

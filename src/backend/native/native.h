@@ -9,6 +9,9 @@ namespace zarvo::common {
 /// The few facts about the device that the game itself asks for. Nothing is cached. Main thread only.
 class Native {
  public:
+  /// Seconds by which the debug menu has moved the game's clock ahead; a release build ignores it.
+  static inline std::int64_t UptimeDelta = 0;
+
   /// Whole seconds since the device started, sleep included. Setting the clock does not move it.
   static std::int64_t SystemUptime();
 

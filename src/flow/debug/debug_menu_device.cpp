@@ -183,7 +183,7 @@ void DebugMenuPopoverContentView::AddUptimeEntries() {
   if (!platform::IsDebugBuild()) return;
   AddLabelEntry("==== Uptime ====");
   AddInputEntry("Add minutes", "minutes", TextKind::Integer, [](const std::string& text) {
-    DateTimeExtensions::UptimeDelta += std::int64_t{60} * engine::ParseInt(text).value_or(0);
+    Native::UptimeDelta += std::int64_t{60} * engine::ParseInt(text).value_or(0);
   });
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "backend/native/native.h"
 #include "engine/core/clock.h"
 #include "platform/build_info.h"
 
@@ -16,7 +17,8 @@ std::int64_t WholeSeconds(engine::TimeSpan span) { return span.Ticks() / engine:
 }  // namespace
 
 DateTime NowWithDelta() {
-  return engine::Clock::UtcNow().AddSeconds(platform::IsDebugBuild() ? static_cast<double>(UptimeDelta) : 0);
+  return engine::Clock::UtcNow().AddSeconds(
+      platform::IsDebugBuild() ? static_cast<double>(zarvo::common::Native::UptimeDelta) : 0);
 }
 
 bool IsExpired(DateTime date) { return NowWithDelta() >= date; }

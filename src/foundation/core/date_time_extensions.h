@@ -8,10 +8,7 @@
 /// The clock of every timer in the game. Deadlines are UTC dates, and one fixed date stands for "not set".
 namespace game::DateTimeExtensions {
 
-/// The seconds that the debug menu has moved the clock by.
-inline std::int64_t UptimeDelta = 0;
-
-/// UTC, plus `UptimeDelta` in a debug build.
+/// UTC, plus `Native::UptimeDelta` in a debug build.
 engine::DateTime NowWithDelta();
 
 /// 1900-01-01, UTC.
