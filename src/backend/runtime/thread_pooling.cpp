@@ -77,6 +77,7 @@ void ThreadPooling::Awake() { mailbox = std::make_shared<Mailbox>(); }
 
 void ThreadPooling::Update() {
   const Mailbox::Mail mail = mailbox->Take();
+  // One callback that throws must not cost the others of its frame their call, as the list is already taken.
   for (const Callback<>& task : mail.tasks) engine::Guarded(task);
   if (mail.firstError) std::rethrow_exception(mail.firstError);
 }
