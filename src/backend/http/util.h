@@ -10,7 +10,8 @@ enum class ResponseCategory { Unknown, Informational, Successful, Redirection, C
 
 class Util {
  public:
-  /// No body may be larger, as it arrives or once it is unpacked.
+  /// No body may be larger, as it arrives or once it is unpacked, lest a server or a small packed body use up the
+  /// memory.
   static constexpr std::size_t MaxBodySize = 32 << 20;
   static constexpr int AllChars = std::numeric_limits<int>::max();
 

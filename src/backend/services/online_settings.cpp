@@ -102,6 +102,7 @@ void OnlineSettingsBase::Load() {
   hash.reset();
   try {
     const Bytes body = FileUtil::Load(CacheFile());
+    // An envelope without a document is no copy at all: its data would be null.
     if (!TakeDocument(Json::Parse(AsText(body)), serializerSettings)) return;
     hash = Checksum::ComputeSHA1(body);
     expires = StoredExpiry(*hash).value_or(expires);
@@ -142,6 +143,7 @@ bool OnlineSettingsBase::IsUsable(ByteView body) const {
   try {
     return !body.empty() && HoldsDocument(Json::Parse(AsText(body)), serializerSettings);
   } catch (const std::exception&) {
+    // Faulty "levels" end up here too: the download must still end in `downloaded`, or its listeners wait for ever.
     logger.LogError("Download: Could not read the document: " + ErrorText());
     return false;
   }

@@ -160,6 +160,7 @@ std::vector<Path> FileUtil::GetFilesForPath(const Path& path, bool slotsOnly) {
   if (!platform::FolderExists(folder)) return {};
   std::vector<Path> files;
   for (const Path& file : platform::ListFiles(folder, path.filename().string() + "*")) {
+    // Only x.<number> is a copy of x: xy.3, which the pattern also finds, is another file's.
     const bool isSlot = file.stem() == path.filename() && GetSlotForPath(file) != NoSlot;
     if (file.filename() == path.filename() ? !slotsOnly : isSlot) files.push_back(file);
   }

@@ -88,6 +88,7 @@ std::string StringUtility::FormatProperties(const TextMap& properties) {
     if (key.empty() || value.empty()) continue;
     if (key.find_first_of("[]") != NotFound)
       engine::LogError("Property data should not contain '[' and ']' characters");
+    // Escaped, or a bracket in a value would read back as the start of another entry.
     text += "[" + key + "]\n" + Replace(Replace(value, "[", "\\["), "]", "\\]") + "\n\n";
   }
   return text;

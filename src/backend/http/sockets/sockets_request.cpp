@@ -131,6 +131,7 @@ bool SocketsRequest::RedirectCheck(Fetch& fetch, const Response& response) {
   if (fetch.uri.Scheme() == "https" && target.Scheme() != "https") {
     throw HTTPSecurityException("Redirects from secure to insecure sites are not allowed");
   }
+  // A credential is for the host it was given to, and "Host" must name the server that is asked.
   if (target.Host() != fetch.uri.Host()) fetch.headers.Remove("Authorization");
   fetch.headers.Set("Host", target.Host());
   fetch.uri = target;
