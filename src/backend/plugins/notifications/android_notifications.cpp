@@ -70,13 +70,12 @@ void AndroidNotifications::Dispose() {
 }
 
 void AndroidNotifications::Init(bool receiveNotifications) {
-  plugin = RunningPlatform::Runtime().Create(PluginClass);
   messageHelper = PluginUtil::CreateBridgeObject<NotificationsMessageHelper>(std::nullopt, true);
   if (receiveNotifications)
     messageHelper->notificationReceived.Listen(this, &AndroidNotifications::OnNotificationReceived);
-  if (plugin->Call("init", {messageHelper->Host().Name(), receiveNotifications}).Bool()) return;
-  engine::Destroy(messageHelper);
-  throw PluginException("The current activity is not the notifications plug-in's activity");
+  plugin = RunningPlatform::Runtime().Create(PluginClass);
+  if (!plugin->Call("init", {messageHelper->Host().Name(), receiveNotifications}).Bool())
+    throw PluginException("The current activity is not the notifications plug-in's activity");
 }
 
 NativeObject& AndroidNotifications::Plugin() const {
