@@ -12,6 +12,10 @@ class HTTPFactory {
   static RequestPtr CreatePut(const Uri& uri) { return CreateRequest("PUT", uri); }
   static RequestPtr CreateDelete(const Uri& uri) { return CreateRequest("DELETE", uri); }
   static RequestPtr CreateRequest(std::string_view method, const Uri& uri, std::optional<Bytes> bytes = {});
+  /// Throws `platform::UriFormatError` for a text that is no absolute address.
+  static RequestPtr CreateRequest(std::string_view method, std::string_view uri, std::optional<Bytes> bytes = {}) {
+    return CreateRequest(method, Uri(uri), std::move(bytes));
+  }
 
   /// With "200 OK".
   static ResponsePtr CreateResponse(Headers headers, Bytes bytes);

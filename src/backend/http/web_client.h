@@ -21,6 +21,9 @@ class WebClient {
 
   // Making requests
   static Uri AddQueryParametersToUri(const Uri& uri, const QueryParameters& queryParameters);
+  static Uri AddQueryParametersToUri(std::string_view uri, const QueryParameters& queryParameters) {
+    return AddQueryParametersToUri(Uri(uri), queryParameters);
+  }
   static RequestPtr CreateGet(const Uri& uri, const QueryParameters& queryParameters = {});
   static RequestPtr CreatePost(const Uri& uri, const QueryParameters& queryParameters = {});
   static RequestPtr CreatePut(const Uri& uri, const QueryParameters& queryParameters = {});
