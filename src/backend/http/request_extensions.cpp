@@ -1,5 +1,7 @@
 #include "backend/http/request_extensions.h"
 
+#include "backend/http/web_client.h"
+
 namespace zarvo::common::http {
 namespace {
 
@@ -63,6 +65,22 @@ RequestPtr WithIgnoreCertificateErrors(RequestPtr request, bool ignore) {
 
 RequestPtr WithIgnoreContentMD5(RequestPtr request, bool ignore) {
   return With(request, &Request::ignoreContentMD5, ignore);
+}
+
+RequestPtr Send(RequestPtr request, const SendOptions& options) {
+  return WebClient::SendRequest(std::move(request), options);
+}
+
+RequestPtr ThenMakeTheRequest(RequestPtr request, const SendOptions& options) {
+  return Send(std::move(request), options);
+}
+
+RoutineHandle SendAsync(RequestPtr request, RequestCompleteHandler onComplete, SendOptions options) {
+  return WebClient::SendRequestAsync(std::move(request), std::move(onComplete), std::move(options));
+}
+
+RoutineHandle ThenMakeTheRequestAsync(RequestPtr request, RequestCompleteHandler onComplete, SendOptions options) {
+  return SendAsync(std::move(request), std::move(onComplete), std::move(options));
 }
 
 std::string CreateDump(const Request& request, RequestDumpOption options, int maxBodyChars) {

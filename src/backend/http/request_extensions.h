@@ -25,6 +25,13 @@ RequestPtr WithMaxBackOffTime(RequestPtr request, float seconds);
 RequestPtr WithIgnoreCertificateErrors(RequestPtr request, bool ignore);
 RequestPtr WithIgnoreContentMD5(RequestPtr request, bool ignore);
 
+// Sending through `WebClient`; each pair does the same under two names
+RequestPtr Send(RequestPtr request, const SendOptions& options = {});
+RequestPtr ThenMakeTheRequest(RequestPtr request, const SendOptions& options = {});
+RoutineHandle SendAsync(RequestPtr request, RequestCompleteHandler onComplete = {}, SendOptions options = {});
+RoutineHandle ThenMakeTheRequestAsync(RequestPtr request, RequestCompleteHandler onComplete = {},
+                                      SendOptions options = {});
+
 enum class RequestDumpOption {
   STATUS = 1,
   REQUEST_HEADERS = 2,

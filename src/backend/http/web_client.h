@@ -34,6 +34,14 @@ class WebClient {
   /// `onComplete` is called once: inside this call, when the answer needs no network.
   static RoutineHandle SendRequestAsync(RequestPtr request, RequestCompleteHandler onComplete = {},
                                         SendOptions options = {});
+  // The same under their second names
+  static RequestPtr Request(RequestPtr request, const SendOptions& options = {}) {
+    return SendRequest(std::move(request), options);
+  }
+  static RoutineHandle RequestAsync(RequestPtr request, RequestCompleteHandler onComplete = {},
+                                    SendOptions options = {}) {
+    return SendRequestAsync(std::move(request), std::move(onComplete), std::move(options));
+  }
 
   // The cache
   static Path CachePath() { return WebCache::Folder(); }
