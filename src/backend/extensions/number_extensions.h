@@ -13,6 +13,10 @@ using engine::CeilToInt;
 using engine::FloorToInt;
 using engine::RoundToInt;
 inline float Round(float value) { return std::nearbyint(value); }
+inline float Ceil(float value) { return std::ceil(value); }
+inline float Floor(float value) { return std::floor(value); }
+inline float Pow(float value, float power) { return std::pow(value, power); }
+inline float Pow(int value, float power) { return std::pow(static_cast<float>(value), power); }
 /// To the nearest multiple of `factor`.
 inline float MRound(float value, float factor) { return Round(value / factor) * factor; }
 inline int MRoundToInt(float value, float factor) { return RoundToInt(MRound(value, factor)); }
