@@ -108,7 +108,27 @@ TEST_F(MapTest, ANewPlayerSeesTheFirstTowerOpenAndTheRestLocked) {
   EXPECT_FALSE(Tower(2).stars->IsActive());
   EXPECT_TRUE(Map().Islands().at(1)->clouds->IsActive());
   EXPECT_FALSE(Map().Islands().at(0)->clouds->IsActive());
-  EXPECT_EQ(IslandNamesShown(), "+-") << "none over the clouds";
+  EXPECT_EQ(IslandNamesShown(), "++") << "a covered island is named too";
+  const IslandView& first = *Map().Islands().at(0);
+  EXPECT_EQ(Tower(1).level->GetSortingLayer(), first.sprite->GetSortingLayer());
+  EXPECT_EQ(Tower(1).level->SortingOrder(), first.sprite->SortingOrder() + 1);
+}
+
+// Only the very first level is open without a win before it: an island's first tower waits for the boss below it.
+TEST_F(MapTest, AnIslandsFirstTowerStaysClosedUntilTheBossBeforeItIsWon) {
+  Begin(Config::NumLevelPerIsland - 1);
+  Player().Island = 2;
+  Map().UpdateAllIslands();
+  LevelView& first = Tower(Config::NumLevelPerIsland + 1);
+  EXPECT_NE(first.level->GetColor(), engine::Color::White());
+  EXPECT_EQ(first.check->GetSprite().Name(), "map-lock");
+  EXPECT_FALSE(first.stars->IsActive());
+
+  Manager().GetLevelOrNew(*GameManager::GetLevel(Config::NumLevelPerIsland), false)->Won = true;
+  Map().UpdateAllIslands();
+  EXPECT_EQ(first.level->GetColor(), engine::Color::White());
+  EXPECT_FALSE(first.check->GetSprite());
+  EXPECT_TRUE(first.stars->IsActive());
 }
 
 // The name stands over the lair, where the clouds of the island above reach down: it leaves the lair free, stays
@@ -212,7 +232,7 @@ TEST_F(MapTest, ABossWinMovesTheMapOnToTheNextIsland) {
   Wait(6);
   EXPECT_EQ(Map().ScrollRect().CurrentIdx(), 1);
   EXPECT_TRUE(Map().Islands().at(1)->clouds->IsActive()) << "the next island waits for its gate";
-  EXPECT_EQ(IslandNamesShown(), "--") << "the first island's name would stand behind the Play button";
+  EXPECT_EQ(IslandNamesShown(), "++");
   EXPECT_TRUE(Map().TouchEnabled());
 }
 

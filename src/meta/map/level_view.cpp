@@ -3,7 +3,6 @@
 #include "effects/rewards/animation_component.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/fields.h"
-#include "engine/text/label.h"
 
 namespace game {
 
@@ -30,11 +29,6 @@ void LevelView::Bind(Fields& fields) {
   fields("star3", star3);
   fields("heroCage", heroCage);
   fields("animations", animations);
-  fields.Optional("numberLabel", numberLabel);
-  fields.Optional("numberPlate", numberPlate);
-  fields.Optional("plateSprite", plateSprite);
-  fields.Optional("currentPlateSprite", currentPlateSprite);
-  fields.Optional("lockedPlateSprite", lockedPlateSprite);
 }
 
 void LevelView::SetAdditionalSpriteVisibility(bool defeated) {

@@ -6,9 +6,8 @@
 #include "engine/scene/component.h"
 
 namespace engine {
-class Label;
 class SpriteRenderer;
-}  // namespace engine
+}
 
 namespace game {
 
@@ -50,13 +49,6 @@ class LevelView : public engine::Component {
   /// Drawn on a tower whose level frees a hero.
   engine::Ref<engine::SpriteRenderer> heroCage;
   std::vector<engine::Ref<AnimationComponent>> animations;
-  /// The level's number on its plate; a tower may have none.
-  engine::Ref<engine::Label> numberLabel;
-  engine::Ref<engine::SpriteRenderer> numberPlate;
-  /// The plate of a won or open level, of the level to play next, and of a closed one.
-  engine::Sprite plateSprite;
-  engine::Sprite currentPlateSprite;
-  engine::Sprite lockedPlateSprite;
 };
 
 }  // namespace game

@@ -90,7 +90,6 @@ void MapView::Start() {
   } else if (lastUnlocked != -1) {
     scrollRect->ScrollTo(lastUnlocked, false);
   }
-  ShowIslandNames();
   touchDown = false;
   touchEnabled = true;
   started = true;
@@ -135,17 +134,6 @@ Routine MapView::PlayOutLastLevel() {
 void MapView::Update() {
   AnimationUpdate(Time::Delta());
   HandleTouch();
-  ShowIslandNames();
-}
-
-void MapView::ShowIslandNames() const {
-  const int page = scrollRect->CurrentIdx();
-  for (int i = 0; i < std::ssize(islands); ++i) {
-    const IslandView& island = *islands[i];
-    if (!island.nameRibbon) continue;
-    const bool shown = i == page && !island.clouds->IsActive();
-    if (island.nameRibbon->IsActive() != shown) island.nameRibbon->SetActive(shown);
-  }
 }
 
 int MapView::SetupIslands() {
@@ -204,10 +192,8 @@ void MapView::SetupTowers(IslandView& island, int islandIndex) {
     const Ref<LevelView> tower = TowerTemplate(islandIndex, slot).Instantiate(place);
     island.level.push_back(tower);
     tower->index = LevelID(islandIndex, slot);
-    if (island.sprite->GetSortingLayer()) {
-      tower->level->SetSorting(*island.sprite->GetSortingLayer(), island.sprite->SortingOrder() + 1);
-    }
-    if (tower->numberLabel) tower->numberLabel->SetText(ToText(tower->index));
+    tower->level->SetSortingLayer(island.sprite->GetSortingLayer());
+    tower->level->SetSortingOrder(island.sprite->SortingOrder() + 1);
     const auto info = GameManager::GetLevel(tower->index);
     const bool caged = info && info->heroRewardID > 0;
     tower->heroCage->Host().SetActive(caged);
@@ -259,7 +245,6 @@ void MapView::UpdateIsland(int islandId, int levelIndexStart) {
       PlaceCrossHair(tower);
     }
     if (slot >= levelIndexStart) ShowTower(tower, id, true);
-    if (tower.numberPlate && next) tower.numberPlate->SetSprite(tower.currentPlateSprite);
   }
   crosshair->Host().SetActive(open);
   UpdateStargateVisibility();
@@ -269,11 +254,11 @@ void MapView::UpdateIsland(int islandId, int levelIndexStart) {
 void MapView::ShowTower(LevelView& tower, int id, bool unlocked) const {
   tower.check->SetSprite({});
   tower.check->Host().SetActive(true);
-  const bool previousWon = unlocked && (id % Config::NumLevelPerIsland == 1 || Manager().IsLevelCompleted(id - 1));
+  // There is no level 0: it counts as won, so that the first level is open.
+  const bool previousWon = unlocked && (id == 1 || Manager().IsLevelCompleted(id - 1));
   tower.level->SetColor(previousWon ? Color::White() : ClosedTint);
   if (!previousWon) tower.check->SetSprite(lockSprite);
   tower.stars->SetActive(previousWon);
-  if (tower.numberPlate) tower.numberPlate->SetSprite(previousWon ? tower.plateSprite : tower.lockedPlateSprite);
   if (previousWon) ShowStars(tower, id);
 
   const bool won = unlocked && Manager().IsLevelCompleted(id);

@@ -111,11 +111,8 @@ class MapView : public engine::Component {
   void ShowTower(LevelView& tower, int id, bool unlocked) const;
   void ShowStars(LevelView& tower, int id) const;
   void ShowLockedIsland(IslandView& island) const;
-  /// Rings the tower's foot from behind it, so that its number, lock and stars stay in front.
+  /// Rings the tower's foot from behind it, so that its lock and stars stay in front.
   void PlaceCrossHair(const LevelView& tower) const;
-  /// Only the island in view shows its name, once its clouds are gone: the name of the island below would stand
-  /// behind the Play button, and a covered island's name over its own clouds.
-  void ShowIslandNames() const;
 
   // Touch
   void HandleTouch();
