@@ -4,6 +4,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/window.h"
 #include "engine/text/label.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/event_system.h"
 #include "game_support/game_support.h"
@@ -13,6 +14,7 @@
 #include "meta/map/map_menu.h"
 #include "meta/map/map_view.h"
 #include "model/daily_login.h"
+#include "model/game_event.h"
 #include "model/level.h"
 #include "model/player.h"
 #include "model/player_manager.h"
@@ -273,6 +275,29 @@ chests: [{identifier: 7777, fileName: timed, iconName: chest-wood, name: chest_w
   Map().PlayLevel(GameManager::GetLevel(timed));
   driver::Tap("OkButton");
   ASSERT_TRUE(driver::StepUntil([] { return GameManager::LevelState() != nullptr; }));
+}
+
+// The event's button opens the event while it waits to be played; played, it stays on the map, counting down, with its
+// tap still heard.
+TEST_F(MapTest, TheDailyEventButtonOpensAWaitingEventAndKeepsItsTapOnceItIsPlayed) {
+  Begin(0);
+  Manager().ReceivedDailyGameEvent(model::Make<model::GameEvent>(
+      1, GameManager::ChestWithID(2000), std::vector<model::Shared<const MonsterDefinition>>()));
+  Wait(1);
+  const engine::Ref<engine::Object> button = driver::Find("DailyEvent");
+  ASSERT_TRUE(button);
+  driver::Tap("DailyEvent");
+  Wait(1);
+  ASSERT_TRUE(GameManager::PopupManager()->IsPopupOpen());
+
+  Manager().CompletedDailyGameEvent();
+  GameManager::PopupManager()->DismissAllPopups();
+  Wait(1);
+  EXPECT_TRUE(button->IsActiveInHierarchy()) << "the next event's countdown";
+  EXPECT_TRUE(button->Get<engine::Button>()->OnClick.HasListeners());
+  driver::Tap("DailyEvent");
+  Wait(1);
+  EXPECT_FALSE(GameManager::PopupManager()->IsPopupOpen()) << "nothing to play until the next event";
 }
 
 TEST_F(MapTest, TheDailyGiftCountsDownAndBeckonsOnceItIsDue) {

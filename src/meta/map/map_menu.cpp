@@ -225,11 +225,10 @@ void MapMenu::RefreshWinStreak() {
 void MapMenu::RefreshDailyEvent() {
   RefreshLeftColumn();
   const auto event = GameManager::Player()->DailyEvent;
-  const bool received = event && event->CurrentStatus() == model::DailyEvent::Status::Received;
-  dailyEventButton->Host().SetActive(event && event->CurrentStatus() != model::DailyEvent::Status::WaitingForEvent);
   dailyEventPresenter->PresentDailyEvent(event);
+  if (!event || event->CurrentStatus() != model::DailyEvent::Status::Received) return;
   dailyEventButton->OnClick.Clear();
-  if (received) dailyEventButton->OnClick.Listen(this, &MapMenu::DailyEventSelected);
+  dailyEventButton->OnClick.Listen(this, &MapMenu::DailyEventSelected);
 }
 
 void MapMenu::DailyEventSelected() {
