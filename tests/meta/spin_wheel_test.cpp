@@ -123,7 +123,7 @@ TEST_F(SpinWheel, ASecondVideoDoublesAGoldPrizeOnce) {
   Until("Double", 3);
   Tap("SpinButton");
   Until("Doubled!", 5);
-  EXPECT_TRUE(Find("You won!")) << "the ribbon keeps its headline";
+  EXPECT_FALSE(Find("You won!")) << "the doubled prize's word stands on the ribbon in its place";
   EXPECT_EQ(Player().Gold, gold + 2 * prize);
   Until("OK", 3);
   Tap("SpinButton");

@@ -263,8 +263,6 @@ void SpinWheelPopupContentView::OnDoubleVideo(bool success, bool clicked) {
       .AppendCallback([this] {
         SetActive(doubleLabel, true);
         SetActive(ribbon, true);
-        // The headline is written on the ribbon, which would come back blank without it.
-        SetActive(headlineLabel, true);
       })
       .Append(Punch(ribbon, 0.5f, 0.4f))
       .AppendCallback([this] {

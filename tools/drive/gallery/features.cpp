@@ -95,8 +95,9 @@ void Stargates() {
   driver::Wait(1.2f);
 }
 
-/// The wheel after `seconds` from the tap on its button; none leaves it waiting.
-drive::Pose Wheel(std::optional<float> seconds) {
+/// The wheel after `seconds` from the tap on its button; none leaves it waiting. With `doubled`, the button is tapped
+/// once more after the spin, and the picture taken `seconds` later.
+drive::Pose Wheel(std::optional<float> seconds, bool doubled = false) {
   return [=] {
     drive::StartGame();
     GameManager::AdManager()->ConfigureAds(false, true);
@@ -104,6 +105,9 @@ drive::Pose Wheel(std::optional<float> seconds) {
     GameManager::PopupManager()->PresentSpinWheel({});
     driver::Wait(2);
     if (!seconds) return;
+    driver::Tap("SpinButton");
+    driver::Wait(*seconds);
+    if (!doubled) return;
     driver::Tap("SpinButton");
     driver::Wait(*seconds);
   };
@@ -214,6 +218,7 @@ const drive::Pictures pictures{
     {"wheel-spinning", Wheel(2.5f)},
     {"wheel-won", Wheel(9)},
     {"wheel-prizes", WheelPrizes},
+    {"wheel-doubled", Wheel(9, true)},
     {"map-stargate", Stargates},
     {"map-stargate-purchase",
      PopupPose([](PopupManager& popups) { popups.PresentStargatePurchasePopup(30, true, {}); })},
