@@ -347,6 +347,7 @@ void MainMenu::ExperienceButtonSelected() {
   }
   const float shift = LevelHintShift * ScreenFit::AspectRatio();
   const Vec2 at = ExperienceButton->Host().Position();
+  // Not nudged further left: the level stands at the bar's left end, and the box's text would start off the screen.
   box->SetPosition(WhiteBoxOverlay::Orientation::TopLeft, {at.x - shift, at.y - shift});
   box->AnimateIn();
 }
