@@ -59,7 +59,6 @@ void DailyLoginPresenter::Start() {
   if (!canBeOpened) StopRattle();
   dailyCountingLabel->Host().SetActive(!canBeOpened);
   dailyReadyLabel->Host().SetActive(canBeOpened);
-  ShowCountdown();
 }
 
 void DailyLoginPresenter::OnEnable() {
@@ -108,7 +107,6 @@ void DailyLoginPresenter::UpdateState() {
     dailyCountingLabel->Host().SetActive(!open);
   });
   Fade(dailyReadyLabel, ready, ReadyFade).OnComplete(this, [this, open] { dailyReadyLabel->Host().SetActive(open); });
-  ShowCountdown();
 }
 
 void DailyLoginPresenter::StartRattle() {
