@@ -114,6 +114,7 @@ void MapView::OnEnable() {
     updateLevelRoutine = StartRoutine(PlayOutLastLevel());
   }
   PresentStargateView();
+  AnimationUpdate(Time::Delta());
 }
 
 void MapView::OnDisable() {
@@ -259,7 +260,7 @@ void MapView::ShowTower(LevelView& tower, int id, bool unlocked) const {
   tower.level->SetColor(previousWon ? Color::White() : ClosedTint);
   if (!previousWon) tower.check->SetSprite(lockSprite);
   tower.stars->SetActive(previousWon);
-  if (previousWon) ShowStars(tower, id);
+  ShowStars(tower, id);
 
   const bool won = unlocked && Manager().IsLevelCompleted(id);
   tower.level->SetSprite(won ? tower.levelSprites.defeated : tower.levelSprites.normal);

@@ -163,7 +163,8 @@ Routine MapView::UpdateLevel() {
     co_await ArriveOnNextIsland(levelInfo, islandIndex + 1);
   }
   SetTouchEnabled(true);
-  ReleaseEventSystem();
+  heldEventSystem = nullptr;
+  if (events) events->SetEnabled(true);
   SetCrossHairVisibility(true, CrossHairFade);
 }
 
