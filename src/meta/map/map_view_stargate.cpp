@@ -68,6 +68,7 @@ void MapView::UpdateStargateVisibility() {
 
 void MapView::StargateUnlockClick() {
   if (Manager().CanUnlockIsland()) return UnlockNextIsland(0);
+  // A gate whose boss still stands is not for sale: the boss is the way there.
   if (!CurrentBossWon()) return;
 
   const int price = Config::DiamondsUnlockIsland + Manager().StarsNeeded() * Config::DiamondsUnlockIslandMultiplier;
@@ -90,6 +91,7 @@ void MapView::StargateUnlockForce() {
 }
 
 void MapView::UnlockNextIsland(int diamonds) {
+  // At the end of the map there is no island to open, and none to take the player's diamonds for.
   if (IsLastIslandReached()) return;
   const Ref<EventSystem> events = GameManager::EventSystem();
   touchDown = false;
@@ -133,7 +135,6 @@ void MapView::UnlockNextIsland(int diamonds) {
 
 void MapView::OpenIsland(const Ref<IslandView>& next, int diamonds) {
   next->clouds->SetActive(false);
-  if (const auto clouds = next->clouds->Get<SpriteRenderer>()) clouds->SetAlpha(1);
   SetCrossHairVisibility(false, 0);
   SetCrossHairVisibility(true, CrossHairFadeIn);
   crosshair->Host().SetActive(true);

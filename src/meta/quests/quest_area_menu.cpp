@@ -310,7 +310,6 @@ void QuestAreaMenu::Claim(int questIndex) {
   manager.AddDiamonds(definition->RewardGems);
   manager.AddGold(definition->RewardGold);
   manager.GiveTeamExperience(definition->RewardExperience);
-  manager.Save();
   UpdateTabBadges();
   if (!UpdateViewIfAllClaimed()) return;
 
