@@ -367,7 +367,7 @@ void OpenChestPopupContentView::RewardedX2Coins() {
   const bool shown = quenmark::ads::AdsManager::Instance()->ShowRewardedAd({Owner::Program(), reward});
   AnalyticsEvents::RewardedVideoOffered(DoubleCoins);
   if (shown) {
-    // One video doubles the gold once
+    // One video doubles the gold once: left in place, the button would pay the chest's gold again for every video
     SetActive(_doubleCoinsButtonObject, false);
   } else {
     AnalyticsEvents::RewardedVideoFail(DoubleCoins);

@@ -221,6 +221,7 @@ void SpinWheelPopupContentView::PresentWon() {
       })
       .Append(Punch(rewardPresenter1, 0.1f, 0.4f))
       .AppendCallback([this, doubles] {
+        // Not once doubling has turned out impossible: the tip would offer what the button no longer gives.
         if (doubles && state == State::Won) SetActive(doubleTipLabel, true);
       });
   SetActive(rewardPresenter2, false);
