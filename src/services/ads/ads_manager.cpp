@@ -63,7 +63,7 @@ bool AdsManager::InterstitialAdAvailable() const { return IsInitialized() && adP
 bool AdsManager::RewardedAdAvailable() const { return IsInitialized() && adProvider->IsRewardedAdAvailable(); }
 
 bool AdsManager::RewardedAdOrFallbackAvailable() const {
-  return RewardedAdAvailable() || (InterstitialAdAvailable() && settings.UseInterstitialAsRewardedFallback());
+  return RewardedAdAvailable() || (settings.UseInterstitialAsRewardedFallback() && InterstitialAdAvailable());
 }
 
 void AdsManager::LogAdErrorToAnalytics(const Placement& placement, const std::string& type, const std::string& error) {

@@ -50,6 +50,8 @@ class SocialManager : public engine::Component {
   bool IsSaveOpen() const { return saveGame && saveGame->isOpen; }
   void Open(std::string_view operation, const std::string& fileName, Done opened);
   bool GetPlayer(PlayerCallback cb);
+  /// Runs again after each open, `opensLeft` times at most.
+  bool TryWriteSaveGame(const std::string& fileName, model::Shared<model::Player> player, Done cb, int opensLeft);
   bool Commit(const model::Player& player, Done cb);
   void SaveGameSelected(platform::SelectionStatus status, platform::SavedGame selected);
 

@@ -11,6 +11,8 @@ using platform::SavedGame;
 using platform::SavedGameStatus;
 
 constexpr int MaxSavesShown = 3;
+/// A write opens the save at most this often before it gives up.
+constexpr int OpensBeforeWrite = 2;
 
 /// Logs the error, answers `cb` with false or null, and returns false.
 template <class... Answer>
@@ -68,8 +70,8 @@ bool SocialManager::ReadSaveGame(const std::string& fileName, PlayerCallback cb)
   try {
     Open("ReadSaveGame", fileName, {this, saveGameOpened});
     return true;
-  } catch (const std::exception& error) {
-    return ShowError(engine::Format("ReadSaveGame: Exception: {0}", error.what()), cb);
+  } catch (const std::exception&) {
+    return ShowError("ReadSaveGame: Exception:", cb);
   }
 }
 
@@ -85,26 +87,23 @@ bool SocialManager::GetPlayer(PlayerCallback cb) {
 }
 
 bool SocialManager::WriteSaveGame(const std::string& fileName, model::Shared<model::Player> player, Done cb) {
+  return TryWriteSaveGame(fileName, std::move(player), std::move(cb), OpensBeforeWrite);
+}
+
+bool SocialManager::TryWriteSaveGame(const std::string& fileName, model::Shared<model::Player> player, Done cb,
+                                     int opensLeft) {
   Log::d("WriteSaveGame: %@", fileName);
   if (!CanUseCloud("WriteSaveGame")) return Refuse(cb);
   if (IsSaveOpen()) return Commit(*player, std::move(cb));
-  // An open can succeed and still give nothing to write to: it is tried once more, and then given up.
-  const auto reopened = [this, player, cb](bool success) {
-    if (success) Commit(*player, cb);
-  };
-  const auto opened = [this, fileName, player, cb, reopened](bool success) {
-    if (!success) return;
-    if (IsSaveOpen()) {
-      Commit(*player, cb);
-    } else {
-      Open("WriteSaveGame", fileName, {this, reopened});
-    }
+  // An open can succeed and still give nothing to write to, and opening again would go on for ever.
+  if (opensLeft == 0) return ShowError("WriteSaveGame: No opened savegame", cb);
+  const auto opened = [this, fileName, player, cb, opensLeft](bool success) {
+    if (success) TryWriteSaveGame(fileName, player, cb, opensLeft - 1);
   };
   return InitSaveGame(fileName, {this, opened});
 }
 
 bool SocialManager::Commit(const model::Player& player, Done cb) {
-  if (!IsSaveOpen()) return ShowError("WriteSaveGame: No opened savegame", cb);
   std::optional<platform::Bytes> data = model::Model::BytesFromPlayer(player);
   if (!data) return ShowError("WriteSaveGame: The player cannot be serialised", cb);
 
