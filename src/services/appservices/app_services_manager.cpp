@@ -20,7 +20,7 @@ std::string Describe(const platform::PushDelivery* record) {
 void LeadToStore() {
   if (!GameManager::Get() || !GameManager::LevelState()) GameManager::StartupMenu = GameManager::StoreTab;
   const engine::Ref<MainMenu> menu = GameManager::MainMenu();
-  if (menu && menu->IsActiveAndEnabled()) menu->StartRoutine(menu->ScrollToStore());
+  if (GameManager::Get() && menu && menu->IsActiveAndEnabled()) menu->StartRoutine(menu->ScrollToStore());
 }
 
 }  // namespace

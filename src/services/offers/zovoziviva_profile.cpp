@@ -45,7 +45,7 @@ int CountBoosters(const Player& player) {
 }  // namespace
 
 void ZoVOziviva::SendFullProfile() {
-  if (!enabled || !GameManager::Player() || !GameManager::PlayerManager()) return;
+  if (!enabled || !GameManager::Get() || !GameManager::Player() || !GameManager::PlayerManager()) return;
   const Player& player = *GameManager::Player();
   const int lastLevel = std::max(model::PlayerManager::LastLevelID(&player), 0);
   const auto nextLevel = GameManager::GetLevel(lastLevel + 1);
