@@ -63,6 +63,7 @@ TEST_F(Android, FactsComeFromTheDevice) {
 TEST_F(Android, APopupIsAnsweredOnceByItsTicket) {
   const test::LogCapture log;
   DeviceUtility::Init();
+  EXPECT_TRUE(device->calls.contains("com.zarvo.plugins.DeviceUtility"));
   const auto note = [&](const std::string& button) { heard.push_back(button); };
   for (int i = 0; i < 3; ++i)
     DeviceUtility::ShowNativePopup({"Title", "Text", "No", "Yes", "Later", {engine::Owner::Program(), note}});
@@ -103,7 +104,11 @@ TEST_F(Android, PushRegistersOneAtATimeAndCollectsMessages) {
 TEST(Desktop, DrawsOnePopupAtATime) {
   const test::LogCapture log;
   std::vector<std::string> heard;
-  const auto note = [&](const std::string& button) { heard.push_back(button); };
+  // The popup closes only once its answer has been heard, so the answer cannot open the next one.
+  const auto note = [&](const std::string& button) {
+    heard.push_back(button);
+    DeviceUtility::ShowNativePopup({"Title", "Text", "Next", {}, {}, {}});
+  };
   for (const char* dismiss : {"No", "Dropped"}) {
     DeviceUtility::ShowNativePopup({"Title", "Text", dismiss, "Yes", "Later", {engine::Owner::Program(), note}});
   }
@@ -111,6 +116,7 @@ TEST(Desktop, DrawsOnePopupAtATime) {
   test::Step(2);
   for (int i = 0; i < 2; ++i) driver::Drag({{270, 720}, {270, 720}});
   EXPECT_THAT(heard, ElementsAre("Later"));
+  EXPECT_EQ(log.Count("Already showing popup"), 2);
 }
 
 }  // namespace

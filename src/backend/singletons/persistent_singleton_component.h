@@ -39,7 +39,7 @@ class PersistentSingletonComponent : public engine::Component {
   }
 
   void OnSceneLoaded() {
-    if (skipOnLevelWasLoaded) return;
+    if (skipOnLevelWasLoaded || instance.Get() != this) return;
     OnSceneSwitched();
     OnAwakeOrSwitch();
   }

@@ -24,6 +24,8 @@ bool CheckInstance() {
 }  // namespace
 
 void DeviceUtility::Init() {
+  // Linux counts as a desktop too: it is the system this game is played on, and without a bridge the library would
+  // have no folders for its cache and settings.
   if (RunningPlatform::IsDesktop()) {
     bridge = DeviceUtilitySimulated::CreatePlugin();
   } else if (RunningPlatform::IsAndroid()) {
@@ -62,7 +64,7 @@ std::string DeviceUtility::GetOSIdentifier() { return CheckInstance() ? bridge->
 
 std::string DeviceUtility::GetBuildIdentifier() { return CheckInstance() ? bridge->GetBuildIdentifier() : ""; }
 
-int DeviceUtility::GetDeviceFreeMemory() { return CheckInstance() ? bridge->GetDeviceFreeMemory() : Unknown; }
+int DeviceUtility::GetDeviceFreeMemory() { return bridge ? bridge->GetDeviceFreeMemory() : Unknown; }
 
 bool DeviceUtility::HasPhysicalBackButton() { return CheckInstance() && bridge->HasPhysicalBackButton(); }
 
@@ -75,7 +77,7 @@ void DeviceUtility::ShowNativePopup(NativePopup popup) {
 }
 
 void DeviceUtility::SetDeviceClipBoard(const std::string& text) {
-  if (CheckInstance()) bridge->SetDeviceClipBoard(text);
+  if (bridge) bridge->SetDeviceClipBoard(text);
 }
 
 std::string DeviceUtility::GetAndroidExternalSavePath() {

@@ -24,6 +24,7 @@ class DeviceUtility {
   static std::string GetOSVersion();
   static std::string GetOSIdentifier();
   static std::string GetBuildIdentifier();
+  /// Needs `Init` to have run, as `SetDeviceClipBoard` does.
   static int GetDeviceFreeMemory();
   static bool HasPhysicalBackButton();
 

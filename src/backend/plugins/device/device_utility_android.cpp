@@ -50,8 +50,10 @@ bool DeviceUtilityAndroid::GetIOSOtherAudioPlaying() {
   return false;
 }
 
+void DeviceUtilityAndroid::Awake() { androidBridge = RunningPlatform::Runtime().Create(PluginClass); }
+
 NativeObject& DeviceUtilityAndroid::Plugin() {
-  if (!androidBridge) androidBridge = RunningPlatform::Runtime().Create(PluginClass);
+  if (!androidBridge) throw engine::NullReference("the native device plug-in");
   return *androidBridge;
 }
 

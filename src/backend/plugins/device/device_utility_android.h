@@ -32,7 +32,8 @@ class DeviceUtilityAndroid final : public engine::Component, public IDeviceUtili
   bool GetIOSOtherAudioPlaying() override;
 
  private:
-  /// Made when it is first needed, so that a failure reaches the caller.
+  void Awake() override;
+  /// Throws when the plug-in could not be made on waking.
   NativeObject& Plugin();
   Path AskPath(std::string_view method, const char* complaint);
   /// `message` is "ticket;index".

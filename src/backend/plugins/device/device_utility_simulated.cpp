@@ -58,9 +58,8 @@ void DeviceUtilitySimulated::ShowNativePopup(NativePopup request) {
 
 void DeviceUtilitySimulated::TriggerNativePopupDismissEvent(Callback<const std::string&> onDismissed,
                                                             std::string button) {
-  // Closed first, so that the answer may open the next one.
-  popup.reset();
   onDismissed(button);
+  popup.reset();
 }
 
 void DeviceUtilitySimulated::OnGui() {
