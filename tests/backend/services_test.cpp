@@ -77,6 +77,10 @@ TEST_F(Login, LastsAcrossRunsUntilItExpiresByTheServersClock) {
   EXPECT_EQ(Authenticate(), "ok");
   Clock::Advance(TimeSpan::FromSeconds(61));
   EXPECT_EQ(auth->State(), ZarvoAuthState::Expired);
+  auth->allowAnonymous = false;
+  EXPECT_THAT(Authenticate(), HasSubstr("ZarvoAuth error 1: "));
+  EXPECT_THAT(platform::ReadText(file), HasSubstr("\"Expired\""));
+  auth->allowAnonymous = true;
   EXPECT_EQ(Authenticate(), "ok");
   EXPECT_THAT(server.TakeBodies(), ElementsAre(Json::Parse("{}"), Json::Parse(R"({"zarvoId":"u1"})")));
 

@@ -77,9 +77,8 @@ ZarvoAuth::ZarvoAuth(Uri baseUri, Path file, bool allowAnonymous, const std::vec
 }
 
 ZarvoAuthState ZarvoAuth::State() const {
-  if (asking.IsUp()) return ZarvoAuthState::Authenticating;
-  return data.state == ZarvoAuthState::Authorized && data.expires < Clock::UtcNow() ? ZarvoAuthState::Expired
-                                                                                    : data.state;
+  if (data.state == ZarvoAuthState::Authorized && data.expires < Clock::UtcNow()) data.state = ZarvoAuthState::Expired;
+  return data.state;
 }
 
 RoutineHandle ZarvoAuth::AuthenticateAsync(AuthenticateCompleteHandler handler) {
@@ -131,8 +130,7 @@ void ZarvoAuth::Save() const {
 }
 
 Routine ZarvoAuth::AuthenticateRoutine(AuthenticateCompleteHandler handler) {
-  while (loggingIn.IsUp()) co_await engine::NextFrame();
-  auto turn = loggingIn.Raise();
+  while (State() == ZarvoAuthState::Authenticating) co_await engine::NextFrame();
   if (const RoutineHandle updates = UpdatePlatforms(); updates.IsRunning()) co_await updates;
 
   const Credentials credentials = GatherCredentials();
@@ -141,13 +139,12 @@ Routine ZarvoAuth::AuthenticateRoutine(AuthenticateCompleteHandler handler) {
     error = NoCredentialsError();
     Save();
   } else if (State() != ZarvoAuthState::Authorized || IsNullOrEmpty(data.loginToken) || credentials.signaturesChanged) {
-    const auto hold = asking.Raise();
+    data.state = ZarvoAuthState::Authenticating;
     const http::RequestPtr request = CreatePost(API_LOGIN, credentials.body);
     co_await http::WebClient::SendRequestAsync(request);
     error = TakeAnswer(*request, credentials.signatures);
     Save();
   }
-  turn.reset();
   handler(State() == ZarvoAuthState::Authorized, error);
 }
 

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "backend/auth/auth_interfaces.h"
-#include "backend/utility/busy_flag.h"
 
 namespace zarvo::common::backend {
 
@@ -73,10 +72,8 @@ class ZarvoAuth final : public IZarvoAuth, public engine::Tracked {
   Uri baseUri;
   Path file;
   engine::OrderedMap<std::string, Platform> platforms;
-  PersistentAuthData data;
-  /// From the moment a login has its turn, and while it waits for the service.
-  utility::BusyFlag loggingIn;
-  utility::BusyFlag asking;
+  /// Reading the state may turn an authorisation that has run out into `Expired`.
+  mutable PersistentAuthData data;
 };
 
 }  // namespace zarvo::common::backend

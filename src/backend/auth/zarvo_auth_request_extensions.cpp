@@ -60,23 +60,21 @@ Routine SendAuthenticatedRoutine(RequestPtr request, std::shared_ptr<IZarvoAuth>
                                  http::RequestCompleteHandler onComplete, http::SendOptions options) {
   const engine::Tracked thisRoutine;
   bool fromCache = false;
-  for (int tries = 1; tries <= MaxTries; ++tries) {
-    bool loggedIn = false;
-    std::optional<Error> loginError;
-    co_await auth->AuthenticateAsync({thisRoutine, [&](bool success, const std::optional<Error>& error) {
-                                        loggedIn = success;
-                                        loginError = error;
-                                      }});
-    if (!loggedIn) {
-      Fail(*request, std::make_exception_ptr(loginError ? ZarvoBackendException(*loginError)
+  for (int tries = 1;; ++tries) {
+    co_await auth->AuthenticateAsync(
+        {thisRoutine, [&](bool success, const std::optional<Error>& error) {
+           if (success) return;
+           Fail(*request, std::make_exception_ptr(error ? ZarvoBackendException(*error)
                                                         : ZarvoBackendException("Authentication failed")));
-      break;
-    }
+         }});
+    if (auth->State() != ZarvoAuthState::Authorized) break;
+    // An address that is not https fails the request here, so that the caller still hears of it.
     if (!TryAuthorize(request, *auth)) break;
     co_await http::WebClient::SendRequestAsync(
         request, {thisRoutine, [&](const RequestPtr&, bool cached) { fromCache = cached; }}, options);
-    if (!IsAuthenticationErrorResponse(*request)) break;
+    if (request->IsSuccessful() || !IsAuthenticationErrorResponse(*request)) break;
     auth->SetAccessDenied();
+    if (tries == MaxTries) break;
   }
   onComplete(request, fromCache);
 }
