@@ -2,6 +2,7 @@
 
 #include "backend/cloud/simulated_cloud_server.h"
 #include "backend/services/installation_info.h"
+#include "engine/core/clock.h"
 #include "engine/core/time.h"
 #include "platform/preferences.h"
 #include "support/support.h"
@@ -82,10 +83,12 @@ TEST_F(Cloud, AnAsynchronousConflictWaitsForItsAnswerAndLosesNothingSavedMeanwhi
   copy->UpdateAsync(remember, Note());
   test::Wait(1);
   Save("options", "mine");
-  open.at(0)->ResolveUsingTheirs();
+  const DateTime resolvedAt = engine::Clock::UtcNow();
+  open.at(0)->ResolveWith(Bytes{'+'});
   test::Wait(1);
   EXPECT_THAT(outcomes, testing::ElementsAre(false, true));
-  EXPECT_EQ(Load("save") + Load("options"), "phonemine");
+  EXPECT_EQ(Load("save") + Load("options"), "+mine");
+  EXPECT_NEAR((copy->GetItem("save")->timestamp - resolvedAt).TotalSeconds(), 0, 0.001);
   EXPECT_TRUE(copy->IsOutOfDate());
 }
 
@@ -103,6 +106,22 @@ TEST_F(Cloud, WhatIsSavedDuringACommitStaysModified) {
   EXPECT_FALSE(copy->GetItem("a")->isModified);
   EXPECT_TRUE(copy->GetItem("a.1")->isModified);
   EXPECT_EQ(Load("a"), "1");
+}
+
+TEST_F(Cloud, ACommitAnswerLeavesAPlaceholderThatTheNextUpdateFills) {
+  server->SimulateNewRevision("other", AsBytes("theirs"), {}, "tablet", 1);
+  On("phone");
+  Save("a", "1");
+  EXPECT_TRUE(copy->Commit());
+  const auto placeholder = copy->GetItem("other").value();
+  EXPECT_TRUE(placeholder.isOutOfDate);
+  EXPECT_FALSE(placeholder.revision || placeholder.sourceInstallationId);
+  EXPECT_EQ(Load("other"), "");
+
+  EXPECT_TRUE(copy->Update({}));
+  EXPECT_EQ(Load("other"), "theirs");
+  EXPECT_EQ(copy->GetItem("other")->sourceInstallationId, "phone");
+  EXPECT_FALSE(copy->IsOutOfDate());
 }
 
 TEST_F(Cloud, AFailedOrIncompatibleUpdateIsNoSuccess) {

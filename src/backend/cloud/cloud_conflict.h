@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "backend/cloud/cloud_item.h"
+#include "engine/core/clock.h"
 
 namespace zarvo::common::backend {
 
@@ -17,23 +18,40 @@ class CloudConflict {
   const CloudItem& Mine() const { return mine; }
   const CloudItem& Theirs() const { return theirs; }
 
-  void ResolveUsingMine() { resolveMethod = ConflictResolution::UsingMine; }
-  void ResolveUsingTheirs() { resolveMethod = ConflictResolution::UsingTheirs; }
-  /// With a third content, such as a merge of the two. None deletes the local one.
+  /// The local content stays, now based on the server's revision.
+  void ResolveUsingMine() {
+    resolution = Rebased(mine.timestamp);
+    resolveMethod = ConflictResolution::UsingMine;
+  }
+  void ResolveUsingTheirs() {
+    resolution = theirs;
+    resolveMethod = ConflictResolution::UsingTheirs;
+  }
+  /// With a third content, such as a merge of the two, copied now. None deletes the local one.
   void ResolveWith(std::optional<Bytes> data) {
+    resolution = Rebased(engine::Clock::UtcNow());
+    resolution->SetBytes(std::move(data));
     resolveMethod = ConflictResolution::UsingCustom;
-    customData = std::move(data);
   }
 
   ConflictResolution ResolveMethod() const { return resolveMethod; }
-  bool IsResolved() const { return resolveMethod != ConflictResolution::NotResolved; }
-  const std::optional<Bytes>& CustomData() const { return customData; }
+  /// The item to save; none until the conflict is resolved.
+  const std::optional<CloudItem>& Resolution() const { return resolution; }
 
  private:
+  CloudItem Rebased(DateTime timestamp) const {
+    CloudItem item = mine;
+    item.revision = theirs.revision;
+    item.timestamp = timestamp;
+    item.isModified = true;
+    item.isOutOfDate = false;
+    return item;
+  }
+
   CloudItem mine;
   CloudItem theirs;
+  std::optional<CloudItem> resolution;
   ConflictResolution resolveMethod = ConflictResolution::NotResolved;
-  std::optional<Bytes> customData;
 };
 
 using CloudConflicts = std::vector<std::shared_ptr<CloudConflict>>;

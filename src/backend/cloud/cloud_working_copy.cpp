@@ -58,10 +58,19 @@ std::vector<CloudWorkingCopy::Item> CloudWorkingCopy::GetItems() const {
 void CloudWorkingCopy::SaveItem(const std::string& name, ByteView bytes, OptionalText sourceDescription, int offset,
                                 int length) {
   folder.SaveItem(name, bytes, offset, length);
-  Item item = GetItem(name).value_or(Item{{name}});
+  Item item = NewRecord(name);
+  if (const Item* kept = items.Find(name)) {
+    item.revision = kept->revision;
+    item.isOutOfDate = kept->isOutOfDate;
+    item.serverDataVersion = kept->serverDataVersion;
+  }
+  if (!sourceDescription) {
+    sourceDescription = platform::Device::Name();
+    if (*sourceDescription == "<unknown>") sourceDescription = platform::Device::Model();
+  }
+  item.sourceDescription = sourceDescription;
   item.timestamp = engine::Clock::UtcNow();
   item.isModified = true;
-  item.sourceDescription = sourceDescription ? *sourceDescription : platform::Device::Name();
   ApplyMetaData(item);
 }
 
@@ -71,14 +80,18 @@ void CloudWorkingCopy::Clear() {
 }
 
 bool CloudWorkingCopy::Synchronize(const ConflictResolver& resolver) {
+  // Refused, it reports failure even for a copy that looks current: another operation is changing it.
   if (Refuses(Caller::User, "Synchronize", "synchronize")) return false;
-  const auto hold = synchronizing.Raise();
+  auto hold = synchronizing.Raise();
   abortSynchronize = false;
   const bool commitsFirst = CanCommit();
   if (commitsFirst) Commit(Caller::Synchronize);
   const bool needsUpdate = !commitsFirst || IsOutOfDate();
+  // A failed update fails the whole, even when the copy was current before it.
   const bool isCurrent = !needsUpdate || (!abortSynchronize && Update(resolver, Caller::Synchronize));
   if (CanCommit() && !abortSynchronize) Commit(Caller::Synchronize);
+  hold.reset();
+  abortSynchronize = false;
   return isCurrent && !IsOutOfDate() && !IsModified();
 }
 
@@ -98,30 +111,49 @@ Routine CloudWorkingCopy::SynchronizeRoutine(ConflictResolver resolver, Complete
   }
   if (CanCommit() && !abortSynchronize) co_await CommitRoutine({}, Caller::Synchronize);
   hold.reset();
+  abortSynchronize = false;
   completeHandler(isCurrent && !IsOutOfDate() && !IsModified());
 }
 
 void CloudWorkingCopy::Abort() {
-  abortUpdate = updating.IsUp();
-  abortSynchronize = synchronizing.IsUp();
+  if (updating.IsUp()) abortUpdate = true;
+  if (synchronizing.IsUp()) abortSynchronize = true;
 }
 
 void CloudWorkingCopy::LoadWorkingCopy() {
+  // The metadata file holds neither the installation nor the data version: the records are this installation's.
   for (auto& [name, item] : folder.LoadMetaData<Item>(logger)) {
     item.name = name;
+    item.sourceInstallationId = InstallationInfo::Id();
+    item.dataVersion = dataVersion;
     Enter(item);
   }
   // Content without metadata is a new item that waits to be committed.
   for (const Path& file : folder.DataFiles()) {
     const std::string name = ItemFolder::GetNameFor(file);
-    if (!HasItem(name)) Enter({{.name = name, .timestamp = platform::ModifiedTime(file), .isModified = true}});
+    if (HasItem(name)) continue;
+    Item item = NewRecord(name);
+    item.timestamp = platform::ModifiedTime(file);
+    item.isModified = true;
+    Enter(item);
   }
 }
 
-void CloudWorkingCopy::Enter(Item item) {
+CloudWorkingCopy::Item CloudWorkingCopy::NewRecord(const std::string& name) const {
+  Item item{{.name = name, .sourceInstallationId = InstallationInfo::Id(), .dataVersion = dataVersion}};
+  return item;
+}
+
+CloudWorkingCopy::Item CloudWorkingCopy::FromServer(const CloudItem& theirs) const {
+  Item item{theirs, theirs.dataVersion};
   item.sourceInstallationId = InstallationInfo::Id();
   item.dataVersion = dataVersion;
+  return item;
+}
+
+void CloudWorkingCopy::Enter(Item item) {
   item.getBytes = folder.Loader(item.name);
+  item.bytesAreSaved = true;
   items[item.name] = item;
 }
 
@@ -130,10 +162,9 @@ void CloudWorkingCopy::ApplyMetaData(const Item& item) {
   Enter(item);
 }
 
-void CloudWorkingCopy::MarkOutOfDate(const CloudItem& theirs) {
-  Item item = GetItem(theirs.name).value_or(Item{{theirs.name}});
+void CloudWorkingCopy::MarkOutOfDate(Item item, int serverDataVersion) {
   item.isOutOfDate = true;
-  item.serverDataVersion = theirs.dataVersion;
+  item.serverDataVersion = serverDataVersion;
   ApplyMetaData(item);
 }
 

@@ -17,6 +17,8 @@ class CloudWorkingCopy final : public engine::Tracked {
   struct Item : CloudItem {
     /// 0 until the server has reported one.
     int serverDataVersion = 0;
+    /// Whether the content already lies in the item's file. Content that does not is written when the item is saved.
+    bool bytesAreSaved = false;
 
     /// The metadata file's members.
     void BindJson(engine::JsonFields& fields);
@@ -69,9 +71,7 @@ class CloudWorkingCopy final : public engine::Tracked {
     CloudItems localItemsWithRevisionIds;
     CloudServerAnswer answer;
     CloudConflicts conflicts;
-    /// The server's items that replace the local ones, and local ones that only get another base revision.
-    CloudItems fetched;
-    CloudItems rebased;
+    std::vector<Item> saveItems;
   };
 
   struct CommitContext {
@@ -85,9 +85,13 @@ class CloudWorkingCopy final : public engine::Tracked {
 
   // The table
   void LoadWorkingCopy();
+  /// An item of this installation.
+  Item NewRecord(const std::string& name) const;
+  /// A server's item as the table keeps it, its content not yet written.
+  Item FromServer(const CloudItem& theirs) const;
   void Enter(Item item);
   void ApplyMetaData(const Item& item);
-  void MarkOutOfDate(const CloudItem& theirs);
+  void MarkOutOfDate(Item item, int serverDataVersion);
   bool Refuses(Caller caller, const std::string& method, std::string_view verb) const;
   static bool HasValidNames(const std::string& method, const CloudServerAnswer& answer);
 
@@ -97,11 +101,9 @@ class CloudWorkingCopy final : public engine::Tracked {
   std::optional<UpdateContext> PrepareUpdateContext(const std::string& method, Caller caller);
   bool ProcessUpdateResult(UpdateContext& context, const ConflictResolver& resolver);
   void Classify(const CloudItem& theirs, UpdateContext& context) const;
-  bool ApplyUpdate(const UpdateContext& context);
-  void ApplyResolution(const CloudConflict& conflict);
-  void TakeTheirs(const CloudItem& theirs);
-  void Rebase(const CloudItem& theirs);
-  void ReplaceContent(const std::string& name, const std::optional<Bytes>& bytes);
+  bool ApplyUpdate(UpdateContext& context);
+  Item Resolved(const CloudConflict& conflict) const;
+  void SaveUpdated(const Item& item);
 
   // Committing
   bool Commit(Caller caller);

@@ -58,8 +58,13 @@ bool CloudWorkingCopy::ProcessCommitResult(const CommitContext& context) {
   if (!HasValidNames(context.method, context.answer)) return false;
   if (const auto& stored = context.answer.items) {
     for (const CloudItem& sent : context.modifiedLocalItems) {
-      const bool wasDropped = !IsNullOrEmpty(sent.revision) && !Includes(*stored, sent.name);
-      if (wasDropped) Rebase({sent.name});
+      if (IsNullOrEmpty(sent.revision) || Includes(*stored, sent.name)) continue;
+      // The server has dropped it, so it is to be committed as new.
+      Item item = NewRecord(sent.name);
+      item.timestamp = sent.timestamp;
+      item.sourceDescription = sent.sourceDescription;
+      item.isModified = true;
+      ApplyMetaData(item);
     }
     for (const CloudItem& theirs : *stored) NoteRevision(theirs, context);
   }
@@ -69,10 +74,15 @@ bool CloudWorkingCopy::ProcessCommitResult(const CommitContext& context) {
 
 void CloudWorkingCopy::NoteRevision(const CloudItem& theirs, const CommitContext& context) {
   std::optional<Item> mine = GetItem(theirs.name);
-  if (mine && mine->revision == theirs.revision) return;
+  if (!mine) {
+    // A placeholder that the next update fills. It claims no installation as its writer.
+    Item placeholder{{.name = theirs.name, .dataVersion = dataVersion}};
+    return MarkOutOfDate(placeholder, theirs.dataVersion);
+  }
+  if (mine->revision == theirs.revision) return;
   const bool wasAccepted =
       context.answer.result == CloudServerResult::OK && Includes(context.modifiedLocalItems, theirs.name);
-  if (!mine || !wasAccepted) return MarkOutOfDate(theirs);
+  if (!wasAccepted) return MarkOutOfDate(*mine, theirs.dataVersion);
   mine->revision = theirs.revision;
   mine->isOutOfDate = false;
   mine->isModified = mine->timestamp > context.commitStartTime;

@@ -1,16 +1,9 @@
-#include <algorithm>
-
 #include "backend/cloud/cloud_working_copy.h"
 #include "backend/services/installation_info.h"
 #include "backend/utility/routine_util.h"
 #include "engine/core/clock.h"
 
 namespace zarvo::common::backend {
-namespace {
-
-bool AreResolved(const CloudConflicts& conflicts) { return std::ranges::all_of(conflicts, &CloudConflict::IsResolved); }
-
-}  // namespace
 
 bool CloudWorkingCopy::Update(const ConflictResolver& resolver) { return Update(resolver, Caller::User); }
 
@@ -22,14 +15,18 @@ RoutineHandle CloudWorkingCopy::UpdateAsync(ConflictResolver resolver, CompleteH
 bool CloudWorkingCopy::Update(const ConflictResolver& resolver, Caller caller) {
   std::optional<UpdateContext> context = PrepareUpdateContext("Update", caller);
   if (!context) return false;
-  const auto hold = updating.Raise();
+  abortUpdate = false;
+  auto hold = updating.Raise();
   context->answer = cloudServer->UpdateItems(context->localItemsWithRevisionIds);
-  return !abortUpdate && ProcessUpdateResult(*context, resolver) && !abortUpdate && ApplyUpdate(*context);
+  const bool success = !abortUpdate && ProcessUpdateResult(*context, resolver) && !abortUpdate && ApplyUpdate(*context);
+  abortUpdate = false;
+  return success;
 }
 
 Routine CloudWorkingCopy::UpdateRoutine(ConflictResolver resolver, CompleteHandler completeHandler, Caller caller) {
   std::optional<UpdateContext> context = PrepareUpdateContext("UpdateAsync", caller);
   if (!context) co_return completeHandler(false);
+  abortUpdate = false;
   auto hold = updating.Raise();
   const engine::Tracked thisRoutine;
   co_await cloudServer->UpdateItemsAsync(
@@ -37,10 +34,15 @@ Routine CloudWorkingCopy::UpdateRoutine(ConflictResolver resolver, CompleteHandl
       {thisRoutine, [&](const CloudServerAnswer& answer) { context->answer = answer; }});
   bool processed = false;
   engine::Guarded([&] { processed = !abortUpdate && ProcessUpdateResult(*context, resolver); });
-  while (processed && !abortUpdate && !AreResolved(context->conflicts)) co_await engine::NextFrame();
+  if (processed) {
+    for (const auto& conflict : context->conflicts) {
+      while (!conflict->Resolution() && !abortUpdate) co_await engine::NextFrame();
+    }
+  }
   bool applied = false;
   engine::Guarded([&] { applied = processed && !abortUpdate && ApplyUpdate(*context); });
   hold.reset();
+  abortUpdate = false;
   completeHandler(applied);
 }
 
@@ -51,7 +53,6 @@ std::optional<CloudWorkingCopy::UpdateContext> CloudWorkingCopy::PrepareUpdateCo
     logger.LogError(method + ": Cannot update because working copy is incompatible with server data version.");
     return std::nullopt;
   }
-  abortUpdate = false;
   UpdateContext context{method};
   for (const auto& [name, item] : items) {
     if (!IsNullOrEmpty(item.revision)) context.localItemsWithRevisionIds.push_back(item);
@@ -61,14 +62,17 @@ std::optional<CloudWorkingCopy::UpdateContext> CloudWorkingCopy::PrepareUpdateCo
 
 bool CloudWorkingCopy::ProcessUpdateResult(UpdateContext& context, const ConflictResolver& resolver) {
   if (context.answer.result != CloudServerResult::OK || !HasValidNames(context.method, context.answer)) return false;
+  bool isIncompatible = false;
   for (const CloudItem& theirs : context.answer.items.value_or(CloudItems())) {
     if (theirs.dataVersion > dataVersion) {
-      MarkOutOfDate(theirs);
+      const Item* mine = items.Find(theirs.name);
+      MarkOutOfDate(mine ? *mine : NewRecord(theirs.name), theirs.dataVersion);
+      isIncompatible = true;
     } else {
       Classify(theirs, context);
     }
   }
-  if (IsIncompatible()) {
+  if (isIncompatible) {
     logger.LogError(context.method + ": Aborting update because working copy is not compatible with updated data.");
     return false;
   }
@@ -80,64 +84,69 @@ void CloudWorkingCopy::Classify(const CloudItem& theirs, UpdateContext& context)
   const Item* mine = items.Find(theirs.name);
   if (mine && IsNullOrEmpty(theirs.revision)) {
     // The server has lost it, so it is to be committed as new.
-    context.rebased.push_back({theirs.name});
-  } else if (!mine || !mine->isModified) {
-    context.fetched.push_back(theirs);
-  } else if (theirs.sourceInstallationId == InstallationInfo::Id()) {
-    context.rebased.push_back(theirs);
+    Item item = *mine;
+    item.revision = std::nullopt;
+    item.isModified = true;
+    item.isOutOfDate = false;
+    item.serverDataVersion = 0;
+    context.saveItems.push_back(item);
+  } else if (mine && mine->isModified) {
+    if (theirs.sourceInstallationId != InstallationInfo::Id()) {
+      context.conflicts.push_back(std::make_shared<CloudConflict>(*mine, theirs));
+      return;
+    }
+    // This installation wrote that revision, so the local content is already based on it.
+    Item item = *mine;
+    item.revision = theirs.revision;
+    item.isOutOfDate = false;
+    item.serverDataVersion = theirs.dataVersion;
+    context.saveItems.push_back(item);
   } else {
-    context.conflicts.push_back(std::make_shared<CloudConflict>(*mine, theirs));
+    context.saveItems.push_back(FromServer(theirs));
   }
 }
 
-bool CloudWorkingCopy::ApplyUpdate(const UpdateContext& context) {
-  if (!AreResolved(context.conflicts)) {
+bool CloudWorkingCopy::ApplyUpdate(UpdateContext& context) {
+  std::vector<Item> resolved;
+  std::erase_if(context.conflicts, [&](const std::shared_ptr<CloudConflict>& conflict) {
+    if (conflict->ResolveMethod() == ConflictResolution::NotResolved) return false;
+    resolved.push_back(Resolved(*conflict));
+    return true;
+  });
+  if (!context.conflicts.empty()) {
     logger.LogError(context.method + ": Aborting update because all conflicts were NOT solved.");
     return false;
   }
-  for (const CloudItem& theirs : context.fetched) {
-    // One that was saved while conflicts were being resolved is the next update's conflict.
-    const Item* mine = items.Find(theirs.name);
-    if (mine && mine->isModified) {
-      MarkOutOfDate(theirs);
+  folder.CreateLocalDirsIfNecessary();
+  for (const Item& item : context.saveItems) {
+    // What was saved here while conflicts were being resolved is not overwritten: it is the next update's conflict.
+    const Item* mine = items.Find(item.name);
+    if (!item.bytesAreSaved && mine && mine->isModified) {
+      MarkOutOfDate(*mine, item.serverDataVersion);
     } else {
-      TakeTheirs(theirs);
+      SaveUpdated(item);
     }
   }
-  for (const CloudItem& theirs : context.rebased) Rebase(theirs);
-  for (const auto& conflict : context.conflicts) ApplyResolution(*conflict);
+  for (const Item& item : resolved) SaveUpdated(item);
   return true;
 }
 
-void CloudWorkingCopy::ApplyResolution(const CloudConflict& conflict) {
-  if (conflict.ResolveMethod() == ConflictResolution::UsingTheirs) return TakeTheirs(conflict.Theirs());
-  if (conflict.ResolveMethod() == ConflictResolution::UsingCustom) {
-    ReplaceContent(conflict.Name(), conflict.CustomData());
-    Item merged{conflict.Mine()};
-    merged.timestamp = engine::Clock::UtcNow();
-    Enter(merged);
+CloudWorkingCopy::Item CloudWorkingCopy::Resolved(const CloudConflict& conflict) const {
+  if (conflict.ResolveMethod() == ConflictResolution::UsingTheirs) return FromServer(*conflict.Resolution());
+  Item item{*conflict.Resolution(), conflict.Theirs().dataVersion};
+  item.bytesAreSaved = conflict.ResolveMethod() == ConflictResolution::UsingMine;
+  return item;
+}
+
+void CloudWorkingCopy::SaveUpdated(const Item& item) {
+  if (!item.bytesAreSaved) {
+    if (const std::optional<Bytes> bytes = item.GetBytes()) {
+      folder.SaveItem(item.name, *bytes);
+    } else {
+      platform::DeleteFile(folder.GetPathFor(item.name));
+    }
   }
-  Rebase(conflict.Theirs());
-}
-
-void CloudWorkingCopy::TakeTheirs(const CloudItem& theirs) {
-  ReplaceContent(theirs.name, theirs.GetBytes());
-  ApplyMetaData({theirs, theirs.dataVersion});
-}
-
-void CloudWorkingCopy::Rebase(const CloudItem& theirs) {
-  std::optional<Item> mine = GetItem(theirs.name);
-  if (!mine) return;
-  mine->revision = theirs.revision;
-  mine->isModified = true;
-  mine->isOutOfDate = false;
-  mine->serverDataVersion = theirs.dataVersion;
-  ApplyMetaData(*mine);
-}
-
-void CloudWorkingCopy::ReplaceContent(const std::string& name, const std::optional<Bytes>& bytes) {
-  if (bytes) return folder.SaveItem(name, *bytes);
-  platform::DeleteFile(folder.GetPathFor(name));
+  ApplyMetaData(item);
 }
 
 }  // namespace zarvo::common::backend

@@ -144,12 +144,14 @@ CloudServerAnswer SimulatedCloudServer::InternalUpdateItems(const CloudItems& se
 }
 
 CloudServerAnswer SimulatedCloudServer::InternalCommitItems(const CloudItems& sent) {
+  folder.CreateLocalDirsIfNecessary();
   const bool isStale = std::ranges::any_of(sent, [&](const CloudItem& item) {
     const CloudItem* stored = items.Find(item.name);
     return stored ? stored->revision != item.revision : !IsNullOrEmpty(item.revision);
   });
   if (isStale) return {CloudServerResult::OutOfDate, GetStatusList()};
 
+  // Every item is checked before any is stored, so that a bad one leaves no new revision without its content.
   std::vector<Bytes> contents;
   for (const CloudItem& item : sent) {
     if (!ItemFolder::IsValidName(item.name)) throw std::invalid_argument("An item has an invalid name");
