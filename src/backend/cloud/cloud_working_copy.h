@@ -51,6 +51,12 @@ class CloudWorkingCopy final : public engine::Tracked {
                 int length = utility::FileUtil::ToTheEnd);
   void Clear();
 
+  // The folder
+  void CreateLocalDirsIfNecessary() const { folder.CreateLocalDirsIfNecessary(); }
+  Path GetPathFor(const std::string& name) const { return folder.GetPathFor(name); }
+  Path GetMetadataPathFor(const std::string& name) const { return folder.GetMetadataPathFor(name); }
+  static std::string GetNameFor(const Path& path) { return ItemFolder::GetNameFor(path); }
+
   // The server; one operation at a time
   bool Update(const ConflictResolver& resolver);
   RoutineHandle UpdateAsync(ConflictResolver resolver, CompleteHandler completeHandler = {});
