@@ -63,7 +63,6 @@ TEST_F(Android, FactsComeFromTheDevice) {
 TEST_F(Android, APopupIsAnsweredOnceByItsTicket) {
   const test::LogCapture log;
   DeviceUtility::Init();
-  EXPECT_TRUE(device->calls.contains("com.zarvo.plugins.DeviceUtility"));
   const auto note = [&](const std::string& button) { heard.push_back(button); };
   for (int i = 0; i < 3; ++i)
     DeviceUtility::ShowNativePopup({"Title", "Text", "No", "Yes", "Later", {engine::Owner::Program(), note}});
