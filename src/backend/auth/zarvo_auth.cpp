@@ -185,6 +185,7 @@ std::optional<Error> ZarvoAuth::TakeAnswer(const http::Request& request, const T
   const http::ResponsePtr response = request.GetResponse();
   const AuthResponse answer =
       response ? TryParseJson<AuthResponse>(*response).value_or(AuthResponse()) : AuthResponse();
+  // An answer without a token is no login: the client would read as authorised and send an empty credential.
   if (!request.IsSuccessful() || answer.accessToken.empty()) {
     data.state = ZarvoAuthState::Error;
     return answer.error.value_or(Error{engine::EnumName(ErrorCategory::HTTP), response ? response->status : 0,

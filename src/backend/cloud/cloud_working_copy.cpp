@@ -106,6 +106,7 @@ Routine CloudWorkingCopy::SynchronizeRoutine(ConflictResolver resolver, Complete
   const bool commitsFirst = CanCommit();
   if (commitsFirst) co_await CommitRoutine({}, Caller::Synchronize);
   bool isCurrent = commitsFirst && !IsOutOfDate();
+  // As in the blocking form, a failed update fails the whole.
   if (!isCurrent && !abortSynchronize) {
     co_await UpdateRoutine(resolver, {this, [&](bool updated) { isCurrent = updated; }}, Caller::Synchronize);
   }
