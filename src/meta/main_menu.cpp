@@ -66,6 +66,7 @@ constexpr float StoreScrollDelay = 0.1f;
 constexpr float CurrencyHintDrop = 1.5f;
 constexpr float LevelHintShift = 0.75f;
 constexpr float LevelHintWidth = 150;
+constexpr float LevelHintPointerNudge = 30;
 constexpr float DeveloperButtonScale = 0.75f;
 /// More levels than this, or more items than heroes, and fusing is worth a word.
 constexpr int FuseHelpLevels = 99;
@@ -318,7 +319,7 @@ void MainMenu::DiamondsButtonWasSelected() {
   const auto box = GameManager::WhiteBoxPool()->Get();
   box->textLabel->SetKey("gems_d");
   const Vec2 at = DiamondsButton->Host().Position();
-  box->SetPosition(WhiteBoxOverlay::Orientation::TopCenter, {at.x, at.y - CurrencyHintDrop * ScreenFit::AspectRatio()});
+  box->Host().SetPosition({at.x, at.y - CurrencyHintDrop * ScreenFit::AspectRatio()});
   box->AnimateIn();
 }
 
@@ -329,7 +330,7 @@ void MainMenu::GoldButtonWasSelected() {
   const auto box = GameManager::WhiteBoxPool()->Get();
   box->textLabel->SetKey("gold_d");
   const Vec2 at = GoldButton->Host().Position();
-  box->SetPosition(WhiteBoxOverlay::Orientation::TopCenter, {at.x, at.y - CurrencyHintDrop * ScreenFit::AspectRatio()});
+  box->Host().SetPosition({at.x, at.y - CurrencyHintDrop * ScreenFit::AspectRatio()});
   box->AnimateIn();
 }
 
@@ -347,8 +348,9 @@ void MainMenu::ExperienceButtonSelected() {
   }
   const float shift = LevelHintShift * ScreenFit::AspectRatio();
   const Vec2 at = ExperienceButton->Host().Position();
-  // Not nudged further left: the level stands at the bar's left end, and the box's text would start off the screen.
-  box->SetPosition(WhiteBoxOverlay::Orientation::TopLeft, {at.x - shift, at.y - shift});
+  box->Host().SetPosition({at.x - shift, at.y - shift});
+  box->SetPointerPosition(WhiteBoxOverlay::Orientation::TopLeft);
+  box->Rect().SetAnchoredX(box->Rect().AnchoredPosition().x - LevelHintPointerNudge);
   box->AnimateIn();
 }
 

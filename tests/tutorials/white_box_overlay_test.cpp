@@ -1,6 +1,7 @@
 #include "heroes/tutorials/white_box_overlay.h"
 
 #include "engine/render/camera.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_element.h"
 #include "flow/game_manager.h"
@@ -117,19 +118,13 @@ TEST_F(HintBox, SitsAboveOrBelowAWorldPoint) {
   EXPECT_THAT(above->Host().Position(), Near(Vec2(1, 2.75f)));
   EXPECT_EQ(Pointer(*above).Host().LocalScale().y, -1);
 
-  // Beside the screen's edge it slides in, and points at the spot still; its scale is left as it was
+  // Beside the screen's edge it stays where its offsets put it, and so does its pointer
   const engine::Box view = engine::Camera::MainView().WorldBox();
-  const auto middle = Take();
-  middle->SetPosition(Orientation::TopLeft, {0, 2});
-  const float pointing = Pointer(*middle).Host().Position().x;
-  const Vec2 spot{view.max.x - 1.2f, 2};
+  const Vec2 spot{view.max.x - 0.2f, 2};
   const auto edge = Take();
-  edge->Host().SetLocalScale(0);
   edge->SetPosition(Orientation::TopLeft, spot);
-  EXPECT_EQ(edge->Host().LocalScale(), Vec2(0));
-  edge->Host().SetLocalScale(1);
-  EXPECT_LE(edge->Rect().WorldBox().max.x, view.max.x);
-  EXPECT_NEAR(Pointer(*edge).Host().Position().x, spot.x + pointing, 0.001f);
+  EXPECT_THAT(edge->Host().Position(), Near(spot - Vec2(0, 0.75f)));
+  EXPECT_GT(edge->Rect().WorldBox().max.x, view.max.x);
 }
 
 TEST_F(HintBox, GrowsFromNothingToWhite) {
@@ -174,6 +169,40 @@ TEST_F(HintBox, ClearingSendsTheCurrentBoxOut) {
   WhiteBoxOverlay::ClearWhiteBox();
   test::Wait(0.3f);
   EXPECT_FALSE(Shows(*box));
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+/// The one box on show.
+Ref<WhiteBoxOverlay> ShownBox() {
+  for (const auto& box : engine::Scenes::FindAll<WhiteBoxOverlay>()) {
+    if (box->Host().IsActiveInHierarchy()) return box;
+  }
+  return nullptr;
+}
+
+// Every box by the figures it is given, which our layout leaves room for: whole on the screen, under its button.
+TEST(HintBoxes, TheMenusButtonsHangTheirWholeBoxUnderThemselves) {
+  test::StartGame();
+  const engine::Box view = engine::Camera::MainView().WorldBox();
+  for (const char* button : {"TopBar/Diamonds", "TopBar/Gold", "TopBar/Level", "KeyChest"}) {
+    SCOPED_TRACE(button);
+    const engine::Box target = driver::Find(button)->Rect().WorldBox();
+    driver::Tap(button);
+    test::Wait(0.5f);
+    const auto box = ShownBox();
+    ASSERT_TRUE(box);
+    const engine::Box shape = box->Rect().WorldBox();
+    EXPECT_GE(shape.min.x, view.min.x);
+    EXPECT_LE(shape.max.x, view.max.x);
+    EXPECT_LT(shape.max.y, target.Center().y);
+    driver::TapAt({270, 700});
+    test::Wait(0.5f);
+  }
 }
 
 }  // namespace

@@ -1,8 +1,5 @@
 #include "heroes/tutorials/white_box_overlay.h"
 
-#include <algorithm>
-
-#include "engine/render/camera.h"
 #include "engine/scene/fields.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
@@ -148,7 +145,6 @@ void WhiteBoxOverlay::SetPosition(Orientation orientation, Vec2 point) {
   PlacePointer(orientation);
   Rect().SetPivot({0.5f + PivotShift * SideOf(orientation), IsTop(orientation) ? 1 : 0});
   Host().SetPosition(point + Vec2(0, IsTop(orientation) ? -Gap : Gap));
-  KeepOnScreen();
 }
 
 void WhiteBoxOverlay::SetPointerPosition(Orientation orientation) {
@@ -158,36 +154,13 @@ void WhiteBoxOverlay::SetPointerPosition(Orientation orientation) {
                              Shift * Vec2(1 - SideOf(orientation), IsTop(orientation) ? 0 : 1));
   PlacePointer(orientation);
   RebuildLayout(Host());
-  KeepOnScreen();
-}
-
-// Our screens have buttons at their edges, where a box by the fixed offsets alone would hang off the screen with its
-// text: such a box slides in, and its pointer stays on the spot.
-void WhiteBoxOverlay::KeepOnScreen() {
-  constexpr float Margin = 0.1f;
-  constexpr float CornerWidth = 28;
-  // Measured at its full size, whatever its animation has made of it.
-  const Vec2 scale = Host().LocalScale();
-  Host().SetLocalScale(1);
-  RebuildLayout(Host());
-  const Box box = Rect().WorldBox();
-  const Box view = CameraView().WorldBox();
-  const float shift = std::max(view.min.x + Margin - box.min.x, 0.f) - std::max(box.max.x - view.max.x + Margin, 0.f);
-  if (shift != 0) {
-    const Vec2 spot = pointer->Host().Position();
-    Host().SetPosition(Host().Position() + Vec2(shift, 0));
-    const Box sides = Rect().LocalBox();
-    const float x = std::min(std::max(Host().ToLocal(spot).x, sides.min.x + CornerWidth), sides.max.x - CornerWidth);
-    pointer->Host().SetLocalPosition({x, pointer->Host().LocalPosition().y});
-  }
-  Host().SetLocalScale(scale);
 }
 
 void WhiteBoxOverlay::MovePointer(Orientation orientation) {
   constexpr float Height = 425;
   constexpr float CornersWidth = 70;
-  if (!IsTop(orientation)) return;
   RebuildLayout(Host());
+  if (!IsTop(orientation)) return;
   const float offset = SideOf(orientation) * (Rect().Width() - CornersWidth) / 2;
   pointer->Rect().SetAnchoredPosition({offset, 1});
   Rect().SetAnchoredPosition({-offset, Height});

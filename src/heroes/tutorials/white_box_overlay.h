@@ -52,7 +52,6 @@ class WhiteBoxOverlay : public engine::Component {
   void OnDisable() override;
   void OnGui() override;
   void PlacePointer(Orientation orientation);
-  void KeepOnScreen();
 
   static inline engine::Ref<WhiteBoxOverlay> lastWhiteBox;
 

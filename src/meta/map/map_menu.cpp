@@ -271,7 +271,7 @@ Ref<WhiteBoxOverlay> MapMenu::ShowBoxOverlay(const std::string& key, Object& but
   GameManager::Sound()->Play(Sound::UI_ButtonDown);
   box->textLabel->SetKey(key);
   const Vec2 at = button.Position();
-  box->SetPosition(WhiteBoxOverlay::Orientation::TopLeft, {at.x + offset.x, at.y - offset.y * k});
+  box->Host().SetPosition({at.x + offset.x, at.y - offset.y * k});
   box->AnimateIn();
   return box;
 }

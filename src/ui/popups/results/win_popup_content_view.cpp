@@ -157,7 +157,8 @@ void WinPopupContentView::ShowQuestStarsHint() {
   hint->DestroyObjectAfterAnimOut = true;
   PlayInterfaceSound(Sound::UI_ButtonDown);
   hint->textLabel->SetKey("tutorial_quest_stars");
-  hint->SetPosition(WhiteBoxOverlay::Orientation::TopCenter, starContainer->Position() + QuestHintOffset);
+  hint->Host().SetPosition(starContainer->Position() + QuestHintOffset);
+  hint->SetPointerPosition(WhiteBoxOverlay::Orientation::TopCenter);
   hint->AnimateIn();
   GameManager::PlayerManager()->Save();
 }
