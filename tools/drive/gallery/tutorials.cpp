@@ -16,8 +16,11 @@
 #include "model/player.h"
 #include "model/player_manager.h"
 #include "model/tutorial_progress.h"
+#include "store/products/chest_product.h"
+#include "ui/popups/popup_manager.h"
 #include "ui/tab_bar/tab_bar_button.h"
 #include "ui/tab_bar/tab_bar_controller.h"
+#include "ui/tab_bar/tab_bar_menu.h"
 
 namespace {
 
@@ -66,6 +69,47 @@ void HintBoxes() {
 }
 
 using Flags = game::model::TutorialProgress::ProgressFlags;
+
+/// The menu, after a tap on a button of its own that explains itself.
+drive::Pose MenuHint(std::string name) {
+  return [name] {
+    drive::StartGame();
+    driver::Tap(name);
+    driver::Wait(1);
+  };
+}
+
+/// The first level that shows the boosters' drawer, which explains itself once.
+void DrawerHint() {
+  drive::StartGame([](game::model::Player& player) {
+    for (int id = 1; id <= 9; ++id) {
+      const auto won = game::model::Make<game::model::Level>();
+      won->ID = id;
+      won->Won = true;
+      player.Progress[id] = won;
+    }
+    player.TutorialProgress->Progress &= ~Flags::BoostersMenuIntroduced;
+  });
+  drive::StartLevel(5);
+  driver::Wait(4);
+}
+
+/// A chest's information, with the hint of its card count.
+void ChestInfoHint() {
+  drive::StartGame();
+  game::ChestProduct product(GameManager::ChestWithID(3001));
+  GameManager::PopupManager()->PresentChestDefinitionPopup(product, {});
+  driver::Wait(1);
+  driver::Tap("Ranges/Cards/Info");
+  driver::Wait(1);
+}
+
+/// The store tab's news of a special offer.
+void SpecialOfferHint() {
+  drive::StartGame();
+  GameManager::MainMenu()->TabBar()->tabBarMenu->ShowSpecialOfferOverlay();
+  driver::Wait(1);
+}
 
 /// The map, with levels won up to `lastWon` and one introduction still to give, which has played for a while.
 drive::Pose MapTour(int lastWon, Flags untold, float seconds) {
@@ -123,6 +167,13 @@ const drive::Pictures pictures{
     {"tour-spin-wheel", MapTour(10, Flags::SpinWheelIntroduced, 3)},
     {"tour-new-island", MapTour(8, Flags::Island2Introduced, 1)},
     {"hint-boxes", HintBoxes},
+    {"hint-gems", MenuHint("TopBar/Diamonds")},
+    {"hint-gold", MenuHint("TopBar/Gold")},
+    {"hint-level", MenuHint("TopBar/Level")},
+    {"hint-key-chest", MenuHint("KeyChest")},
+    {"hint-drawer", DrawerHint},
+    {"hint-chest-info", ChestInfoHint},
+    {"hint-special-offer", SpecialOfferHint},
     {"story-1", StoryPanel(0)},
     {"story-4", StoryPanel(3)},
     {"tour-spot", Tour(false)},
