@@ -5,6 +5,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout_element.h"
 #include "flow/game_manager.h"
+#include "foundation/content/content_manager.h"
 #include "foundation/core/pool_system.h"
 #include "foundation/text/local_text.h"
 #include "game_support/game_support.h"
@@ -61,6 +62,21 @@ TEST_F(HintBox, ANewBoxSendsTheLastOutAndGrowsAMomentLater) {
   test::Wait(0.2f);
   EXPECT_FALSE(Shows(*first));
   EXPECT_GT(second->Host().LocalScale().x, 0.5f);
+}
+
+TEST_F(HintBox, ABoxAfterAHiddenOneStillWaitsForItAMoment) {
+  const auto hidden = ContentManager::GetItem<WhiteBoxOverlay>("WhiteBoxOverlay");
+  hidden->pooled = false;
+  hidden->AnimateIn();
+  test::Wait(0.5f);
+  hidden->Hide();
+  ASSERT_FALSE(Shows(*hidden));
+  const auto next = Take();
+  next->AnimateIn();
+  test::Wait(0.09f);
+  EXPECT_EQ(next->Host().LocalScale(), Vec2(0));
+  test::Wait(0.1f);
+  EXPECT_GT(next->Host().LocalScale().x, 0);
 }
 
 TEST_F(HintBox, ABoxThatRefusesStaysThroughTapsAndNewerBoxes) {

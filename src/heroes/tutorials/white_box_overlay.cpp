@@ -73,8 +73,12 @@ void WhiteBoxOverlay::OnGui() {
 }
 
 Tween WhiteBoxOverlay::AnimateIn() {
-  const bool followsAnother = lastWhiteBox && lastWhiteBox.Get() != this && lastWhiteBox->IsActiveAndEnabled();
-  if (followsAnother) ClearWhiteBox();
+  // The last box counts while it exists, hidden or not: a box after it still waits for it a moment.
+  const bool followsAnother = lastWhiteBox && lastWhiteBox.Get() != this;
+  if (followsAnother) {
+    lastWhiteBox->canBeDismissed = true;
+    lastWhiteBox->AnimateOut();
+  }
   lastWhiteBox = this;
   Host().SetLocalScale(0);
   background->SetColor(Clear);
