@@ -121,10 +121,10 @@ void TabBarMenu::ShowSpecialOfferOverlay() {
   if (!Has(Tab::Store) || GameManager::PopupManager()->IsPopupOpen()) return;
   const float match = GameManager::MainCanvas()->Host().Get<CanvasScaler>()->Match();
   const Vec2 offset(3.4f, Lerp(0.7f, 1.f, match) + 1.25f);
-  PlayInterfaceSound(SoundNames::UI_ButtonDown);
 
   const Ref<WhiteBoxOverlay> hint = GameManager::WhiteBoxPool()->Get();
   hint->SetPointerPosition(WhiteBoxOverlay::Orientation::BottomLeft);
+  PlayInterfaceSound(SoundNames::UI_ButtonDown);
   hint->textLabel->SetKey("special_offer_available");
   hint->Host().SetPosition(buttons[Tab::Store]->Host().Position() + offset);
   hint->AnimateIn();
