@@ -169,7 +169,6 @@ const drive::Pictures pictures{
     {"hint-boxes", HintBoxes},
     {"hint-gems", MenuHint("TopBar/Diamonds")},
     {"hint-gold", MenuHint("TopBar/Gold")},
-    {"hint-level", MenuHint("TopBar/Level")},
     {"hint-key-chest", MenuHint("KeyChest")},
     {"hint-drawer", DrawerHint},
     {"hint-chest-info", ChestInfoHint},
