@@ -41,7 +41,8 @@ class HandTutorialOverlay : public engine::Component {
   engine::Tween FadeOverlay(float seconds) const;
 
   /// Keeps a hint box open, and draws it over the dim, until `LetGoOfHintBox`; it stays over the dim until the tour
-  /// ends, and closes with it.
+  /// ends, and closes with it. Left among the popups, the box would lie under the tour's dim and its hand, which hide
+  /// its text.
   void HoldHintBox(engine::Ref<WhiteBoxOverlay> box);
   void LetGoOfHintBox() const;
 
