@@ -22,7 +22,10 @@ StoneColor RandomUtils::GenerateColorMask(StoneColor mask) {
   const int count = NumBitsSet(Bits(mask));
   for (int draws = 1;; ++draws) {
     const StoneColor color = NthColor(mask, MersenneTwister::generate_uniformi(1, count));
-    if (color != color_state || count < LeastColorsToAvoidRepeats || draws == MostDraws) return color_state = color;
+    if (draws == MostDraws || count < LeastColorsToAvoidRepeats || Bits(color) != color_state) {
+      color_state = Bits(color);
+      return color;
+    }
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <bit>
+#include <cstdint>
 
 #include "board/stone_color.h"
 
@@ -17,7 +18,8 @@ class RandomUtils {
   static StoneColor GenerateColor() { return GenerateColorMask(AllStoneColors); }
 
  private:
-  static inline StoneColor color_state = StoneColor::Null;
+  /// The colour given last, or -1 before the first.
+  static inline std::int64_t color_state = -1;
 };
 
 /// Rolls critical hits. Every miss adds the base chance to that of the next roll, so droughts stay short.
