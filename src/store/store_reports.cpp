@@ -36,18 +36,6 @@ void SoftCurrencyPurchase(engine::Json level, std::string product) {
                                  {{"MaxTowerLevelCompleted", std::move(level)}, {"Product", std::move(product)}});
 }
 
-std::string GetIDStringFromChest(const model::ChestOpenResult& result) {
-  std::vector<int> ids;
-  for (const model::CardPick& pick : result.picks) ids.push_back(pick.obj.Identifier());
-  return Utils::ToCommaSeparatedList(ids);
-}
-
-std::string GetAmountStringFromChest(const model::ChestOpenResult& result) {
-  std::vector<int> amounts;
-  for (const model::CardPick& pick : result.picks) amounts.push_back(pick.amount);
-  return Utils::ToCommaSeparatedList(amounts);
-}
-
 const char* CurrencyName(const CardPack& pack) { return pack.IsPricedInGold() ? "Gold" : "Gems"; }
 
 }  // namespace
@@ -109,8 +97,8 @@ void DailyCardsBought(const CardPack& pack, int cards, int price) {
 }
 
 void PouchOpened(const model::ChestOpenResult& result) {
-  GameManager::LogAnalyticsEvent("UI_Screen_Pouch", {{"Reward_type_id", GetIDStringFromChest(result)},
-                                                     {"N_items_rewarded", GetAmountStringFromChest(result)},
+  GameManager::LogAnalyticsEvent("UI_Screen_Pouch", {{"Reward_type_id", Utils::GetIDStringFromChest(result)},
+                                                     {"N_items_rewarded", Utils::GetAmountStringFromChest(result)},
                                                      {"Dead_time", -1}});
   if (const auto service = GameManager::OfferService()) service->ClaimFreePouch(result, Place::Shop);
 }

@@ -3,6 +3,7 @@
 #include "backend/native/native.h"
 #include "foundation/core/date_time_extensions.h"
 #include "foundation/core/dictionaries.h"
+#include "foundation/core/int_position.h"
 #include "foundation/core/mersenne_twister.h"
 #include "foundation/core/pool_system.h"
 #include "foundation/core/random_utils.h"
@@ -10,6 +11,7 @@
 #include "foundation/core/stack.h"
 #include "foundation/core/utils.h"
 #include "foundation/core/utils_input.h"
+#include "model/chest_open_result.h"
 #include "support/debug_build.h"
 #include "support/support.h"
 
@@ -31,6 +33,12 @@ TEST(MersenneTwister, GivesThePublishedSequence) {
 
   MersenneTwister::seed(5489);
   EXPECT_EQ(MersenneTwister::generate_uniformi(1, 100), 82);
+}
+
+TEST(MersenneTwister, SeedsItselfWith1337AtItsFirstDraw) {
+  EXPECT_EQ(MersenneTwister::generate_uniformi(5, 5), 5);
+  EXPECT_EQ(MersenneTwister::generate(), 1125387415);
+  EXPECT_EQ(MersenneTwister::generate(), 2407456957);
 }
 
 TEST(RandomUtils, AvoidsRepeatsOnlyAmongThreeColoursOrMore) {
@@ -70,6 +78,19 @@ TEST(Stack, KeepsItsSlotsAndRefusesMisuse) {
   EXPECT_THROW(stack.Peek(), std::out_of_range);
   stack.ResetTo(2);
   EXPECT_EQ(stack.Pop(), 3);
+
+  stack.ResetTo(7);
+  EXPECT_EQ(stack.Length(), 7) << "a length is not checked when it is set";
+  EXPECT_THROW(stack.Push(5), std::out_of_range);
+  EXPECT_THROW(stack.Reverse(), std::out_of_range);
+  EXPECT_EQ(container::Stack<int>().Length(), -1);
+}
+
+TEST(IntPosition, HashesToTheSumOfItsCoordinates) {
+  EXPECT_EQ(IntPosition(2, 5).GetHashCode(), 7);
+  EXPECT_EQ(IntPosition(5, 2).GetHashCode(), 7);
+  EXPECT_EQ(IntPosition::Invalid.GetHashCode(), -2);
+  EXPECT_EQ(IntPosition(INT32_MAX, 1).GetHashCode(), INT32_MIN);
 }
 
 TEST(IntRange, ParsesAndScales) {
@@ -115,7 +136,9 @@ TEST(GameClock, CountsWholeSecondsAndPullsInFarDeadlines) {
 TEST(Utils, Numbers) {
   EXPECT_EQ(Utils::BonusMultiplierToPercent(1.15f), 15);
   EXPECT_EQ(Utils::RoundTo(13.2f, 10), 20);
-  EXPECT_EQ(Utils::RoundTo(7.5f, 0), 8);
+  EXPECT_EQ(Utils::RoundTo(7.0f, 2), 8);
+  EXPECT_EQ(Utils::RoundTo(6.0f, 2), 6);
+  EXPECT_THROW(Utils::RoundTo(7.5f, 0), std::invalid_argument);
   for (const auto& [color, sound] : {std::pair{StoneColor::Orange, "Destroy Turqoise"},
                                      {StoneColor::Blue, "Destroy Blue"},
                                      {StoneColor::Null, "Destroy"},
@@ -125,6 +148,22 @@ TEST(Utils, Numbers) {
   for (const auto& [value, text] : {std::pair{2.f, "2x"}, {1.3f, "1.3x"}, {1.15f, "1.15x"}}) {
     EXPECT_EQ(Utils::FormatBonusMultiplierFloat(value), text);
   }
+}
+
+TEST(Utils, ListsTheCardsOfAChest) {
+  using Type = model::CardPick::CardType;
+  const auto hero = model::Make<HeroDefinition>(HeroDefinition{.identifier = 3});
+  const auto item = model::Make<ItemDefinition>(ItemDefinition{.identifier = 17});
+  model::ChestOpenResult result;
+  EXPECT_EQ(Utils::GetIDStringFromChest(result), "");
+  EXPECT_EQ(Utils::GetAmountStringFromChest(result), "");
+
+  result.picks = {{Type::Hero, 1, {.hero = hero}}, {Type::Item, 5, {.item = item}}};
+  EXPECT_EQ(Utils::GetIDStringFromChest(result), "3,17");
+  EXPECT_EQ(Utils::GetAmountStringFromChest(result), "1,5");
+  result.picks.push_back({Type::Null, 2, {}});
+  EXPECT_EQ(Utils::GetIDStringFromChest(result), "") << "a pick of neither kind";
+  EXPECT_EQ(Utils::GetAmountStringFromChest(result), "1,5,2");
 }
 
 TEST(Utils, DelayedActionsEndWithTheirHost) {

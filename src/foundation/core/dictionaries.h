@@ -28,6 +28,7 @@ class SerializableDictionary : public engine::OrderedMap<Key, Value> {
       keys.push_back(key);
       vals.push_back(value);
     }
+    if (keys.size() != vals.size()) throw InconsistencyException();
   }
 
   void OnAfterDeserialize() {

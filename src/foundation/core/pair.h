@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -16,7 +17,11 @@ struct Pair {
   const T0& Value1() const { return x; }
   const T1& Value2() const { return y; }
 
-  std::size_t GetHashCode() const { return std::hash<T0>()(x) + std::hash<T1>()(y); }
+  /// The sum of the two hashes, in 32 bits: (x, y) and (y, x) of integers hash alike, to x + y.
+  std::int32_t GetHashCode() const {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(std::hash<T0>()(x)) +
+                                     static_cast<std::uint32_t>(std::hash<T1>()(y)));
+  }
   std::string ToString() const {
     return engine::Format("Pair<{0}, {1}>({2}, {3})", engine::ClassName(typeid(T0)), engine::ClassName(typeid(T1)), x,
                           y);

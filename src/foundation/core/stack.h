@@ -9,12 +9,14 @@
 namespace game::container {
 
 /// A stack that forgets nothing: popping and resetting change only the length, and the slots above it stay readable
-/// until they are pushed over. The board relies on that. Reaching outside the slots throws `std::out_of_range`.
+/// until they are pushed over. The board relies on that. Nothing checks a length that is set; reaching outside the
+/// slots through it throws `std::out_of_range`.
 template <class T>
 class Stack {
  public:
+  /// No slots, and a length of -1: usable once `Init` has run.
   Stack() = default;
-  explicit Stack(int capacity) : arr(capacity) {}
+  explicit Stack(int capacity) : arr(capacity), ptr(0) {}
   /// A full stack, with the last element on top.
   explicit Stack(std::vector<T> elements) : arr(std::move(elements)), ptr(Capacity()) {}
   void Init(int capacity) { *this = Stack(capacity); }
@@ -30,33 +32,42 @@ class Stack {
   const T& At(int index) const { return arr.at(index); }
   /// Every slot, also those above the length.
   std::span<const T> Slots() const { return arr; }
-  auto begin() const { return arr.begin(); }
-  auto end() const { return arr.begin() + ptr; }
+  auto begin() const { return Filled().begin(); }
+  auto end() const { return Filled().end(); }
 
   // Changing
+  /// A full stack doubles its slots first (an empty one of no slots gets one).
   void Push(T value) {
     if (ptr == Capacity()) arr.resize(std::max(1, 2 * ptr));
-    arr[ptr++] = std::move(value);
+    arr.at(ptr) = std::move(value);
+    ++ptr;
   }
   T Pop() {
-    ResetTo(ptr - 1);
-    return arr[ptr];
+    const T& top = Peek();
+    --ptr;
+    return top;
   }
   void Reset() { ptr = 0; }
-  void ResetTo(int length) {
-    if (length < 0 || length > Capacity()) throw std::out_of_range("the stack cannot have this length");
-    ptr = length;
-  }
-  void Reverse() { std::reverse(arr.begin(), arr.begin() + ptr); }
+  /// Back to a length remembered before; nothing is cleared.
+  void ResetTo(int length) { ptr = length; }
+  void Reverse() { std::ranges::reverse(Filled()); }
   /// This stack must have room for the elements.
   void CopyFrom(const Stack& old) {
-    ResetTo(old.ptr);
+    if (old.ptr > Capacity()) throw std::out_of_range("the stack has no room for these elements");
+    ptr = old.ptr;
     std::ranges::copy(old, arr.begin());
   }
 
  private:
+  std::span<T> Filled() { return std::span(arr).first(FilledCount()); }
+  std::span<const T> Filled() const { return std::span(arr).first(FilledCount()); }
+  std::size_t FilledCount() const {
+    if (ptr < 0 || ptr > Capacity()) throw std::out_of_range("the stack's length lies outside its slots");
+    return static_cast<std::size_t>(ptr);
+  }
+
   std::vector<T> arr;
-  int ptr = 0;
+  int ptr = -1;
 };
 
 }  // namespace game::container

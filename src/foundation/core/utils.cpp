@@ -1,6 +1,7 @@
 #include "foundation/core/utils.h"
 
 #include "foundation/text/string_extensions.h"
+#include "model/chest_open_result.h"
 
 namespace game::Utils {
 namespace {
@@ -81,8 +82,30 @@ std::string FormatBonusMultiplierFloat(float multiplier) {
 }
 
 int RoundTo(float number, int to) {
+  if (to == 0) throw std::invalid_argument("there are no multiples of 0");
   const int ceiling = engine::CeilToInt(number);
-  return to == 0 || ceiling % to == 0 ? ceiling : ceiling + to - ceiling % to;
+  return ceiling % to == 0 ? ceiling : ceiling + to - ceiling % to;
+}
+
+std::string GetIDStringFromChest(const model::ChestOpenResult& result) {
+  using Type = model::CardPick::CardType;
+  std::vector<int> ids;
+  for (const model::CardPick& pick : result.picks) {
+    if (pick.type == Type::Hero) {
+      ids.push_back(pick.obj.hero->identifier);
+    } else if (pick.type == Type::Item) {
+      ids.push_back(pick.obj.item->identifier);
+    } else {
+      return "";
+    }
+  }
+  return ToCommaSeparatedList(ids);
+}
+
+std::string GetAmountStringFromChest(const model::ChestOpenResult& result) {
+  std::vector<int> amounts;
+  for (const model::CardPick& pick : result.picks) amounts.push_back(pick.amount);
+  return ToCommaSeparatedList(amounts);
 }
 
 engine::Vec2 QuadraticBezier(engine::Vec2 a, engine::Vec2 b, engine::Vec2 c, float t) {

@@ -12,6 +12,7 @@
 #include "engine/core/strings.h"
 #include "engine/scene/component.h"
 #include "foundation/core/list_extensions.h"
+#include "model/fwd.h"
 
 /// The game's toolbox. The input switch and its queries are in utils_input.h.
 namespace game::Utils {
@@ -50,7 +51,7 @@ std::string GetColoredSound(std::string_view sound, StoneColor color);
 int BonusMultiplierToPercent(float multiplier);
 /// "2x", "1.5x", "1.15x".
 std::string FormatBonusMultiplierFloat(float multiplier);
-/// Up to the next multiple of `to`; for 0, to the next integer.
+/// Up to the next multiple of `to`.
 int RoundTo(float number, int to);
 inline engine::Vec2 Abs(engine::Vec2 v) { return {std::abs(v.x), std::abs(v.y)}; }
 engine::Vec2 QuadraticBezier(engine::Vec2 a, engine::Vec2 b, engine::Vec2 c, float t);
@@ -59,6 +60,13 @@ engine::Vec2 QuadraticBezier(engine::Vec2 a, engine::Vec2 b, engine::Vec2 c, flo
 using ListExtensions::Shuffle;
 
 void Swap(auto& list, int i, int j) { std::swap(list.at(i), list.at(j)); }
+/// Marks a value as used.
+inline void UseMe(const auto& /*value*/) {}
+
+/// The picks' hero or item identifiers, "3,17"; empty as soon as one pick is neither.
+std::string GetIDStringFromChest(const model::ChestOpenResult& result);
+/// The picks' amounts, "1,5".
+std::string GetAmountStringFromChest(const model::ChestOpenResult& result);
 
 std::string ToCommaSeparatedList(const auto& collection) {
   std::vector<std::string> texts;
