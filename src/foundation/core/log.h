@@ -31,6 +31,9 @@ class Log {
   static void close();
   /// The whole text of the file.
   static std::string all();
+  /// Both leave the log as it is.
+  static void Clear() {}
+  static void Stop() {}
 
   // Lines; one below the verbosity costs a comparison
   static void d(std::string_view format, const auto&... args) { Write(log_verbosity::debug, format, args...); }
@@ -57,6 +60,12 @@ class Log {
   /// Reports run on `host`. `askForNote` shows the crash popup; without it, or when it throws, the note is empty.
   static void BeginBugReports(engine::Component& host, engine::Callback<NoteCallback> askForNote = {});
   static void CaptureBugReport();
+
+  /// A request's address and body, which nothing fills.
+  struct Request {
+    std::string url;
+    std::string data;
+  };
 
  private:
   static void Write(log_verbosity level, std::string_view format, const auto&... args) {
