@@ -26,7 +26,9 @@ void Scroll(ScrollView& view, float from, float to, bool animated, void (*place)
     view.StopMovement();
   };
   if (animated) {
-    engine::tween::Value(view, from, to, ScrollSeconds, set).SetEase(engine::Ease::OutQuad);
+    engine::tween::Value(view, from, to, ScrollSeconds, set)
+        .SetEase(engine::Ease::OutQuad)
+        .OnComplete(&view, [set, to] { set(to); });
   } else {
     set(to);
   }
