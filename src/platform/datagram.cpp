@@ -1,6 +1,7 @@
 #include "platform/datagram.h"
 
 #include <cerrno>
+#include <cstring>
 #include <memory>
 #include <system_error>
 
@@ -28,29 +29,32 @@ struct Socket {
   const int handle;
 };
 
-auto Resolve(const std::string& host, int port) {
+}  // namespace
+
+DatagramPeer ResolveDatagramPeer(const std::string& host, int port) {
   const addrinfo hints{.ai_socktype = SOCK_DGRAM};
   addrinfo* found = nullptr;
   if (host.ends_with(".invalid") || getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &found) != 0) {
     throw IoError("could not resolve " + host);
   }
-  return std::unique_ptr<addrinfo, decltype(&freeaddrinfo)>(found, &freeaddrinfo);
-}
-
-}  // namespace
-
-Bytes ExchangeDatagram(const std::string& host, int port, ByteView request, int timeoutSeconds) {
-  const auto addresses = Resolve(host, port);
+  const std::unique_ptr<addrinfo, decltype(&freeaddrinfo)> addresses(found, &freeaddrinfo);
   const addrinfo* address = addresses.get();
   while (address->ai_family != AF_INET && address->ai_next) address = address->ai_next;
 
-  const Socket peer(address->ai_family);
+  static_assert(sizeof(sockaddr_storage) <= sizeof(DatagramPeer::address));
+  DatagramPeer peer{.family = address->ai_family, .size = static_cast<std::uint32_t>(address->ai_addrlen)};
+  std::memcpy(peer.address.data(), address->ai_addr, address->ai_addrlen);
+  return peer;
+}
+
+Bytes ExchangeDatagram(const DatagramPeer& peer, ByteView request, int timeoutSeconds) {
+  const Socket socket(peer.family);
   const timeval timeout{.tv_sec = timeoutSeconds};
-  Checked(setsockopt(peer.handle, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout), "setsockopt");
-  Checked(connect(peer.handle, address->ai_addr, address->ai_addrlen), "connect");
-  Checked(send(peer.handle, request.data(), request.size(), 0), "send");
+  Checked(setsockopt(socket.handle, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout), "setsockopt");
+  Checked(connect(socket.handle, reinterpret_cast<const sockaddr*>(peer.address.data()), peer.size), "connect");
+  Checked(send(socket.handle, request.data(), request.size(), 0), "send");
   Bytes answer(LargestDatagram);
-  answer.resize(Checked(recv(peer.handle, answer.data(), answer.size(), 0), "recv"));
+  answer.resize(Checked(recv(socket.handle, answer.data(), answer.size(), 0), "recv"));
   return answer;
 }
 

@@ -1,5 +1,6 @@
 #include "foundation/core/ntp.h"
 
+#include <optional>
 #include <system_error>
 
 #include "foundation/core/date_time_extensions.h"
@@ -26,10 +27,10 @@ void PostError(const std::exception& error) {
   PostLine(" ======================= ");
 }
 
-engine::DateTime Ask(const std::string& host, int port) {
+engine::DateTime Ask(const platform::DatagramPeer& server) {
   engine::Bytes request(PacketSize);
   request[0] = ClientRequest;
-  const engine::Bytes answer = platform::ExchangeDatagram(host, port, request, TimeoutSeconds);
+  const engine::Bytes answer = platform::ExchangeDatagram(server, request, TimeoutSeconds);
   if (answer.size() != PacketSize) throw std::runtime_error("the answer is no time packet");
 
   std::uint32_t seconds = 0;
@@ -38,14 +39,16 @@ engine::DateTime Ask(const std::string& host, int port) {
   return DateTimeExtensions::GetInvalid().AddSeconds(seconds);
 }
 
-engine::DateTime AskTwice(const std::string& host, int port) {
+/// A server whose name could not be resolved gives each request its error.
+engine::DateTime AskTwice(const std::optional<platform::DatagramPeer>& server, const std::string& unresolved) {
   try {
+    if (!server) throw platform::IoError(unresolved);
     try {
-      return Ask(host, port);
+      return Ask(*server);
     } catch (const std::system_error& error) {
       PostError(error);
       PostLine("Retry!");
-      return Ask(host, port);
+      return Ask(*server);
     }
   } catch (const std::exception& error) {
     PostError(error);
@@ -73,6 +76,14 @@ void NTP::Dispose() {
 }
 
 void NTP::Serve(const std::string& host, int port) {
+  std::optional<platform::DatagramPeer> server;
+  std::string unresolved;
+  try {
+    server = platform::ResolveDatagramPeer(host, port);
+  } catch (const platform::IoError& error) {
+    unresolved = error.what();
+  }
+
   for (;;) {
     std::unique_lock lock(queueLock);
     wake.wait(lock, [this] { return !running || !queue.empty(); });
@@ -81,7 +92,7 @@ void NTP::Serve(const std::string& host, int port) {
     queue.pop_front();
     lock.unlock();
 
-    Dispatch::TryEnqueue({callback.GetOwner(), [callback, time = AskTwice(host, port)] { callback(time); }});
+    Dispatch::TryEnqueue({callback.GetOwner(), [callback, time = AskTwice(server, unresolved)] { callback(time); }});
   }
 }
 

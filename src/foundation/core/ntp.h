@@ -11,8 +11,8 @@
 
 namespace game {
 
-/// Asks the deployment's time server for UTC, on a thread of its own. Answers come through the `Dispatch`, and are
-/// dropped when there is none.
+/// Asks the deployment's time server for UTC, on a thread of its own, which looks the server's name up once when it
+/// starts. Answers come through the `Dispatch`, and are dropped when there is none.
 class NTP {
  public:
   using TimeCallback = engine::Callback<engine::DateTime>;
