@@ -95,7 +95,10 @@ TEST(IntPosition, HashesToTheSumOfItsCoordinates) {
 
 TEST(IntRange, ParsesAndScales) {
   EXPECT_EQ(IntRange::FromString("x\n10 - 20\n1-2"), IntRange(10, 20));
-  for (const char* bad : {"", "-5 - 3", "1.5 - 2", " 1-2"}) EXPECT_FALSE(IntRange::FromString(bad)) << bad;
+  EXPECT_EQ(IntRange::FromString("99999999999 - 1 x\n10\t-\n20"), IntRange(10, 20)) << "white space spans lines";
+  for (const char* bad : {"", "-5 - 3", "1.5 - 2", " 1-2", "1-2 ", "1-2\r\n", "1 - 2 - 3"}) {
+    EXPECT_FALSE(IntRange::FromString(bad)) << bad;
+  }
   EXPECT_THROW(IntRange::FromString("1-99999999999"), std::out_of_range);
   EXPECT_EQ(IntRange(-3, 7).ScaledCopy(1.5f), IntRange(-4, 10));
 }

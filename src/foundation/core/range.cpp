@@ -1,24 +1,48 @@
 #include "foundation/core/range.h"
 
-#include "engine/core/strings.h"
+#include <algorithm>
+#include <string>
+
 #include "engine/scene/fields.h"
 
 namespace game::container {
 namespace {
 
-bool IsDigits(std::string_view text) { return !text.empty() && text.find_first_not_of("0123456789") == text.npos; }
+constexpr std::string_view Digits = "0123456789";
+constexpr std::string_view WhiteSpace = " \t\n\v\f\r";
+
+/// The run of digits at `at`, empty when there is none.
+std::string_view TakeDigits(std::string_view text, std::size_t& at) {
+  const std::size_t start = at;
+  at = std::min(text.find_first_not_of(Digits, at), text.size());
+  return text.substr(start, at - start);
+}
+
+void SkipWhiteSpace(std::string_view text, std::size_t& at) {
+  at = std::min(text.find_first_not_of(WhiteSpace, at), text.size());
+}
+
+/// Two numbers and a hyphen from the start of a line to the end of one. The white space around the hyphen may hold
+/// line feeds too. Only a match is read, so that a number beyond 32 bits throws only there.
+std::optional<IntRange> RangeAt(std::string_view text, std::size_t at) {
+  const std::string_view from = TakeDigits(text, at);
+  if (from.empty()) return std::nullopt;
+  SkipWhiteSpace(text, at);
+  if (at == text.size() || text[at] != '-') return std::nullopt;
+  SkipWhiteSpace(text, ++at);
+  const std::string_view to = TakeDigits(text, at);
+  if (to.empty() || (at != text.size() && text[at] != '\n')) return std::nullopt;
+  return IntRange(std::stoi(std::string(from)), std::stoi(std::string(to)));
+}
 
 }  // namespace
 
 std::optional<IntRange> IntRange::FromString(std::string_view text) {
-  for (const std::string& line : engine::Split(text, '\n')) {
-    const auto ends = engine::Split(line, '-');
-    if (ends.size() == 2 && engine::Trim(line) == line && IsDigits(engine::Trim(ends[0])) &&
-        IsDigits(engine::Trim(ends[1]))) {
-      return IntRange(std::stoi(ends[0]), std::stoi(ends[1]));
-    }
+  for (std::size_t line = 0;; ++line) {
+    if (const auto range = RangeAt(text, line)) return range;
+    line = text.find('\n', line);
+    if (line == text.npos) return std::nullopt;
   }
-  return std::nullopt;
 }
 
 IntRange IntRange::FromData(const engine::Data& data) {
