@@ -35,7 +35,6 @@ Ref<Hero> Battle::GetHeroByID(int id) const {
 
 Ref<Hero> Battle::GetRandomHero() const {
   // Callers ask only while someone lives; with nobody alive the draws would never end.
-  if (std::ranges::all_of(heroes, &Hero::IsDead)) return nullptr;
   Ref<Hero> hero;
   do {
     hero = heroes[Random().Range(0, GetHeroAmount())];

@@ -212,7 +212,8 @@ class Battle : public engine::Component {
   // battle_turn.cpp
   void StartHeroTurn();
   engine::Routine HeroTurn();
-  engine::Routine HeroActs(engine::Ref<Hero> hero);
+  /// `healed` tells whether a heal has been given in this turn already.
+  engine::Routine HeroActs(engine::Ref<Hero> hero, bool& healed);
   engine::Routine HeroShoots(engine::Ref<Hero> hero);
   void AnnounceShots(Hero& hero, const Enemy& target);
   engine::Routine EnemyTurn();

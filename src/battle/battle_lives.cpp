@@ -69,6 +69,8 @@ void Battle::FlyHeart(const Hero& hero) {
 }
 
 void Battle::ResumeAfterHeart() {
+  // Only a turn that stopped when every hero fell is still to be ended here. Play goes on while a heart flies or the
+  // offer is pending, so a turn may be under way, which brings its own end; and one that has ended must not end twice.
   if (phase == Phase::Fallen) NextTurn();
   ResumeBoard();
 }
@@ -118,10 +120,17 @@ void Battle::AnswerRevive(bool accepted, bool watched, int price) {
   AnalyticsEvents::Revive(levelInfo->levelID, heroes);
   // Nothing is paid, and nothing lost, for heroes who came back while the offer was open.
   if (!HasDeadHeroes()) return ResumeBoard();
-  if (!accepted || (!watched && GameManager::Player()->Diamonds < price)) return GameLost();
-  if (!watched) return Revive(price);
-  ReviveAllHeroes();
-  GameManager::LogAnalyticsEvent("Rewarded_Video_Free_Revive", {{"LevelID", ToText(levelInfo->levelID)}});
+  if (!accepted) return GameLost();
+  board->SetPaused(false, true);
+  if (watched) {
+    ReviveAllHeroes();
+    ResumeAfterHeart();
+    GameManager::LogAnalyticsEvent("Rewarded_Video_Free_Revive", {{"LevelID", ToText(levelInfo->levelID)}});
+  } else if (GameManager::Player()->Diamonds >= price) {
+    Revive(price);
+  } else {
+    GameLost();
+  }
 }
 
 void Battle::Revive(int diamondCost) {
@@ -129,6 +138,7 @@ void Battle::Revive(int diamondCost) {
   AnalyticsEvents::SubtractDiamonds(diamondCost, "Revive");
   ReviveAllHeroes();
   TrackRevive(diamondCost);
+  ResumeAfterHeart();
 }
 
 void Battle::ReviveAllHeroes() {
@@ -142,10 +152,7 @@ void Battle::ReviveAllHeroes() {
   ShowHeart(topBar, 0, true);
   if (topBar) topBar->boostersMenu->UpdateBoostersCount();
   UpdateStoneMaterial();
-  // Only a turn that stopped when every hero fell is still to be ended here. Play goes on while the offer is pending,
-  // so a turn may be under way, which brings its own end; and one that has ended must not end twice.
-  if (phase == Phase::Fallen) NextTurn();
-  ResumeBoard();
+  board->SetPaused(false);
 }
 
 void Battle::SetEmptyLives() {

@@ -41,9 +41,10 @@ void Battle::StartHeroTurn() {
 Routine Battle::HeroTurn() {
   const int firstWave = currentWave;
   const auto hasCharge = [](const Ref<Hero>& hero) { return hero->Charge > 0; };
+  bool healed = false;
   for (int pass = 0; pass == 0 || (pass == 1 && std::ranges::any_of(heroes, hasCharge)); ++pass) {
     for (const Ref<Hero>& hero : std::vector(heroes)) {
-      co_await HeroActs(hero);
+      co_await HeroActs(hero, healed);
       if (gameEnded) co_return;
     }
   }
@@ -60,13 +61,13 @@ Routine Battle::HeroTurn() {
   co_await EnemyTurn();
 }
 
-Routine Battle::HeroActs(Ref<Hero> hero) {
+Routine Battle::HeroActs(Ref<Hero> hero, bool& healed) {
   const bool stepsForward = hero->Charge > 0;
   if (stepsForward) co_await tween::Move(hero, FiringPosition(*hero), StepTime);
   hero->BeginTurn();
 
   if (hero->IsHealer()) {
-    bool healed = false;
+    // Once any heal of the turn has been given, every healer after it is heard.
     for (const auto& patient : heroes) healed |= patient->DischargeHeal(*hero);
     if (healed) GameManager::Sound()->Play(Sound::Hero_TakeHeal);
     if (hero->IsDD()) co_await Seconds(0.25f);
@@ -97,7 +98,10 @@ Routine Battle::HeroShoots(Ref<Hero> hero) {
     const int wave = currentWave;
     co_await NextWave();
     if (gameEnded) co_return;
-    if (currentWave != wave) RefreshAllHeroAttacks(*GetCurrentEnemy());
+    if (currentWave != wave) {
+      while (!GetCurrentEnemy()) co_await NextFrame();
+      RefreshAllHeroAttacks(*GetCurrentEnemy());
+    }
     special = hero->SpecialIsNext();
     if (special) co_await Seconds(1.5f);
   }

@@ -142,11 +142,13 @@ Routine Battle::SetupWave(int wave) {
   }
 
   for (const Ref<Enemy>& enemy : Wave(CurrentEnemies())) co_await enemy->ShowEnemyIntroduction();
-  for (const auto& enemy : CurrentEnemies()) enemy->ShowEnemyHealthBar(true);
-
   if (isDragonWave) {
     tween::MoveLocalY(background->bgBottom, groundY, 0.6f).SetDelay(0.4f);
     tween::MoveY(heroesCanvas, 0, 0.6f).SetDelay(0.4f);
+  }
+
+  for (const auto& enemy : CurrentEnemies()) enemy->ShowEnemyHealthBar(true);
+  if (isDragonWave) {
     co_await GameManager::MainCamera()->ZoomOut(0.6f).SetDelay(0.4f);
   } else {
     co_await Seconds(1);

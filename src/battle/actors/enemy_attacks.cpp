@@ -100,8 +100,10 @@ void Enemy::TriggerSpecialAttack(std::string_view id) {
   if (IsDead()) return;
   GameManager::Sound()->Play(Sound::Enemy_Object_Throw);
   if (id.starts_with("Stun")) {
+    // Turns end while a hero lives, but a stun thrown after the last one fell would find nobody to aim at.
+    const auto& heroes = GameManager::Battle()->heroes;
+    if (std::ranges::all_of(heroes, &Hero::IsDead)) return;
     const Ref<Hero> hero = GameManager::Battle()->GetRandomHero();
-    if (!hero) return;
     ThrowSpell(hero->Host().Position() + Chest, "herostun", [hero] {
       if (hero) hero->Stun(1);
       GameManager::Sound()->Play(Sound::Game_StunStone);
