@@ -107,6 +107,7 @@ void Battle::AskToQuit() {
 }
 
 void Battle::Quit() {
+  // The level stays on screen while it is left: a revive offer or a loss still due from a death must not open on it.
   if (std::exchange(gameEnded, true)) return;
   const auto level = GameManager::CurrentLevel();
   level->ResetQuests(true);
