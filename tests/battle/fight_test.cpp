@@ -255,6 +255,27 @@ TEST_F(Fight, AFullMeterThrowsTheSpecialStoneAndMakesTheEnemyHoldItsThrow) {
   EXPECT_EQ(blocks(), 1);
 }
 
+TEST_F(Fight, AStunIsThrownAtALivingHeroAndAtNobodyOnceAllHaveFallen) {
+  Start("r r r r r", Dummy);
+  const auto announced = [] {
+    const auto labels = GameManager::FloatingLabelManager()->Host().GetAllInChildren<FloatingLabel>();
+    return std::ranges::count_if(labels, [](const auto& label) {
+      return label->IsActiveAndEnabled() && label->text->Text() == StringExtensions::LocalizedString("herostun");
+    });
+  };
+  for (const auto& hero : TheBattle().heroes) {
+    if (hero.Get() != &TheHero(Blue)) hero->CurrentHealth = 0;
+  }
+  TheEnemy().TriggerSpecialAttack("Stun");
+  EXPECT_EQ(announced(), 1);
+  Wait(3);
+  EXPECT_TRUE(TheHero(Blue).Stunned);
+
+  TheHero(Blue).CurrentHealth = 0;
+  TheEnemy().TriggerSpecialAttack("Stun");
+  EXPECT_EQ(announced(), 0);
+}
+
 TEST_F(Fight, AThrowWithNowhereToLandIsStillAnnouncedButTeachesNothing) {
   MonsterRules().blocks = {{.creation = 1, .asset = "Spiderweb"}};
   Start("r r r r r", Dummy, [](model::Player& player) { player.TutorialProgress->EnemySpecials.clear(); });
