@@ -117,6 +117,7 @@ Routine Battle::EnemyTurn() {
   Ref<Hero> target = GetHeroByColor(selectedColor);
   if ((!target || target->IsDead()) && !CheckLoss()) target = GetRandomHero();
   for (const Ref<Enemy>& enemy : Wave(CurrentEnemies())) {
+    // Without a hero of the chain's colour and with nobody left alive there is no one to strike.
     if (!target) break;
     if (enemy->WillAttack()) {
       co_await enemy->Attack(target);
