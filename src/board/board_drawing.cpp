@@ -55,13 +55,16 @@ void Board::DrawSelection() {
 void Board::AnimateLine() {
   const int length = NumTilesSelected();
   if (length < 2) {
-    lineTween.Kill();
-    lineWidthTween.Kill();
-    lineWidth = lineWidthTarget = 1;
+    // The target stays, so a chain that reaches the same width as the last one keeps the narrow line.
+    if (lineTween.IsAlive()) {
+      lineTween.Kill();
+      lineWidthTween.Kill();
+      lineWidth = 1;
+    }
     return;
   }
+  if (!lineMaterial) lineMaterial = lines.front()->SharedMaterial();
   if (!lineTween.IsAlive()) {
-    lineMaterial = lines.front()->SharedMaterial();
     const auto scroll = [this](Vec2 offset) { lineMaterial->textureOffset = offset; };
     scroll({0, 0});
     lineTween = tween::Value(this, Vec2(0, 0), Vec2(-1, 0), 1, scroll).SetEase(Ease::Linear).SetLoops(Endless);

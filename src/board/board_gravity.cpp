@@ -11,6 +11,7 @@ namespace game {
 using namespace engine;
 
 void Board::ApplyGravity() {
+  moving = true;
   SpawnStones();
   const int moves = DropObjects();
   SpawnStones();
@@ -103,6 +104,7 @@ Routine Board::MoveStoneRoutine(Ref<BoardObject> stone) {
   for (float elapsed = Time::Delta(); elapsed + Time::Delta() <= duration; elapsed += Time::Delta()) {
     stone->Host().SetLocalPosition(Lerp(from, Vec2(0), elapsed / duration));
     co_await NextFrame();
+    // Pooled on the way and perhaps already out again as another stone: its flag is no longer ours, the count is.
     if (!stone || stone->Life() != life) {
       --stonesMoving;
       co_return;

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "board/board.h"
 #include "board/surroundings.h"
 #include "engine/core/random.h"
@@ -57,6 +59,7 @@ bool Board::ShuffleUntilSolvable() {
 
 void Board::ShuffleTiles(TileSpan tiles) {
   Log::d("ShuffleTiles()");
+  // The search also runs while a short chain is held; its stones are about to leave the finger.
   if (NumTilesSelected() > 0) BreakChainAt(*selectedTiles.Peek());
   StopHintAnimation();
   GameState& gs = GameManager::GameState();
@@ -76,8 +79,8 @@ void Board::SwapStones(Tile& lhs, Tile& rhs, bool animated) {
   const auto send = [animated](BoardObject& object, Tile& tile) {
     object.PutOn(tile);
     object.KillAllAnimations();
-    tween::Kill(object.Host());
     if (animated) {
+      tween::Kill(object.Host());
       tween::MoveLocal(object, {0, 0}, ShuffleSeconds);
     } else {
       object.Host().SetLocalPosition({0, 0});
@@ -96,10 +99,17 @@ void Board::KillShuffleAnimation(TileSpan tiles) {
 }
 
 Routine Board::ShowHintRoutine() {
-  float sinceSound = 0;
+  float sinceSound = Time::UnscaledDelta();
+  bool hadChain = false;
   while (true) {
     co_await NextFrame();
-    if (moving || paused || NumTilesSelected() > 0) continue;
+    // Right after a chain the check goes on once, even on the board that its release has paused.
+    if (!std::exchange(hadChain, false) && (moving || paused)) continue;
+    if (NumTilesSelected() > 0) {
+      hadChain = true;
+      continue;
+    }
+    // The sound repeats only while the hint is up, not through every idle stretch of the level.
     if (lastAction > HintDelay && !HintTiles().empty() && (StartHintAnimation() || sinceSound > HintSoundInterval)) {
       sinceSound = 0;
       surroundings::PlaySound(Sound::Hint);

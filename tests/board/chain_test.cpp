@@ -109,13 +109,14 @@ TEST(Chain, FollowsAFingerOnATouchScreen) {
   EXPECT_EQ(table.Clear(BottomRow), "bbb/___");
 }
 
-TEST(Chain, WidensItsLineEveryTime) {
+TEST(Chain, WidensItsLineOnlyWhenTheWidthAskedForChanges) {
   const Table table("b b b/r r y");
-  for (int i = 0; i < 2; ++i) {
+  for (const float width : {1.8f, 1.f}) {
     table.Hold({{0, 0}, {1, 0}});
     Wait(1.1f);
-    EXPECT_FLOAT_EQ(table.board.LineWidth(), 1.8f);
+    EXPECT_FLOAT_EQ(table.board.LineWidth(), width);
     table.Clear({});
+    EXPECT_FLOAT_EQ(table.board.LineWidth(), 1);
   }
 }
 

@@ -50,6 +50,7 @@ const IStoneRemoveSorter& StoneRemover::MainSorter() const {
 Routine StoneRemover::Execute(StoneRemoveSequence sortedSequence) {
   for (const StoneRemoveSeqEntry& entry : sortedSequence) {
     if (entry.IsValid() && entry.delay > 0) co_await NextFrame();
+    // A stone can go in the frame that is waited for, and then there is nothing left to remove.
     if (entry.IsValid()) entry.stone->ExecRemove(entry.flags);
   }
 }
