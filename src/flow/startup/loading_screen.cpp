@@ -45,9 +45,10 @@ void LoadingScreen::Bind(engine::Fields& fields) { fields("popupManager", popupM
 void LoadingScreen::Awake() { GameManager::EnsureExists(); }
 
 void LoadingScreen::Start() {
-  const auto player = GameManager::Player();
-  player->MaySync = false;
-  ++player->Analytics->AppSessions;
+  if (const auto player = GameManager::Player()) {
+    player->MaySync = false;
+    ++player->Analytics->AppSessions;
+  }
   StartRoutine(Run());
 }
 
@@ -80,12 +81,12 @@ void LoadingScreen::AgeEntered(engine::DateTime birthdate) {
 }
 
 void LoadingScreen::AskForConsents() {
-  if (!popupManager) {
+  const auto player = GameManager::Player();
+  if (!popupManager || !player) {
     Log::e("[LoadingScreen] Failed to display popup GdprConsent");
     enteredGdprConsents = true;
     return;
   }
-  const auto player = GameManager::Player();
   const GdprConsentPopupParam current{player->GdprConsentAdsGiven(), player->GdprConsentOffersGiven(),
                                       player->GdprConsentOutsideAdsGiven()};
   popupManager->PresentGdprConsentPopup(true, current, {this, &LoadingScreen::ConsentsEntered});
@@ -150,6 +151,7 @@ Routine LoadingScreen::LoadScene() {
   co_await engine::Until([this] { return onlineSettingsComplete; });
   game.AllowActivation(true);
   if (canvas) canvas->SetEnabled(true);
+  co_await game;
 }
 
 Routine LoadingScreen::ReturnToLevel() {
@@ -157,8 +159,11 @@ Routine LoadingScreen::ReturnToLevel() {
   co_await engine::Until([this] { return onlineSettingsComplete; });
   co_await engine::Seconds(ReturnToLevelSeconds);
   GameManager::SetSuspended(false);
-  Scenes::Unload(SceneNames::Loading);
-  Scenes::Unload(SceneNames::Preload);
+  const engine::SceneLoad loading = Scenes::Unload(SceneNames::Loading);
+  const engine::SceneLoad preload = Scenes::Unload(SceneNames::Preload);
+  co_await loading;
+  co_await preload;
+  GameManager::SetSuspended(false);
 }
 
 }  // namespace game

@@ -110,6 +110,7 @@ void LoadingScreen::NoSync(bool signedIn) {
   if (GameManager::Player()->WasSignedIn && GameManager::Player()->IsUnderage()) GameManager::Social()->SignOut();
   AllowSync(signedIn);
   syncingComplete = true;
+  wasRestored = false;
 }
 
 void LoadingScreen::RestorePlayer(Shared<Player> cloud) {
@@ -126,14 +127,17 @@ void LoadingScreen::DoNotRestore() {
   const auto local = GameManager::Player();
   GameManager::Model()->ResetPlayer();
   GameManager::Model()->MergePlayerPreloadData(local, enteredAge, enteredGdprConsents);
+  if (GameManager::Social()->IsSignedIn()) {
+    // This screen may be gone before the answer comes.
+    GameManager::Social()->DeleteAllSaveGames({GameManager::Get(), [](bool deleted) {
+                                                 if (!deleted) Log::e("Error: Deleting all SaveGames");
+                                                 AllowSync(true);
+                                               }});
+  } else {
+    AllowSync(false);
+  }
   syncingComplete = true;
-  if (!GameManager::Social()->IsSignedIn()) return AllowSync(false);
-
-  // This screen may be gone before the answer comes.
-  GameManager::Social()->DeleteAllSaveGames({GameManager::Get(), [](bool deleted) {
-                                               if (!deleted) Log::e("Error: Deleting all SaveGames");
-                                               AllowSync(true);
-                                             }});
+  wasRestored = false;
 }
 
 }  // namespace game

@@ -25,7 +25,7 @@ void LoadingScreenPreload::Bind(Fields& fields) {
 
 void LoadingScreenPreload::Start() {
   ShowTip();
-  if (!EventSystem::Current()) Object::Create("EventSystem", this).Add<EventSystem>();
+  if (!EventSystem::Current()) Object::Create("EventSystem").Add<EventSystem>();
   sceneLoadOperation = Scenes::Load(SceneNames::Loading, LoadMode::Additive);
   sceneLoadOperation.AllowActivation(false);
   platform::Tracking::Get().RequestConsent({this, &LoadingScreenPreload::OnTrackingRequestCompleted});
@@ -34,6 +34,9 @@ void LoadingScreenPreload::Start() {
 void LoadingScreenPreload::ShowTip() {
   const Localization& texts = *locale;
   hintLabel->SetText(Format(texts["tip"], texts[Format("tip{0}", Random().Range(0, Tips))]));
+  // Off and on again, so that it lays itself out afresh.
+  SetActive(hintLabel, false);
+  SetActive(hintLabel, true);
 }
 
 void LoadingScreenPreload::OnTrackingRequestCompleted() { sceneLoadOperation.AllowActivation(true); }
