@@ -51,13 +51,13 @@ void DestroyObjects(const LevelState& level) {
 }  // namespace
 
 void GameManager::StartLevel(int id, bool animated) {
-  const auto levelInfo = GetLevel(id);
-  if (!levelInfo) throw std::out_of_range(engine::Format("there is no level {0}", id));
-
   Log::d("Load Level %d", id);
   CombatLog::StartGame(id);
   if (scene.debugLog) scene.debugLog->StartLevel(id);
   Player()->LastLevelPlayedInSession = id;
+
+  const auto levelInfo = GetLevel(id);
+  if (!levelInfo) throw std::out_of_range(engine::Format("there is no level {0}", id));
   instance->StartRoutine(instance->StartLevelRoutine(levelInfo, animated));
 }
 

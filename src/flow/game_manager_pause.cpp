@@ -55,7 +55,13 @@ void GameManager::OnResume() {
   resumeUptime = Native::SystemUptime();
   AppServicesManager::Instance().ListenForMessages();
   if (PlayerManager()) ClearNotifications();
-  Log::BeginBugReports(*this, {this, &AskForBugNote});
+  try {
+    // Without a player the log gets no host until the next resume.
+    if (!Player()) throw std::logic_error("there is no player yet");
+    Log::BeginBugReports(*this, {this, &AskForBugNote});
+  } catch (const std::exception& error) {
+    Log::LogException("Log.Start", error);
+  }
   OpenSession();
   OnAppResumed.Raise();
 }
