@@ -65,6 +65,8 @@ void GameManager::Awake() {
   Log::d("GameManager => Awake");
   Host().KeepAcrossScenes();
   Log::d("Screen Resolution: %@", engine::Format("{0} x {1}", engine::Screen::Width(), engine::Screen::Height()));
+  // This build runs on desktops alone.
+  GameState() = {.hasTouchScreen = false};
   CombatLog::Init();
 
   Scenes::Loaded().Listen(this, &GameManager::SceneLoaded);

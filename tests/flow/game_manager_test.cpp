@@ -51,6 +51,12 @@ TEST(GameManager, KeepsTheFirstOfTwoLevelsWithOneNumberAndEndsTheIslandsBeforeTh
   EXPECT_EQ(GameManager::GetLevel(800)->color, StoneColor::Red);
   EXPECT_EQ(GameManager::GameState().lastLevel, 800);
   EXPECT_EQ(GameManager::GetLastIsland(), 101);
+
+  // A new manager reads the table afresh.
+  GameManager::Get()->Host().DestroyImmediately();
+  GameManager::EnsureExists();
+  EXPECT_EQ(log.Count("Duplicated level"), 2);
+  EXPECT_EQ(GameManager::GetLevel(800)->color, StoneColor::Red);
 }
 
 TEST(GameManager, FindsTheNewScenesServicesAndTurnsInputOnAfterAReload) {
