@@ -79,12 +79,15 @@ void GameManager::Awake() {
 void GameManager::Start() {
   Log::d("GameManager => Start");
   ListenToPlayer();
+  // A new or restored record comes with a player manager and a store of its own; without this, its achievements and
+  // purchases would go unreported for the rest of the run.
   Model()->OnRebuilt.Listen(this, &GameManager::ListenToPlayer);
   InitLocalNotifications();
   OnResume();
 }
 
 void GameManager::OnDestroy() {
+  // A second copy that removes itself must not close the logs of the one that stays.
   if (instance.Get() != this) return;
   Log::d("GameManager => OnDestroy");
   CombatLog::Destroy();
