@@ -108,10 +108,10 @@ void LoadingScreen::UpdateOnlineSettings() {
   Log::d("LoadingScreen => Reachability(%@)", reachable);
   if (!reachable) return OnlineSettingsUpdated(false);
 
-  // The answer may come inside the call, so the time-out must already be there to stop.
   settingsUpdated = GameManager::OnOnlineSettingsUpdated.Add(this, &LoadingScreen::OnlineSettingsUpdated);
-  timeOutRoutine = StartRoutine(SettingsTimeOut());
   GameManager::UpdateOnlineSettings();
+  // An answer from the request cache comes inside the call; a time-out after it would report a failure.
+  if (!onlineSettingsComplete) timeOutRoutine = StartRoutine(SettingsTimeOut());
 }
 
 Routine LoadingScreen::SettingsTimeOut() {
