@@ -82,15 +82,17 @@ TEST_F(ChestPopup, ShowsEachCardUpToTheFirstEmptyPickThenTheSummaryAndClosesOnTh
   EXPECT_FALSE(Popups().IsPopupOpen());
 }
 
-TEST_F(ChestPopup, TheSummaryShowsAnItemsCardAsWellAsAHeros) {
+TEST_F(ChestPopup, EachCardShowsItsOwnKindAndTheSummaryShowsAnItemsCardAsWellAsAHeros) {
   model::ChestOpenResult result;
   const auto sword = GameManager::ItemWithID(1);
   manager().AddItemCard(sword, 2);
   result.picks = {Pick(1, 4), {CardPick::CardType::Item, 2, {nullptr, sword}}};
   result.gold = result.baseGold = 30;
   Open(result);
-  for (const char* amount : {"4x", "2x"}) {
-    Until(amount, 5);
+  for (const bool hero : {true, false}) {
+    Until(hero ? "4x" : "2x", 5);
+    EXPECT_EQ(bool(Find("Card/Hero/Back")), hero);
+    EXPECT_EQ(bool(Find("Card/Item/Back")), !hero);
     Wait(0.5f);
     TapScreen();
   }

@@ -180,15 +180,15 @@ Routine OpenChestPopupContentView::PresentCardFound(CardPick pick) {
   const model::Player& player = *GameManager::Player();
   const model::IUpgradableCard* card = nullptr;
   const bool isHero = pick.type == CardPick::CardType::Hero;
-  SetActive(heroPresenter, isHero);
-  SetActive(itemPresenter, !isHero);
   if (isHero) {
     const auto hero = player.OwnedHeroWithIdentifier(pick.obj.Identifier());
     heroPresenter->PresentHero(hero, true, false);
+    itemPresenter->PresentItem(nullptr);
     card = hero.get();
   } else {
     const auto item = player.OwnedItemWithIdentifier(pick.obj.Identifier());
     itemPresenter->PresentItem(item);
+    heroPresenter->PresentHero(nullptr, true, false);
     card = item.get();
   }
   // The card's ribbon is what holds its name
@@ -216,18 +216,22 @@ Routine OpenChestPopupContentView::PresentCardFound(CardPick pick) {
   tween::PunchScale(amountText, Vec2(0.1f), 0.25f, 1, 1);
   amountText->SetText("");
   if (hasNextLevel) SetActive(nextLevelContainer, true);
-  if (pick.amount <= 0) co_return;
+  // A pick of no cards has no step to count, and shows its amount at once
+  if (pick.amount > 0) co_await CountUp(pick.amount, collected, required, hasNextLevel);
+  amountText->SetText(Format(AmountFormat, pick.amount));
+}
 
-  // The amount counts up in at most fifteen steps, and the last one lands on the true total
-  const int loops = std::min(pick.amount, MaxCountSteps);
-  const int step = pick.amount / loops;
+// The amount counts up in at most fifteen steps, and the last one lands on the true total
+Routine OpenChestPopupContentView::CountUp(int amount, int collected, int required, bool hasNextLevel) {
+  const int loops = std::min(amount, MaxCountSteps);
+  const int step = amount / loops;
   const int start = collected;
   const auto count = std::make_shared<int>(0);
   const auto shown = std::make_shared<int>(collected);
   const Tween countUp = tween::Sequence(this)
                             .AppendCallback([=, this] {
                               ++*count;
-                              *shown = *count < loops ? *shown + step : start + pick.amount;
+                              *shown = *count < loops ? *shown + step : start + amount;
                               if (hasNextLevel) SetProgress(*shown, required, true);
                               amountText->SetText(Format(AmountFormat, *shown - start));
                               Play(Sound::Counter_Tick);
@@ -238,7 +242,6 @@ Routine OpenChestPopupContentView::PresentCardFound(CardPick pick) {
                             .Append(tween::Scale(amountText, Stretched, CountStepSeconds))
                             .SetLoops(loops);
   co_await countUp;
-  amountText->SetText(Format(AmountFormat, pick.amount));
 }
 
 void OpenChestPopupContentView::OnGui() {
@@ -264,8 +267,8 @@ Routine OpenChestPopupContentView::PresentSummary() {
   ++currentPick;
   SetActive(amountText, false);
   SetActive(cardBG, false);
-  SetActive(heroPresenter, false);
-  SetActive(itemPresenter, false);
+  SetActive(heroPresenter->containerSceneObject, false);
+  SetActive(itemPresenter->containerSceneObject, false);
   SetActive(nextLevelContainer, false);
   SetActive(chestCount, false);
   SetActive(chestCountImage, false);

@@ -54,6 +54,7 @@ class OpenChestPopupContentView : public engine::Component {
 
   engine::Routine PresentPickAnimated(model::CardPick pick);
   engine::Routine PresentCardFound(model::CardPick pick);
+  engine::Routine CountUp(int amount, int collected, int required, bool hasNextLevel);
   engine::Routine PresentSummary();
   engine::Routine RevealGoldMultiplier();
 
