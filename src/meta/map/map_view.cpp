@@ -280,10 +280,8 @@ void MapView::ShowLockedIsland(IslandView& island) const {
 }
 
 void MapView::PlaceCrossHair(const LevelView& tower) const {
-  const Object& picture = tower.level->Host();
-  crosshair->Host().SetParent(*picture.Parent(), Keep::Local);
-  crosshair->Host().SetLocalPosition(picture.LocalPosition());
-  crosshair->Host().SetAsFirstSibling();
+  crosshair->Host().SetParent(tower.level->Host(), Keep::Local);
+  crosshair->Host().SetLocalPosition({});
 }
 
 void MapView::SetCrossHairVisibility(bool visible, float time) {

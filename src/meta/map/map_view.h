@@ -111,7 +111,7 @@ class MapView : public engine::Component {
   void ShowTower(LevelView& tower, int id, bool unlocked) const;
   void ShowStars(LevelView& tower, int id) const;
   void ShowLockedIsland(IslandView& island) const;
-  /// Rings the tower's foot from behind it, so that its lock and stars stay in front.
+  /// Hangs the cross-hair on the tower's picture, at its foot.
   void PlaceCrossHair(const LevelView& tower) const;
 
   // Touch
