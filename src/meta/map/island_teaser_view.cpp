@@ -5,6 +5,7 @@
 #include "effects/labels/floating_label_manager.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/layout.h"
 #include "flow/game_manager.h"
 #include "foundation/config/config.h"
 #include "foundation/content/level_info.h"
@@ -53,7 +54,7 @@ void IslandTeaserView::SetTeaserObjects(const Template<Button>& iconTemplate, co
     icon->OnClick.Listen(this, [this, rewardKey] { FloatingMessage(rewardKey); });
     list.push_back(icon);
   }
-  Host().MarkLayoutDirty();
+  RebuildLayout(Host());
 }
 
 void IslandTeaserView::FloatingMessage(const std::string& rewardKey) {
