@@ -445,6 +445,7 @@ void MapMenu::UpdateOpenApp(model::Player& player) {
     player.cooldownForNextOpenAppPopup = {};
     player.openAppTimeGoing = true;
     Save();
+    // As for the last try: the window that opens again takes taps.
     if (!std::exchange(_openAppPackAtribButton, true)) {
       openAppButtonComponent->OnClick.Listen(this, [] { GameManager::PopupManager()->PresetOfferOpenAppPopup(); });
     }

@@ -118,7 +118,9 @@ void MapView::OnEnable() {
 }
 
 void MapView::OnDisable() {
-  // The routine may already have ended with the map; what it held is given back, and the island shown as it is.
+  // Only a routine cut short leaves work behind: what it held is given back, and its island shown as it is. After a
+  // routine that ended, the last level played may lie on an island the player has left behind, all won, whose refresh
+  // would take the cross-hair off the next level to play.
   if (!std::exchange(sequenceRunning, false)) return;
   updateLevelRoutine.Stop();
   ReleaseEventSystem();

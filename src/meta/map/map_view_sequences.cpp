@@ -73,6 +73,7 @@ Routine MapView::TouchLevelRoutine(Ref<Object> obj) {
   if (!MovedSinceTouchDown() && islandObject) {
     const auto slot = NumberAfter(obj->Name(), "Level");
     const auto island = NumberAfter(islandObject->Name(), "Island");
+    // A name that counts past the islands or towers built would reach beyond them.
     if (slot && island && *island >= 1 && *island <= std::ssize(islands) && *slot >= 1 &&
         *slot <= std::ssize(islands[*island - 1]->level)) {
       const int id = *slot + Config::NumLevelPerIsland * (*island - 1);
@@ -131,6 +132,7 @@ Routine MapView::UpdateLevel() {
   const auto levelInfo = GameManager::GetLevel(id);
   const int islandIndex = levelInfo ? levelInfo->GetIsland() - 1 : -1;
   const int slot = (id - 1) % Config::NumLevelPerIsland;
+  // A level the map has no tower for, such as one past the coming-soon island, has nothing to play out.
   if (islandIndex < 0 || islandIndex >= std::ssize(islands) || slot >= std::ssize(islands[islandIndex]->level)) {
     co_return;
   }
