@@ -222,6 +222,10 @@ TEST_F(MapTest, AFirstWinFellsTheTowerOpensTheNextAndGivesTouchBack) {
   EXPECT_EQ(Tower(1).level->GetSprite(), Tower(1).levelSprites.defeated);
   EXPECT_EQ(Stars(1), "-+-");
   EXPECT_EQ(Tower(2).level->GetColor(), engine::Color::White());
+  const engine::Ref<engine::Object> crosshair = driver::Find("Crosshair");
+  ASSERT_TRUE(crosshair);
+  EXPECT_EQ(crosshair->Parent(), &Tower(2).level->Host()) << "the cross-hair moves on to the tower opened";
+  EXPECT_EQ(crosshair->LocalPosition(), engine::Vec2()) << "at the tower's foot";
   EXPECT_TRUE(Map().TouchEnabled());
 }
 
