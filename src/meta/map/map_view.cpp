@@ -262,7 +262,7 @@ void MapView::ShowTower(LevelView& tower, int id, bool unlocked) const {
   tower.level->SetColor(previousWon ? Color::White() : ClosedTint);
   if (!previousWon) tower.check->SetSprite(lockSprite);
   tower.stars->SetActive(previousWon);
-  ShowStars(tower, id);
+  if (unlocked) ShowStars(tower, id);
 
   const bool won = unlocked && Manager().IsLevelCompleted(id);
   tower.level->SetSprite(won ? tower.levelSprites.defeated : tower.levelSprites.normal);
