@@ -4,6 +4,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
+#include "foundation/config/colors.h"
+#include "foundation/core/ui_extensions.h"
 #include "game_support/game_support.h"
 #include "heroes/cards/attribute_presenter.h"
 #include "heroes/cards/hero_presenter.h"
@@ -195,6 +197,9 @@ TEST_F(HeroesPage, AnItemIsEquippedAndSwappedByTaps) {
   TapCard(*page->itemCardGridView->ChildGridObjectForIndex(1));
   Tap("Equip");
   TapCard(TeamCard(StoneColor::Blue));
+  // The swap is the green button, coloured yellow.
+  const engine::Color swapColor = ButtonExtensions::GetNormalColor(*Find("SwapButton")->Get<engine::Button>());
+  EXPECT_EQ(swapColor, style::Colors::Yellow);
   Tap("SwapButton");
   EXPECT_EQ(SlotOf(1)->EquippedItem(), second);
   EXPECT_FALSE(first->IsEquipped());

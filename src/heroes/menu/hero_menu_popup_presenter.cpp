@@ -7,8 +7,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
 #include "flow/game_manager.h"
+#include "foundation/config/colors.h"
 #include "foundation/config/config.h"
 #include "foundation/core/object_pool.h"
+#include "foundation/core/ui_extensions.h"
 #include "foundation/text/local_text.h"
 #include "foundation/text/string_extensions.h"
 #include "heroes/cards/attribute_presenter.h"
@@ -69,7 +71,6 @@ void HeroMenuPopupPresenter::Bind(Fields& fields) {
   fields("equipItemPopoverContentViewPrefab", equipItemPopoverContentViewPrefab);
   fields("swapItemPopupContentViewPrefab", swapItemPopupContentViewPrefab);
   fields("GreenTitlePopupButton", GreenTitlePopupButton);
-  fields("YellowTitlePopupButton", YellowTitlePopupButton);
   fields("GreenAmountPopupButton", GreenAmountPopupButton);
   fields("selectFuseItemPopupContentViewPrefab", selectFuseItemPopupContentViewPrefab);
   fields("confirmFusePopupContentViewPrefab", confirmFusePopupContentViewPrefab);
@@ -365,7 +366,8 @@ Ref<PopupView> HeroMenuPopupPresenter::PresentSwapItemPopup(Shared<model::HeroEq
   content->newItemPresenter->PresentItem(item);
   content->newItemAttributePresenter->PresentAttributeContainer(item.get());
   popup->AddContentView(content);
-  const Ref<TitlePopupButton> swap = ObjectPool::Instantiate(YellowTitlePopupButton);
+  const Ref<TitlePopupButton> swap = ObjectPool::Instantiate(GreenTitlePopupButton);
+  ButtonExtensions::SetNormalColor(*swap->button, Colors::Yellow);
   swap->titleLabel->SetText(LocalizedString("swap"));
   swap->Host().SetName("SwapButton");
   popup->AddButtonView(swap, {this, [popup, heroEquip, item] {

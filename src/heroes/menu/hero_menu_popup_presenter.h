@@ -67,7 +67,6 @@ class HeroMenuPopupPresenter : public engine::Component {
   engine::Template<SwapItemPopupContentView> swapItemPopupContentViewPrefab;
   engine::Template<TitlePopupButton> GreenTitlePopupButton;
   /// The swap's button, in the yellow of a change.
-  engine::Template<TitlePopupButton> YellowTitlePopupButton;
   engine::Template<AmountPopupButton> GreenAmountPopupButton;
   engine::Template<SelectFuseItemPopupContentView> selectFuseItemPopupContentViewPrefab;
   engine::Template<ConfirmFusePopupContentView> confirmFusePopupContentViewPrefab;
