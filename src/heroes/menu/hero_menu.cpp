@@ -301,6 +301,8 @@ void HeroMenu::ReloadItems(const model::Player& record) {
   RefreshNewItemBadge();
 }
 
+// The page listens from the moment it is enabled, which comes before its start: until then its grids have no data
+// source to reload from.
 void HeroMenu::HeroListDidChange(model::Player& record) {
   if (hasStarted) ReloadHeroes(record);
 }

@@ -197,8 +197,6 @@ void HeroMenuPopupPresenter::FinishPresentingUpgradePopup(Popup popupView, Share
     popupView->AddButtonView(button, {this, [this, upgrade = Upgrade{popupView, card, presenter, button}] {
                                         UpgradeButtonClicked(upgrade);
                                       }});
-    // The tutorials point at the first button of the row.
-    button->Host().SetAsFirstSibling();
   }
   Popups().ShowCurrency();
   popupView->SetOnDismiss({this, [] { Popups().HideCurrency(); }});
