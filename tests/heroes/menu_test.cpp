@@ -92,7 +92,7 @@ TEST_F(HeroesPage, AHeroIsUpgradedInItsDetailsByTaps) {
   EXPECT_EQ(popups.Host().GetAllInChildren<PopupView>().size(), 1);
   EXPECT_NE(Find(std::to_string(Hero(Aldric)->RequiredGoldForNextLevel())), nullptr);
   Wait(1);
-  EXPECT_EQ(Find("UpgradeButton")->SiblingIndex(), 0) << "the tutorials point at the first button";
+  EXPECT_EQ(Find("UpgradeButton")->SiblingIndex(), 0) << "the bought level's button has gone";
 }
 
 TEST_F(HeroesPage, TheHeroDetailsMoveTheirButtonsDownAndTheirCloseButtonUpAndLeft) {
