@@ -71,32 +71,29 @@ void ProductPresenter::Bind(Fields& fields) {
 
 Button& ProductPresenter::CellButton() const { return *Host().Get<Button>(); }
 
-bool ProductPresenter::Present(const ProductContainer* product, Look look, const OptionalText& percentText) const {
-  Host().SetActive(product != nullptr);
-  if (!product) return false;
-
-  Show(ProductNameLabelLocal, look != Look::ComparedReward);
-  Show(BonusProductNameBackground, look == Look::ComparedReward);
-  Show(OriginalProductNameBackground, look == Look::ComparedReward);
-  Show(CostLayout, look != Look::ReducedPrice);
-  Show(BonusCostBackground, look == Look::ReducedPrice);
-  Show(OriginalCostBackground, look == Look::ReducedPrice);
-  Show(TimerBackground, look != Look::Normal);
-  Show(SpecialOfferTextBackground, look != Look::Normal);
-
-  ProductNameLabelLocal->SetKey(product->ProductName());
-  PresentStringInTextComponent(ProductNameLabel, Headline(product->ProductName()));
-  PresentStringInTextComponent(SpecialOfferTextLabel, percentText);
-  PresentStringInTextComponent(DescriptionTextLabel, product->DetailText());
-  PresentStringInTextComponent(CostLabel, product->CostText());
-  PresentSpriteInImageComponent(CostIcon, product->CostImage());
-  PresentSpriteInImageComponent(ProductIcon, product->ProductImage());
-  if (look != Look::Normal) ApplyScaling();
-  return true;
+void ProductPresenter::PresentDetails(const ProductContainer& product) const {
+  PresentStringInTextComponent(DescriptionTextLabel, product.DetailText());
+  PresentStringInTextComponent(CostLabel, product.CostText());
+  PresentSpriteInImageComponent(CostIcon, product.CostImage());
+  PresentSpriteInImageComponent(ProductIcon, product.ProductImage());
 }
 
 void ProductPresenter::PresentProductContainer(const ProductContainer* product, ProductCurrencyType currency) {
-  if (!Present(product, Look::Normal, std::nullopt)) return;
+  Host().SetActive(product != nullptr);
+  if (!product) return;
+  for (const AnyObject part :
+       std::initializer_list<AnyObject>{BonusProductNameBackground, OriginalProductNameBackground, BonusCostBackground,
+                                        OriginalCostBackground, TimerBackground, SpecialOfferTextBackground}) {
+    Show(part, false);
+  }
+  Show(CostLayout, true);
+  Show(ProductNameLabelLocal, true);
+
+  PresentStringInTextComponent(ProductNameLabel, Headline(product->ProductName()));
+  ProductNameLabelLocal->SetKey(product->ProductName());
+  PresentDetails(*product);
+  Show(ProductIcon, true);
+
   if (freePack) freePack->Present(currency, product->NumberOfRvUses);
   if (currency != ProductCurrencyType::none) PresentCurrencyPack(*product, currency);
   if (!product->LargeCell) ApplyScaling();
@@ -117,17 +114,48 @@ void ProductPresenter::PresentCurrencyPack(const ProductContainer& product, Prod
 void ProductPresenter::PresentProductContainerWithImprovedReward(const ProductContainer* product,
                                                                  const OptionalText& percentText,
                                                                  bool showOriginalReward) {
-  if (!Present(product, showOriginalReward ? Look::ComparedReward : Look::ImprovedReward, percentText)) return;
-  if (!showOriginalReward) return;
-  PresentStringInTextComponent(BonusProductNameLabel, Headline(product->ProductName()));
-  PresentStringInTextComponent(OriginalProductNameLabel, Headline(product->OriginalRewardText()));
+  Host().SetActive(product != nullptr);
+  if (!product) return;
+  Show(TimerBackground, true);
+  Show(CostLayout, true);
+  Show(BonusCostBackground, false);
+  Show(OriginalCostBackground, false);
+
+  Show(BonusProductNameBackground, showOriginalReward);
+  Show(OriginalProductNameBackground, showOriginalReward);
+  Show(ProductNameLabelLocal, !showOriginalReward);
+  if (showOriginalReward) {
+    PresentStringInTextComponent(BonusProductNameLabel, Headline(product->ProductName()));
+    PresentStringInTextComponent(OriginalProductNameLabel, Headline(product->OriginalRewardText()));
+  } else {
+    ProductNameLabelLocal->SetKey(product->ProductName());
+  }
+
+  Show(SpecialOfferTextBackground, true);
+  PresentStringInTextComponent(SpecialOfferTextLabel, percentText);
+  PresentDetails(*product);
+  ApplyScaling();
 }
 
 void ProductPresenter::PresentProductContainerWithReducedPrice(const ProductContainer* product,
                                                                const OptionalText& percentText) {
-  if (!Present(product, Look::ReducedPrice, percentText)) return;
+  Host().SetActive(product != nullptr);
+  if (!product) return;
+  Show(BonusProductNameBackground, false);
+  Show(OriginalProductNameBackground, false);
+  Show(CostLayout, false);
+  for (const AnyObject part : std::initializer_list<AnyObject>{BonusCostBackground, OriginalCostBackground,
+                                                               TimerBackground, ProductNameLabelLocal}) {
+    Show(part, true);
+  }
+  ProductNameLabelLocal->SetKey(product->ProductName());
+  Show(SpecialOfferTextBackground, true);
+  PresentStringInTextComponent(SpecialOfferTextLabel, percentText);
+
   PresentStringInTextComponent(BonusCostLabel, Headline(product->CostText()));
   PresentStringInTextComponent(OriginalCostLabel, Headline(product->OriginalCostText()));
+  PresentDetails(*product);
+  ApplyScaling();
 }
 
 void ProductPresenter::ApplyScaling() const {

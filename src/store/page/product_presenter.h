@@ -45,10 +45,8 @@ class ProductPresenter : public engine::Component {
   engine::Button& CellButton() const;
 
  private:
-  enum class Look { Normal, ImprovedReward, ComparedReward, ReducedPrice };
-
-  /// Fills what the looks share, and says whether there is a product.
-  bool Present(const ProductContainer* product, Look look, const OptionalText& percentText) const;
+  /// What the three looks fill alike: the description, the price and the icons.
+  void PresentDetails(const ProductContainer& product) const;
   void ApplyScaling() const;
   /// The normal look of a gold or diamond pack: its icon, and the price or the free pack's bar.
   void PresentCurrencyPack(const ProductContainer& product, ProductCurrencyType currency) const;
