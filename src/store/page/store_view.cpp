@@ -92,6 +92,7 @@ void StoreView::Awake() {
 
 void StoreView::OnEnable() {
   const auto manager = GameManager::PlayerManager();
+  // Until the first frame the grids have neither a data source nor a catalogue to draw from.
   ListenWhileEnabled(manager->OnGoldAmountChanged, [this] {
     if (store) GoldGridView->ReloadData();
   });
@@ -101,11 +102,11 @@ void StoreView::OnEnable() {
     ChestsGridView->ReloadData();
   });
   ListenWhileEnabled(manager->OnHeroCollectedCardsChanged, [this] { cardPacksView->ReloadData(); });
+  ListenWhileEnabled(Localization::LanguageChanged(), &StoreView::ForceReloadData);
   ListenWhileEnabled(manager->OnCardPacksReset, [this] {
     cardPacksView->ReloadData();
     ReloadFreePouch();
   });
-  ListenWhileEnabled(Localization::LanguageChanged(), &StoreView::ForceReloadData);
 
   if (productProvider) {
     RenewChests();
@@ -191,8 +192,12 @@ void StoreView::UpdateOfferServiceOffers() {
 int StoreView::ChestIsland() { return GameManager::PlayerManager()->LastUnlockedIsland() - 1; }
 
 void StoreView::RenewChests() const {
+  // Renewed one by one: a chest that holds a deal keeps it, for renewing it would drop the deal's price and bonus while
+  // the slot still counts the deal down.
   for (const ProductDefinition& row : GameProductProvider::ChestPDefinition) {
-    if (!GetDeal(Chest, row.id)) productProvider->ResetChestProduct(row.id, ChestIsland());
+    if (!GetDeal(Chest, row.id)) {
+      productProvider->ResetChestProduct(row.id, ChestIsland(), {this, [this] { ChestsGridView->ReloadData(); }});
+    }
   }
 }
 

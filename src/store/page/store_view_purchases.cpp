@@ -2,8 +2,8 @@
 #include "engine/ui/image.h"
 #include "flow/game_manager.h"
 #include "flow/sound_names.h"
-#include "foundation/content/content_manager.h"
 #include "foundation/text/string_extensions.h"
+#include "model/model.h"
 #include "model/player.h"
 #include "model/player_manager.h"
 #include "services/analytics/analytics_events.h"
@@ -89,7 +89,8 @@ void StoreView::SelectChest(int index) {
   const auto chest = productProvider->ChestProducts.at(index);
   const auto buy = [this, index, chest] {
     HideCurrency();
-    FinishPurchase(store->BuyChestProduct(index, *chest, false), SoundNames::UI_ChestPurchased);
+    FinishPurchase(store->CanBuyChestProduct(*chest) && store->BuyChestProduct(index, *chest, false),
+                   SoundNames::UI_ChestPurchased);
   };
   const Popup popup = GameManager::PopupManager()->PresentChestDefinitionPopup(*chest, {this, buy});
   popup->SetOnDismiss({this, &StoreView::onPopupDismissed});
@@ -101,7 +102,9 @@ void StoreView::SelectBoosterPack(int index) {
   const auto pack = productProvider->StoreBoosterProducts.at(index);
   const auto answered = [this, index, pack](bool validated) {
     HideCurrency();
-    if (validated) FinishPurchase(store->BuyBoosterProduct(pack, index), SoundNames::UI_ChestPurchased);
+    if (!validated) return;
+    FinishPurchase(store->CanBuyBoosterProduct(pack) && store->BuyBoosterProduct(pack, index),
+                   SoundNames::UI_ChestPurchased);
   };
   const Popup popup = GameManager::PopupManager()->PresentBoosterPackPurchasePopup(
       *pack, pack->DiamondCost, store->CanBuyBoosterProduct(pack), {this, answered});
@@ -139,6 +142,7 @@ StoreView::Popup StoreView::PresentConfirmationPopupForProduct(const ProductCont
                                   HideCurrency();
                                 }});
   popup->DismissTappingOutside = true;
+  popups.ShowCurrency();
   popup->SetOnDismiss({popups, [onDismiss] {
                          HideCurrency();
                          onDismiss();
@@ -152,8 +156,6 @@ StoreView::Popup StoreView::PresentConfirmationPopupForProduct(const ProductCont
   SetActive(button->reducedAmountIconImage, !buyWithMoney);
   UpdateConfirmationPopupForProduct(*popup, product);
   button->SetCanBeBought(canBeBought);
-
-  popups.ShowCurrency();
   popup->PresentFrom(popups);
   return popup;
 }
@@ -191,9 +193,10 @@ void StoreView::PresentToFewGoldPopup(int goldMissing, Action onConfirmation, Ac
     GoToDiamondStore();
     onNoDiamonds();
   };
+  const bool affordable = GameManager::Player()->Diamonds >= diamonds;
   const auto buy = [=, this] {
     PlayInterfaceSound(SoundNames::UI_ButtonDown);
-    if (GameManager::Player()->Diamonds < diamonds) return PresentToFewDiamondsPopup({this, leaveForDiamonds});
+    if (!affordable) return PresentToFewDiamondsPopup({this, leaveForDiamonds});
     const auto manager = GameManager::PlayerManager();
     manager->SubtractDiamonds(diamonds);
     AnalyticsEvents::SubtractDiamonds(diamonds, "Store");
@@ -208,8 +211,8 @@ void StoreView::PresentToFewGoldPopup(int goldMissing, Action onConfirmation, Ac
   button->Host().SetName("BuyNowButton");
   button->titleLabel->SetText(LocalizedString("buy_now"));
   button->amountLabel->SetText(std::to_string(diamonds));
-  button->amountIconImage->SetSprite(ContentManager::GetSprite("menu-top-gem-icon"));
-  button->SetCanBeBought(GameManager::Player()->Diamonds >= diamonds);
+  button->amountIconImage->SetSprite(GameManager::Model()->SpriteForName("menu-top-gem-icon"));
+  button->SetCanBeBought(affordable);
   popup->PresentFrom(popups);
 }
 
