@@ -63,29 +63,49 @@ void CardPackPresenter::Bind(Fields& fields) {
 
 void CardPackPresenter::Present(model::Shared<CardPack> cardPack) {
   pack = std::move(cardPack);
-  hero = GameManager::Player()->OwnedHeroWithIdentifier(pack->CardID);
-  const bool gift = pack->HoldsCurrency();
-  Host().SetActive(gift || hero);
-  if (!Host().IsActive()) return;
+  if (pack->CardID >= 1) {
+    hero = GameManager::Player()->OwnedHeroWithIdentifier(pack->CardID);
+    if (!hero) return Host().SetActive(false);
+    heroIcon->SetSprite(hero->GetAvatar());
+    if (hero->HasNextLevel()) {
+      UpdateProgressBar();
+    } else {
+      Host().SetActive(false);
+    }
+    SetVisible(*heroContainer, true);
+    SetVisible(*currencyContainer, false);
+    SetActive(progressBar, true);
+  } else if (pack->HoldsCurrency()) {
+    // A gift has no hero; one kept from an earlier pack would have the hero's changes redraw this cell.
+    hero = nullptr;
+    SetVisible(*heroContainer, false);
+    SetVisible(*currencyContainer, true);
+    SetActive(progressBar, false);
+  } else {
+    hero = nullptr;
+    return Host().SetActive(false);
+  }
 
-  SetVisible(*heroContainer, !gift);
-  SetVisible(*currencyContainer, gift);
-  SetActive(progressBar, !gift);
-  UpdateProgressBar();
-  UpdateCardPack();
-  ShowColors();
+  const bool soldOut = GameManager::Store()->DidBuyCardPack(*pack);
+  SetVisible(*alreadyPurchased, soldOut);
+  SetVisible(*purchase, !soldOut);
 
-  SetActive(costIcon, !gift);
-  costIcon->SetSprite(pack->CostImage());
-  purchasedLabel->SetText(LocalizedString(gift ? "claimed_l" : "purchased"));
+  const bool priced = pack->Cost != 0;
+  for (const auto& image : {backgroundImage, barImage}) image->SetColor(priced ? Color::White() : NewCardColor);
+  SetActive(costIcon, priced);
+  if (priced) costIcon->SetSprite(pack->CostImage());
+  costLabel->SetText(priced ? pack->CostText() : LocalizedString("free"));
+  purchasedLabel->SetText(LocalizedString(priced ? "purchased" : "claimed_l"));
+
   nameLabel->SetText(LocalizedString(pack->ProductName()));
   cardAmountLabel->SetText(Format(pack->IsPricedInGold() ? "x1-{0}" : Utils::X_AMOUNT_FORMAT, pack->Amount));
+  ShowColors();
 }
 
 void CardPackPresenter::ShowColors() const {
-  for (const auto& image : {backgroundImage, barImage}) image->SetColor(hero ? Color::White() : NewCardColor);
-  // Only a hero's pack takes colours; a gift, or a hero of another colour, keeps those the cell has.
-  const auto found = hero ? heroColors.find(hero->Definition()->color) : heroColors.end();
+  // Only a hero's pack takes colours; a hero of another colour keeps those the cell has.
+  if (!hero) return;
+  const auto found = heroColors.find(hero->Definition()->color);
   if (found == heroColors.end()) return;
   backgroundImage->SetSprite(found->second.background);
   barImage->SetSprite(found->second.bar);
@@ -106,7 +126,7 @@ void CardPackPresenter::UpdateCardPack() const {
   const bool soldOut = GameManager::Store()->DidBuyCardPack(*pack);
   SetVisible(*alreadyPurchased, soldOut);
   SetVisible(*purchase, !soldOut);
-  costLabel->SetText(pack->HoldsCurrency() ? LocalizedString("free") : pack->CostText());
+  costLabel->SetText(pack->CostText());
 }
 
 void CardPackPresenter::PlayPurchaseAnimation() const {

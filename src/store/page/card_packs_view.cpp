@@ -73,6 +73,7 @@ void CardPacksView::ReloadData() const {
   const auto& packs = GameManager::Store()->Provider()->CardPacks;
   for (std::size_t i = 0; i < cells.size(); ++i) {
     if (i < packs.size()) {
+      SetActive(cells[i], true);
       cells[i]->Present(packs[i]);
     } else {
       SetActive(cells[i], false);

@@ -40,7 +40,7 @@ void StoreView::ReloadCardPacks() {
 void StoreView::OnCardPackSelected(CardPackPresenter& presenter) {
   const auto pack = presenter.Pack();
   if (store->DidBuyCardPack(*pack)) {
-    ShowMessage(LocalizedString(pack->HoldsCurrency() ? "already_claimed" : "already_purchased"));
+    ShowMessage(LocalizedString(pack->Cost != 0 ? "already_purchased" : "already_claimed"));
   } else if (pack->HoldsCurrency()) {
     if (!store->BuyCardPack(*pack)) return;
     presenter.PlayPurchaseAnimation();
@@ -90,11 +90,13 @@ void StoreView::BuyWholePack(CardPackPresenter& presenter, const CardPack& pack)
 
 void StoreView::BuySingleCard(CardPackPresenter& presenter, const CardPack& pack) {
   const int price = store->GetCardCost(pack);
-  const bool bought = store->BuyCard(pack);
+  if (store->BuyCard(pack)) {
+    PlayInterfaceSound(SoundNames::UI_GemsPurchased);
+    StoreReports::DailyCardsBought(pack, 1, price);
+  } else {
+    PresentCardPackRefused();
+  }
   presenter.UpdateCardPack();
-  if (!bought) return PresentCardPackRefused();
-  PlayInterfaceSound(SoundNames::UI_GemsPurchased);
-  StoreReports::DailyCardsBought(pack, 1, price);
 }
 
 void StoreView::PresentCardPackRefused() {

@@ -5,6 +5,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "flow/game_manager.h"
+#include "foundation/content/content_manager.h"
 #include "foundation/text/string_extensions.h"
 #include "heroes/cards/hero_presenter.h"
 #include "model/player.h"
@@ -29,35 +30,43 @@ void CardStorePopupContentView::Present(PopupView& popupView, model::Shared<Card
                                         Action purchasePackage) {
   popup = popupView;
   pack = std::move(cardPack);
-  AddChoice(single, "BuyCardButton", 1, std::move(purchaseSingle));
-  AddChoice(whole, "BuyPackButton", pack->Amount, std::move(purchasePackage));
+  AddChoice(single, "BuyCardButton", 1, GameManager::Store()->GetCardCost(*pack), std::move(purchaseSingle));
+  AddChoice(whole, "BuyPackButton", pack->Amount, pack->Cost, std::move(purchasePackage));
   Refresh();
 }
 
-void CardStorePopupContentView::AddChoice(Choice& choice, const char* name, int cards, Action purchase) {
+void CardStorePopupContentView::AddChoice(Choice& choice, const char* name, int cards, int price, Action purchase) {
   choice.purchase = std::move(purchase);
   choice.button = popup->AddButton(GameManager::PopupManager()->amountPopupButtonTemplate,
                                    {this, [this, &choice] { Choose(choice); }});
   choice.button->Host().SetName(name);
   choice.button->titleLabel->SetText(LocalizedFormat("buy_x", cards));
-  choice.button->amountIconImage->SetSprite(pack->CostImage());
+  choice.button->amountIconImage->SetSprite(ContentManager::GetSprite("menu-top-coin-icon"));
+  ShowPrice(choice, price);
+}
+
+void CardStorePopupContentView::ShowPrice(Choice& choice, int price) {
+  choice.price = price;
+  choice.affordable = GameManager::Player()->Gold >= price;
+  choice.button->amountLabel->SetText(std::to_string(price));
+  choice.button->SetCanBeBought(choice.affordable);
 }
 
 void CardStorePopupContentView::Refresh() {
   const auto store = GameManager::Store();
   const int bought = store->CardsBought(*pack);
-  stockLabel->SetText(LocalizedFormat("cards_left", pack->Amount - bought));
-  if (store->DidBuyCardPack(*pack)) return popup->Dismiss();
-
-  const auto player = GameManager::Player();
-  whole.button->SetLooksEnabled(bought == 0);
-  single.price = store->GetCardCost(*pack);
-  whole.price = pack->Cost;
-  for (const Choice* choice : {&single, &whole}) {
-    choice->button->amountLabel->SetText(std::to_string(choice->price));
-    choice->button->SetCanBeBought(player->Gold >= choice->price);
+  if (bought > 0) whole.button->SetLooksEnabled(false);
+  if (bought >= pack->Amount) {
+    single.button->SetLooksEnabled(false);
+    stockLabel->SetText(LocalizedFormat("cards_left", 0));
+    return popup->Dismiss();
   }
-  heroPresenter->PresentHero(player->OwnedHeroWithIdentifier(pack->CardID), true, false);
+
+  stockLabel->SetText(LocalizedFormat("cards_left", pack->Amount - bought));
+  ShowPrice(single, store->GetCardCost(*pack));
+  // The whole pack keeps the affordability it had when the popup opened.
+  whole.button->SetCanBeBought(whole.affordable);
+  heroPresenter->PresentHero(GameManager::Player()->OwnedHeroWithIdentifier(pack->CardID), true, false);
 }
 
 void CardStorePopupContentView::Choose(const Choice& choice) {
@@ -66,12 +75,12 @@ void CardStorePopupContentView::Choose(const Choice& choice) {
     choice.purchase();
     Refresh();
   };
-  const int goldMissing = choice.price - GameManager::Player()->Gold;
-  if (goldMissing <= 0) return buy();
+  if (choice.affordable) return buy();
 
   const auto button = choice.button->button;
   button->SetInteractable(false);
-  StoreView::Find()->PresentToFewGoldPopup(goldMissing, {this, buy}, {this, [this] { popup->Dismiss(); }},
+  StoreView::Find()->PresentToFewGoldPopup(choice.price - GameManager::Player()->Gold, {this, buy},
+                                           {this, [this] { popup->Dismiss(); }},
                                            {this, [button] { button->SetInteractable(true); }});
 }
 

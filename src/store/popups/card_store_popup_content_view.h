@@ -28,9 +28,12 @@ class CardStorePopupContentView : public engine::Component {
     engine::Ref<AmountPopupButton> button;
     Action purchase;
     int price = 0;
+    bool affordable = false;
   };
 
-  void AddChoice(Choice& choice, const char* name, int cards, Action purchase);
+  void AddChoice(Choice& choice, const char* name, int cards, int price, Action purchase);
+  /// Also tells whether the player has the gold for it.
+  static void ShowPrice(Choice& choice, int price);
   void Choose(const Choice& choice);
   void Refresh();
 
