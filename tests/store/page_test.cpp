@@ -203,6 +203,8 @@ TEST_F(StorePage, ChestsFollowTheIslandUnlessTheyHoldADeal) {
   page.Host().SetActive(true);
   EXPECT_EQ(products.ChestProducts[0]->Definition->identifier, 6001);
   EXPECT_TRUE(products.ChestProducts[1]->IsPriceReduced());
+  EXPECT_EQ(page.GetIndexOfProduct(*products.ChestProducts[2]), 2);
+  EXPECT_EQ(page.GetIndexOfProduct(ChestProduct(*products.ChestProducts[2])), -1) << "a copy is not the store's chest";
 }
 
 TEST_F(StorePage, TheCardShopSellsCardByCardAndMakesUpMissingGold) {

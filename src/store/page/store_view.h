@@ -67,6 +67,8 @@ class StoreView : public engine::Component, public GridViewDataSource, public mo
   void onPopupDismissed() { refreshOpenPopup = {}; }
   /// Opens a store chest for free.
   void DirectBuyChest(int index) const;
+  /// The chest's place among the store's chests, or -1.
+  int GetIndexOfProduct(const ChestProduct& chestProduct) const;
 
   // Deals (store_view_deals.cpp); an index that names no product or no slot leaves those alone
   /// Null before the first frame.

@@ -132,6 +132,15 @@ void StoreView::DirectBuyChest(int index) const {
   store->BuyChestProduct(index, *productProvider->ChestProducts.at(index), true);
 }
 
+int StoreView::GetIndexOfProduct(const ChestProduct& chestProduct) const {
+  const auto& chests = productProvider->ChestProducts;
+  const auto listed = std::min(std::ssize(chests), std::ssize(GameProductProvider::ChestPDefinition));
+  for (std::ptrdiff_t index = 0; index < listed; ++index) {
+    if (chests[index].get() == &chestProduct) return static_cast<int>(index);
+  }
+  return -1;
+}
+
 StoreView::Popup StoreView::PresentConfirmationPopupForProduct(const ProductContainer& product, bool canBeBought,
                                                                Callback<PopupView&> onConfirmation, Action onDismiss,
                                                                bool buyWithMoney) {
