@@ -111,6 +111,13 @@ TEST_F(StorePopups, ChestsAndBoostersAreBoughtThroughTheirPopups) {
   Tap("CanvasPopup/" + std::to_string(chestPrice));
   EXPECT_EQ(player.Diamonds, 1000 - 80 - chestPrice);
   EXPECT_GT(player.Gold, 1000);
+
+  popups.DismissAllPopups();
+  TapIn("StoreChests", "StoreChest1");
+  EXPECT_TRUE(popups.currencyContainer->IsActive());
+  popups.DismissAllPopups();
+  Step();
+  EXPECT_FALSE(popups.currencyContainer->IsActive()) << "a chest's popup closed without a purchase";
 }
 
 TEST_F(StorePopups, ABoosterPackShowsItsDealAndEveryWayOutAnswersAndHidesTheCounter) {

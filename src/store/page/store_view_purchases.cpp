@@ -93,7 +93,11 @@ void StoreView::SelectChest(int index) {
                    SoundNames::UI_ChestPurchased);
   };
   const Popup popup = GameManager::PopupManager()->PresentChestDefinitionPopup(*chest, {this, buy});
-  popup->SetOnDismiss({this, &StoreView::onPopupDismissed});
+  // In place of the popup's own dismissal, which hid the currency: closed by a tap outside, it would leave it shown.
+  popup->SetOnDismiss({this, [this] {
+                         HideCurrency();
+                         onPopupDismissed();
+                       }});
   refreshOpenPopup = {popup,
                       [popup, chest] { GameManager::PopupManager()->UpdateChestDefinitionPopup(popup, *chest); }};
 }
