@@ -1,10 +1,12 @@
 #include "engine/core/time.h"
 #include "engine/text/label.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_mask.h"
 #include "model/model.h"
 #include "platform/services/local/local_gameplay_metrics.h"
 #include "services/ads/ads_manager.h"
 #include "store/page/card_packs_view.h"
+#include "store/page/product_presenter.h"
 #include "store_test.h"
 
 namespace game {
@@ -113,6 +115,12 @@ TEST_F(StorePage, PackCellsShowTheirOwnIconsAndARestingFreePackItsRestingOne) {
   PassHours(6);
   EXPECT_EQ(icon("GoldPack0"), "store-coins-0");
   EXPECT_EQ(icon("DiamondPack0"), "store-gems-0");
+}
+
+TEST_F(StorePage, ACellsMaskedLayerCanBeSwitchedOff) {
+  engine::Object& cell = *page.Host().Find("Shelves/GoldPacks/GoldPack1");
+  cell.Get<ProductPresenter>()->EnableMasking(false);
+  EXPECT_FALSE(cell.Find("Back/Layer1")->Get<engine::RectMask>()->Enabled());
 }
 
 TEST_F(StorePage, TheExtraHeartComesAndGoesOnlyWithTheSecondOfUnscaledTime) {

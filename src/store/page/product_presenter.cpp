@@ -184,7 +184,10 @@ void ProductPresenter::ShowDealTime(const OptionalText& time) const {
 }
 
 void ProductPresenter::EnableMasking(bool enabled) const {
-  Host().Find("Layer1")->Get<RectMask>()->SetEnabled(enabled);
+  // The masked layer lies inside the cell's background, so that the background is drawn beneath it.
+  for (const auto& mask : Host().GetAllInChildren<RectMask>(Search::All)) {
+    if (mask->Host().Name() == "Layer1") mask->SetEnabled(enabled);
+  }
 }
 
 }  // namespace game
