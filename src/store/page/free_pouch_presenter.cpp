@@ -41,7 +41,8 @@ void FreePouchPresenter::SetState(Status value) {
   lockedContainer->SetAlpha(ready ? 0 : 1);
   openLabel->SetActive(ready);
 
-  openAnimation.Kill();
+  openAnimation.Kill(true);
+  // An endless pulse has no end to complete to; its end is the scale it started from.
   Host().SetLocalScale(1);
   if (!ready) return;
   openAnimation = tween::Sequence(this)
