@@ -236,8 +236,8 @@ class PopupManager : public engine::Component {
   void OnChildrenChanged() override;
 
   void BindTemplates(engine::Fields& fields);
-  /// A full-screen card popup, still to be filled.
-  Popup CardDiscoveredPopup();
+  /// Puts a filled content over the full-screen frame's backdrop and presents it at once.
+  Popup PresentFullScreen(const Popup& popup, engine::AnyObject content);
   /// Closes the popup as a tap does, then lets the caller go on at once.
   static Action CloseCardDiscovered(const Popup& popup, Action dismiss);
   /// What the tap that ends a full-screen reward does.

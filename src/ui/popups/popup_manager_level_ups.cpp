@@ -21,29 +21,30 @@ Ref<PopupView> PopupManager::PresentHeroLevelUpPopup(model::Shared<model::Hero> 
                        CloseByTap(popup)();
                        if (GrowsSpecialStone(hero->Level)) PresentSpecialUnlockedPopup(hero);
                      }};
-  popup->AddContentOverBackdrop(levelUpPopupTemplate)->PresentHero(hero, experience, close);
-  popup->PresentFrom(*this, false);
-  return popup;
+  const auto content = levelUpPopupTemplate.Instantiate();
+  content->PresentHero(hero, experience, close);
+  return PresentFullScreen(popup, content);
 }
 
 Ref<PopupView> PopupManager::PresentItemLevelUpPopup(model::Shared<model::Item> item, int experience) {
   const Popup popup = fullScreenPopupView.Instantiate();
-  popup->AddContentOverBackdrop(levelUpPopupTemplate)->PresentItem(std::move(item), experience, CloseByTap(popup));
-  popup->PresentFrom(*this, false);
-  return popup;
+  const auto content = levelUpPopupTemplate.Instantiate();
+  content->PresentItem(std::move(item), experience, CloseByTap(popup));
+  return PresentFullScreen(popup, content);
 }
 
 Ref<PopupView> PopupManager::PresentLevelUpTeamPopup(model::Shared<model::Team> team, int energy, int gems) {
   const Popup popup = fullScreenPopupView.Instantiate();
-  popup->AddContentOverBackdrop(levelUpTeamPopupTemplate)
-      ->PresentLevelUp(std::move(team), energy, gems, CloseByTap(popup));
-  popup->PresentFrom(*this, false);
-  return popup;
+  const auto content = levelUpTeamPopupTemplate.Instantiate();
+  content->PresentLevelUp(std::move(team), energy, gems, CloseByTap(popup));
+  return PresentFullScreen(popup, content);
 }
 
 Ref<PopupView> PopupManager::PresentTeamPopup(model::Shared<model::Team> team) {
   const Popup popup = fullScreenPopupView.Instantiate();
-  popup->AddContentOverBackdrop(levelUpTeamPopupTemplate)->Present(std::move(team), CloseByTap(popup));
+  const auto content = levelUpTeamPopupTemplate.Instantiate();
+  content->Present(std::move(team), CloseByTap(popup));
+  popup->AddContentViewOverBackdrop(content);
   popup->PresentFrom(*this);
   return popup;
 }

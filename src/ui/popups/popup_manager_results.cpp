@@ -23,8 +23,9 @@ using StringExtensions::LocalizedString;
 Ref<PopupView> PopupManager::PresentWinPopup(model::Shared<model::Level> level, Chest chest, int keys, int baseGold,
                                              float goldMultiplier, int gold, Answer mapAction) {
   const Popup popup = fullScreenPopupView.Instantiate();
-  const auto content = popup->AddContentOverBackdrop(winPopupTemplate);
+  const auto content = winPopupTemplate.Instantiate();
   content->PresentWin(level, chest, keys, baseGold, goldMultiplier, gold, true, {});
+  popup->AddContentViewOverBackdrop(content);
 
   const char* key = GameManager::PlayerManager()->IsInTutorial() ? "next" : "continue";
   const auto button = AddTitleButton(popup, key, {this, [this, popup, mapAction] {
@@ -45,8 +46,9 @@ Ref<PopupView> PopupManager::PresentWinPopup(model::Shared<model::Level> level, 
 Ref<PopupView> PopupManager::PresentLossPopup(model::Shared<model::Level> level, Chest chest, int gold,
                                               Action mapAction, Action retryAction) {
   const Popup popup = fullScreenLostPopupView.Instantiate();
-  const auto content = popup->AddContentOverBackdrop(losePopupTemplate);
+  const auto content = losePopupTemplate.Instantiate();
   content->PresentLoss(*level, chest.get(), gold);
+  popup->AddContentViewOverBackdrop(content);
   const auto levelInfo = GameManager::GetLevel(level->ID);
 
   const auto leave = AddTitleButton(popup, "leave", {this, [this, popup, mapAction] {
@@ -87,15 +89,15 @@ Ref<PopupView> PopupManager::PresentLossPopup(model::Shared<model::Level> level,
 Ref<PopupView> PopupManager::PresentUnlockChestChancePopup(Chest chest, int diamonds, bool canBeBought,
                                                            Answer onPurchased) {
   const Popup popup = autosizedPaperPopupTemplate.Instantiate();
-  const auto content = popup->AddContent(unlockChestChancePopupContentView);
+  const auto content = unlockChestChancePopupContentView.Instantiate();
   content->Present(*chest);
+  popup->AddContentView(content);
   ShowCurrency();
 
   const auto button = popup->AddButton(smallTitlePopupButtonTemplate, AcceptPurchase(popup, content));
   button->Host().SetName("OpenNowButton");
   button->smallTitleLabel->SetText(LocalizedString("open_now"));
   button->titleLabel->SetText(ToText(diamonds));
-  button->isDiamond = true;
   button->SetCanBeBought(canBeBought);
   SetActive(button->currencyIcon, true);
 

@@ -42,8 +42,9 @@ std::string RunningBattle() {
 Ref<PopupView> PopupManager::PresentReviveHeroesPopup(int diamonds, bool canBeBought, Answer onRevive,
                                                       Answer /*onReviveForFree*/, Answer onRewardedFlag) {
   const Popup popup = autosizedPaperPopupTemplate.Instantiate();
-  const auto content = popup->AddContent(reviveHeroesPopupContentView);
+  const auto content = reviveHeroesPopupContentView.Instantiate();
   content->Present();
+  popup->AddContentView(content);
   ShowCurrency();
 
   const auto revive = AddReviveButton(popup, content);
@@ -70,8 +71,9 @@ Ref<PopupView> PopupManager::PresentReviveHeroesPopup(int diamonds, bool canBeBo
 Ref<PopupView> PopupManager::PresentLossWinStreakPopup(int diamonds, bool canBeBought, Answer onRevive,
                                                        Answer onRewardedFlag, bool forceNotNested) {
   const Popup popup = autosizedPaperPopupTemplate.Instantiate();
-  const auto content = popup->AddContent(lossWinStreakPopupContentView);
+  const auto content = lossWinStreakPopupContentView.Instantiate();
   content->Present();
+  popup->AddContentView(content);
   ShowCurrency();
 
   const auto revive = AddReviveButton(popup, content);
@@ -165,19 +167,21 @@ void PopupManager::AddVideoReviveButton(const Popup& popup, const Ref<PurchasePo
 
 Ref<PopupView> PopupManager::PresentBoosterConfirmUsePopup(const BoosterDefinition& booster, Answer onClick) {
   const Popup popup = autosizedPopupTemplate.Instantiate();
-  const auto content = popup->AddContent(purchasePopupContentView);
+  const auto content = purchasePopupContentView.Instantiate();
   content->title->SetText(booster.name);
   content->description->SetText(LocalizedString(booster.description));
   content->footerLabel->SetText(LocalizedString("booster_confirm_use"));
   content->Present(booster);
+  popup->AddContentView(content);
   return PresentAsQuestion(popup, std::move(onClick));
 }
 
 Ref<PopupView> PopupManager::PresentBoosterDirectPurchasePopup(BoosterProduct& booster, int /*diamonds*/,
                                                                bool /*canBeBought*/, Answer onValidate) {
   const Popup popup = autosizedPopupTemplate.Instantiate();
-  const auto content = popup->AddContent(purchasePopupContentView);
+  const auto content = purchasePopupContentView.Instantiate();
   content->Present(*booster.Definition);
+  popup->AddContentView(content);
   ShowCurrency();
 
   content->description->SetText(LocalizedString(booster.Definition->description));
@@ -203,7 +207,9 @@ Ref<PopupView> PopupManager::PresentWinStreakPopup() {
   if (!IsPopupOpen() && mapShown && !GameManager::Player()->IsInTutorial && !IsShowingOffers()) {
     const Popup popup = autosizedPopupTemplate.Instantiate();
     AddTitleButton(popup, "continue", {popup, [popup] { popup->Dismiss(); }});
-    popup->AddContent(winStreakPopup)->Present();
+    const auto content = winStreakPopup.Instantiate();
+    content->Present();
+    popup->AddContentView(content);
     popup->PresentFrom(*this);
     return popup;
   }
@@ -214,7 +220,7 @@ Ref<PopupView> PopupManager::PresentWinStreakPopup() {
         *this,
         [this] {
           winStreakPopupWaits = {};
-          PresentWinStreakPopup();
+          if (const Ref<PopupManager> game = GameManager::PopupManager()) game->PresentWinStreakPopup();
         },
         WinStreakRetrySeconds);
   }

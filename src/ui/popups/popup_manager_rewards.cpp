@@ -22,45 +22,43 @@ using StringExtensions::LocalizedString;
 Ref<PopupView> PopupManager::PresentOpenChestPopup(Chest chest, const model::ChestOpenResult& result, bool onlyCards,
                                                    bool callFromWinScreen) {
   const Popup popup = fullScreenPopupView.Instantiate();
-  popup->AddContentOverBackdrop(openChestPopupTemplate)
-      ->PresentChest(std::move(chest), result, CloseByTap(popup), onlyCards, callFromWinScreen);
-  popup->PresentFrom(*this, false);
-  return popup;
+  const auto content = openChestPopupTemplate.Instantiate();
+  content->PresentChest(std::move(chest), result, CloseByTap(popup), onlyCards, callFromWinScreen);
+  return PresentFullScreen(popup, content);
 }
 
 Ref<PopupView> PopupManager::PresentSpecialUnlockedPopup(model::Shared<model::Hero> hero) {
   const Popup popup = fullScreenPopupView.Instantiate();
-  popup->AddContentOverBackdrop(specialUnlockPopupTemplate)->Present(std::move(hero), CloseByTap(popup));
-  popup->PresentFrom(*this, false);
-  return popup;
+  const auto content = specialUnlockPopupTemplate.Instantiate();
+  content->Present(std::move(hero), CloseByTap(popup));
+  return PresentFullScreen(popup, content);
 }
 
 Ref<PopupView> PopupManager::PresentCardDiscoveredPopup(model::Shared<model::Hero> hero, Action dismiss) {
-  const Popup popup = CardDiscoveredPopup();
-  popup->ContentView->Get<CardDiscoveredPopupContentView>()->PresentHero(
-      std::move(hero), CloseCardDiscovered(popup, std::move(dismiss)));
-  return popup;
+  const Popup popup = fullScreenPopupView.Instantiate();
+  const auto content = cardDiscoveredPopupTemplate.Instantiate();
+  content->PresentHero(std::move(hero), CloseCardDiscovered(popup, std::move(dismiss)));
+  return PresentFullScreen(popup, content);
 }
 
 Ref<PopupView> PopupManager::PresentCardDiscoveredPopup(model::Shared<model::Item> item, const LevelInfo& level,
                                                         Action dismiss) {
-  const Popup popup = CardDiscoveredPopup();
-  popup->ContentView->Get<CardDiscoveredPopupContentView>()->PresentItem(
-      std::move(item), level.GetIsland(), CloseCardDiscovered(popup, std::move(dismiss)));
-  return popup;
+  const Popup popup = fullScreenPopupView.Instantiate();
+  const auto content = cardDiscoveredPopupTemplate.Instantiate();
+  content->PresentItem(std::move(item), level.GetIsland(), CloseCardDiscovered(popup, std::move(dismiss)));
+  return PresentFullScreen(popup, content);
 }
 
 Ref<PopupView> PopupManager::PresentCardDiscoveredPopup(model::Shared<model::Monster> monster, const LevelInfo& level,
                                                         Action dismiss) {
-  const Popup popup = CardDiscoveredPopup();
-  popup->ContentView->Get<CardDiscoveredPopupContentView>()->PresentMonster(
-      std::move(monster), level.GetIsland(), CloseCardDiscovered(popup, std::move(dismiss)));
-  return popup;
+  const Popup popup = fullScreenPopupView.Instantiate();
+  const auto content = cardDiscoveredPopupTemplate.Instantiate();
+  content->PresentMonster(std::move(monster), level.GetIsland(), CloseCardDiscovered(popup, std::move(dismiss)));
+  return PresentFullScreen(popup, content);
 }
 
-Ref<PopupView> PopupManager::CardDiscoveredPopup() {
-  const Popup popup = fullScreenPopupView.Instantiate();
-  popup->AddContentOverBackdrop(cardDiscoveredPopupTemplate);
+Ref<PopupView> PopupManager::PresentFullScreen(const Popup& popup, AnyObject content) {
+  popup->AddContentViewOverBackdrop(content);
   popup->PresentFrom(*this, false);
   return popup;
 }
@@ -83,7 +81,7 @@ Ref<PopupView> PopupManager::PresentPurchaseSuccessfulPopup(const std::string& n
                                                             const std::vector<std::string>& amounts,
                                                             const std::vector<Sprite>& itemSprites, Answer onClick) {
   const Popup popup = autosizedPopupTemplate.Instantiate();
-  const auto content = popup->AddContent(titleDescriptionPopupContentViewTemplate);
+  const auto content = titleDescriptionPopupContentViewTemplate.Instantiate();
   content->Present(LocalizedString("purchase_success"), LocalizedString(nameKey));
   const std::size_t rows = std::min(amounts.size(), itemSprites.size());
   for (std::size_t i = 0; i < rows; ++i) {
@@ -93,6 +91,7 @@ Ref<PopupView> PopupManager::PresentPurchaseSuccessfulPopup(const std::string& n
     row->Find("Amount")->Get<Label>()->SetText(amounts[i]);
     row->Find("Icon")->Get<Image>()->SetSprite(itemSprites[i]);
   }
+  popup->AddContentView(content);
   return PresentAsMessage(popup, std::move(onClick));
 }
 

@@ -33,10 +33,14 @@ class PopupView : public engine::Component {
     return content;
   }
   /// The same for the full-screen and darkened frames, whose first child is their backdrop.
+  void AddContentViewOverBackdrop(engine::AnyObject contentView) {
+    AddContentView(contentView);
+    ContentView->SetSiblingIndex(1);
+  }
   template <class T>
   engine::Ref<T> AddContentOverBackdrop(const engine::Template<T>& original) {
-    const engine::Ref<T> content = AddContent(original);
-    ContentView->SetSiblingIndex(1);
+    const engine::Ref<T> content = original.Instantiate();
+    AddContentViewOverBackdrop(content);
     return content;
   }
   /// Adds a copy of a button template.

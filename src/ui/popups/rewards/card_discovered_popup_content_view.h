@@ -49,7 +49,8 @@ class CardDiscoveredPopupContentView : public TapThroughContentView {
   enum class Kind { Hero, Item, Monster };
 
   void Show(Kind kind, const CardParts& parts, engine::Callback<> dismiss);
-  /// What the card's presenter leaves empty.
+  /// What the card's presenter leaves empty, the picture and the name: without them the reveal would end on a blank
+  /// card.
   static void FillBlanks(const CardParts& parts, const std::string& name, const engine::Sprite& picture);
   void PresentIndicator(const char* key, const engine::Sprite& sprite);
   engine::Routine AnimateIn();

@@ -24,7 +24,8 @@ class SpecialUnlockContentView : public engine::Component {
 
  private:
   void Update() override;
-  /// The hero's picture, name and special stone, where the card and the template leave them empty.
+  /// The hero's picture, name and special stone, where the card and the template leave them empty: a template made
+  /// for every hero cannot hold them, and the popup would celebrate a blank stone.
   void FillBlanks(const model::Hero& hero) const;
 
   engine::Ref<HeroPresenter> _HeroPresenter;
