@@ -97,6 +97,20 @@ TEST_F(ResultPopups, AWinShowsOnlyTheGoldBonusAndStarsItHas) {
   }
 }
 
+TEST_F(ResultPopups, AWinShowsOnlyThePanelOfItsChest) {
+  for (const bool withChest : {true, false}) {
+    popup = Popups().PresentWinPopup(LevelWith(3, 1), withChest ? GameManager::ChestWithID(1) : nullptr, 0, 10, 1, 10,
+                                     Record());
+    Step();
+    const Object& panel = *popup->ContentView->Find("Panel");
+    EXPECT_EQ(panel.Find("Chest")->IsActive(), withChest);
+    EXPECT_EQ(panel.Find("Claimed")->IsActive(), !withChest);
+    EXPECT_FALSE(panel.Find("NoSlot")->IsActive()) << withChest;
+    popup->Dismiss();
+    Step();
+  }
+}
+
 TEST_F(ResultPopups, TheTutorialGoesOnWithNext) {
   Player().TutsPlayed = 3;
   PresentWin(10001, 0, 0, 1);

@@ -82,14 +82,16 @@ void WinPopupContentView::PresentWin(model::Shared<model::Level> won, model::Sha
   level = std::move(won);
   finalGold = gold;
 
-  SetActive(chestContainer, chest && canClaimReward);
-  SetActive(NoFreeSlotsContainer, chest && !canClaimReward);
-  SetActive(chestClaimedContainer, !chest);
+  // The template shows none of the three.
   if (chest && canClaimReward) {
+    SetActive(chestContainer, true);
     chestLabel->SetText(LocalizedString(chest->name));
     chestImage->SetSprite(chest->Icon());
   } else if (chest) {
+    SetActive(NoFreeSlotsContainer, true);
     chestImageSmall->SetSprite(chest->Icon());
+  } else {
+    SetActive(chestClaimedContainer, true);
   }
 
   if (level->ID >= Config::TutorialMinLevel) SetActive(starContainer, false);
