@@ -75,7 +75,7 @@ Ref<PopupView> PopupManager::PresentYesNoPopup(const std::string& title, const s
   content->title->SetText(title);
   content->description->SetText(desc);
   content->footerLabel->SetText(footer);
-  content->HidePicture();
+  content->image->SetEnabled(false);
   return PresentAsQuestion(popup, std::move(onClick));
 }
 

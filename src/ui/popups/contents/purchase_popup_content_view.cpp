@@ -20,7 +20,6 @@ void PurchasePopupContentView::Bind(Fields& fields) {
   fields("description", description);
   fields("footerLabel", footerLabel);
   fields("image", image);
-  fields.Optional("pictureArea", pictureArea);
   fields.Optional("topImage", topImage);
   fields.Optional("heroBadge", heroBadge);
   fields.Optional("heroImage", heroImage);
@@ -53,14 +52,6 @@ void PurchasePopupContentView::Present(const BoosterDefinition& booster) {
 void PurchasePopupContentView::Present(const model::Hero& hero) {
   if (heroBadge) heroBadge->SetAlpha(1);
   if (heroImage) heroImage->SetSprite(hero.GetAvatar());
-}
-
-void PurchasePopupContentView::HidePicture() const {
-  if (pictureArea) {
-    pictureArea->SetActive(false);
-  } else {
-    image->Host().SetActive(false);
-  }
 }
 
 void PurchasePopupContentView::ShowPicture(const Sprite& sprite) {

@@ -33,8 +33,6 @@ class PurchasePopupContentView : public engine::Component {
   void Present(const BoosterDefinition& booster);
   /// Shows the hero's badge.
   void Present(const model::Hero& hero);
-  /// For a question without a picture.
-  void HidePicture() const;
 
   bool Accepted() const { return accepted; }
   void SetAccepted(bool value) { accepted = value; }
@@ -53,8 +51,6 @@ class PurchasePopupContentView : public engine::Component {
   void ShowPicture(const engine::Sprite& sprite);
   void JumpIn() const;
 
-  /// The place of the picture in the column.
-  engine::Ref<engine::Object> pictureArea;
   engine::Ref<TweenUIJumpIn> topImage;
   engine::Ref<engine::CanvasGroup> heroBadge;
   engine::Ref<engine::Image> heroImage;
