@@ -1,11 +1,11 @@
 #include "engine/core/format.h"
-#include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
 #include "flow/game_manager.h"
 #include "flow/level_state.h"
 #include "foundation/content/definition_records.h"
 #include "foundation/core/utils.h"
 #include "foundation/text/string_extensions.h"
+#include "meta/main_menu.h"
 #include "meta/win_streak/win_streak_popup_content_view.h"
 #include "model/player.h"
 #include "services/ads/ads_manager.h"
@@ -17,7 +17,6 @@
 #include "ui/popups/contents/purchase_popup_content_view.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/popup_nested_background.h"
-#include "ui/tab_bar/tab_bar_controller.h"
 
 namespace game {
 
@@ -201,9 +200,9 @@ Ref<PopupView> PopupManager::PresentBoosterDirectPurchasePopup(BoosterProduct& b
 }
 
 Ref<PopupView> PopupManager::PresentWinStreakPopup() {
-  const auto tabs = Scenes::FindFirst<TabBarController>();
-  // Without a tab bar there is only the map.
-  const bool mapShown = !tabs || tabs->SelectedIndex() == GameManager::MapTab;
+  const Ref<MainMenu> menu = GameManager::MainMenu();
+  // Without the main menu there is only the map.
+  const bool mapShown = !menu || menu->SelectedIndex() == GameManager::MapTab;
   if (!IsPopupOpen() && mapShown && !GameManager::Player()->IsInTutorial && !IsShowingOffers()) {
     const Popup popup = autosizedPopupTemplate.Instantiate();
     AddTitleButton(popup, "continue", {popup, [popup] { popup->Dismiss(); }});
