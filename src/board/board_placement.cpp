@@ -169,6 +169,7 @@ void Board::ShowTutorialPointer1() { PlayTutorial("Tutorial10000"); }
 void Board::ShowTutorialPointer2() { PlayTutorial("Tutorial10001"); }
 
 void Board::PlayTutorial(std::string_view name) {
+  if (!ContentManager::ItemExists(name)) return;
   // A second lesson would save the flags that the first has narrowed.
   if (tutorial) tutorial->Host().DestroyImmediately();
   tutorial = ContentManager::GetItem<BoardTutorial>(name, this);

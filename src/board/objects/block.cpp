@@ -89,6 +89,8 @@ void Block::PlayBreakAnimation() {
 }
 
 void Block::Remove(RMFlags how, int) {
+  // A breaking block keeps its cell for a while, where the board may still replace it: once gone, it must not be
+  // counted as destroyed a second time.
   if (std::exchange(removed, true)) return;
   Board& board = GetBoard();
   if (Spreads()) board.SpreadingBlockDestroyed();

@@ -59,6 +59,7 @@ Routine SpecialStone::LinkToHero(std::function<void()> onImpact) {
   const auto hero = GetHero();
   if (!heroesPS->Host().IsWithin(hero->Host())) heroesPS->Host().SetParent(hero, Keep::Local);
   const auto impact = [this, onImpact = std::move(onImpact)] {
+    // After the stone has gone off or left the board, nothing would put out the light over its hero.
     if (active && parent->tile && !parent->IsFlagged(BOFlags::Triggered)) onImpact();
   };
   return AnimUtil::ProjectileAnimation(heroProjectile, hero->Host().Position(), Host().Position(), {this, impact});

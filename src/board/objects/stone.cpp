@@ -30,9 +30,7 @@ void Stone::Awake() { special = Host().Get<SpecialStone>(); }
 
 void Stone::OnEnable() {
   SetFlags(Chainable | BOFlags::CanFall | BOFlags::CanMultiply);
-  SetFlags1(BOFlags1::None);
   multiplier = 0;
-  destroyedByBomb = false;
   SetDrawOrder(DrawOrder::Resting);
   StandStill();
   SpriteTransform().SetLocalRotation(0);
