@@ -194,6 +194,17 @@ TEST_F(Fight, SplashIsForeseenWithTheShotThatCarriesIt) {
   EXPECT_EQ(TheEnemy(0).PendingDamage(), 0) << "every hit announced has landed";
 }
 
+TEST_F(Fight, AShotInTheAirSplashesWhenItLandsWhileASplashLasts) {
+  Start("r r r r r", "waves: [[{monster: 1, health: 1000}, {monster: 1, health: 1000}]]");
+  Release();
+  ASSERT_TRUE(driver::StepUntil([] { return TheEnemy(0).PendingDamage() > 0; }));
+  ASSERT_EQ(TheEnemy(0).CurrentHealth(), 1000) << "the first shot is still flying";
+  TheHero(Red).AddSplash(5, 0.5f);
+  ASSERT_TRUE(driver::StepUntil([] { return TheEnemy(0).CurrentHealth() == 1000 - 50 - 25; }));
+  EXPECT_EQ(TheEnemy(1).CurrentHealth(), 1000 - 25) << "every one of the five shots splashed";
+  EXPECT_EQ(TheHero(Red).SplashTurns, 0);
+}
+
 TEST_F(Fight, TheGoldCounterFadesAfterTheLastCoinEvenWhileTheBonusWavePays) {
   Start("r r r r r", "waves: [[{monster: 1, health: 10}]]");
   const TopBar& bar = *TheBattle().GetTopBar();

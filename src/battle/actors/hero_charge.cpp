@@ -216,12 +216,10 @@ void Hero::DoDamage(Actor& target, int dmg, Landing landing) {
   target.TakeDamage(*this, dmg, landing.doEffects ? HitFlags::Normal : HitFlags::Quiet);
 
   auto* enemy = dynamic_cast<Enemy*>(&target);
-  if (landing.splashes) {
-    --splashesInFlight;
-    if (SplashTurns > 0) {
-      --SplashTurns;
-      SplashStone::DoSplash(*this, *enemy, dmg, color);
-    }
+  if (landing.splashes) --splashesInFlight;
+  if (enemy && SplashTurns > 0) {
+    --SplashTurns;
+    SplashStone::DoSplash(*this, *enemy, dmg, color);
   }
   if (enemy && LeachTurns > 0) {
     --LeachTurns;
