@@ -236,7 +236,6 @@ Routine Enemy::LFlash(Ref<ScreenFlash> flash) {
 }
 
 Routine Enemy::LightningScreenFlash(Ref<ScreenFlash> flash) {
-  flash->SetBlitColor(Color::Clear());
   for (const float pause : {0.2f, 0.3f, 0.15f}) {
     co_await Seconds(pause);
     co_await LFlash(flash);

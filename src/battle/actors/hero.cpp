@@ -65,6 +65,8 @@ void Hero::Awake() {
   hBase = Host().GetInChildren<HeroBase>();
   baseObjLScale = hBase->Host().LocalScale();
   hBase->holderObj->SetLocalScale(scale);
+  hBase->spriteObj->SetSprite(AtStage(heroIdle, 0));
+  hBase->spriteObj->SetMaterial(heroMaterial);
   hBase->platformObj->SetSprite(platform);
   hBase->platformObj->SetMaterial(heroMaterial);
   hBase->progressStone->SetActive(false);
@@ -98,7 +100,9 @@ void Hero::Initialize(model::Shared<model::HeroEquip> slot, AnyObject parent, Ve
     hBase->progressStone->SetSprite(special->sprite);
     hBase->progressStoneStatBox->SetSprite(special->sprite);
   }
+  // The meters are filled to the fresh count now, so that the stat box never shows an empty template's fill.
   UpdateProgressStones();
+  SetProgressStoneActive(false);
   GameManager::Sound()->ResetSequence(Utils::GetColoredSound(Sound::Game_AmmoStacked, color));
 }
 

@@ -8,6 +8,7 @@
 #include "engine/anim/animator.h"
 #include "engine/anim/skeleton.h"
 #include "engine/core/random.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
 #include "foundation/config/config.h"
@@ -73,6 +74,7 @@ void Hero::MakeDivineShield() {
   if (divineShield) return;
   divineShield = ContentManager::GetItem("DivineShield", hBase->holderObj);
   divineShield->SetLocalPosition({0, 1.25f});
+  if (const auto bubble = divineShield->GetInChildren<SpriteRenderer>()) bubble->SetSortingOrder(125);
 }
 
 void Hero::RemoveDivineShield() {
@@ -101,9 +103,10 @@ void Hero::MakeDamageAura() {
   hBase->animator->SetBool("AuraActive4", true);
   if (IsStealthed()) return;
   SetTintColor(Warm);
+  const float wait = CosmeticRandom().Range(0.f, 0.25f);
   const float beat = CosmeticRandom().Range(0.9f, 1.1f);
   damageAuraSequence = tween::Sequence(this)
-                           .AppendInterval(CosmeticRandom().Range(0.f, 0.25f))
+                           .AppendInterval(wait)
                            .Append(TweenTint(Warm, Hot, beat))
                            .Append(TweenTint(Hot, Warm, beat))
                            .SetLoops(Endless);
@@ -123,8 +126,6 @@ void Hero::AddArmor(int armor) {
   Armor = std::min(MaxArmor, Armor + armor);
   hBase->maskHPArmor->SetFillAmount(Share(Armor, MaxArmor));
   if (Armor > 0) ShowBackground(true);
-  // The health label shows the armour too.
-  dirty = true;
 }
 
 void Hero::Stun(int turns) {

@@ -113,8 +113,8 @@ void Hero::ShowHit(const Actor& instigator, int damage) {
   }
   hBase->textIn->SetText(Format("-{0}", damage));
   hBase->animator->SetTrigger("IncomeDamage");
-  ShowHealNumber(false);
-  ShowDamageNumber(false);
+  hBase->animator->SetTrigger("HideHealNumber");
+  hBase->animator->SetTrigger("HideDamageNumber");
 }
 
 void Hero::DrawBars() {
@@ -122,12 +122,19 @@ void Hero::DrawBars() {
   view.textHP->SetText(Format(Armor > 0 ? ArmoredHealthFormat : "{0}", CurrentHealth, Armor));
   view.maskHPBar->SetFillAmount(Share(CurrentHealth, Health));
   view.maskHPArmor->SetFillAmount(Share(Armor, MaxArmor));
-  view.maskHPArmorWhite->SetFillAmount(Share(Armor, MaxArmor));
   if (view.maskHPBarWhite->FillAmount() != view.maskHPBar->FillAmount()) {
     tween::Kill(view.maskHPBarWhite);
     tween::Fill(view.maskHPBarWhite, view.maskHPBar->FillAmount(), 1).SetDelay(0.5f);
   }
-  ShowBackground(Armor > 0);
+  if (Armor <= 0) {
+    ShowBackground(false);
+    SetActive(view.maskHPArmorWhite, false);
+  } else {
+    ShowBackground(true);
+    SetActive(view.backgroundHPArmor, true);
+    SetActive(view.maskHPArmorWhite, true);
+    view.maskHPArmorWhite->SetFillAmount(view.maskHPArmor->FillAmount());
+  }
   if (view.progressStone->isActive()) UpdateProgressStones();
 }
 
@@ -139,17 +146,18 @@ void Hero::ShowBackground(bool visible) {
   const Ref<Image> trail = hBase->maskHPArmorWhite;
   armorSequence.Kill();
   armorSequence = tween::Sequence(this);
-  trail->SetAlpha(0);
   if (visible) {
     SetActive(background, true);
     bar->SetAlpha(0);
+    trail->SetAlpha(0);
     background->Rect().SetSizeDelta(ArmorBarClosed);
     armorSequence.Append(tween::Fade(background, 1, Step))
         .Append(tween::SizeDelta(background, ArmorBarOpen, Step))
         .Append(tween::Fade(bar, 1, Step))
-        .AppendCallback([trail] { trail->SetAlpha(1); });
+        .AppendCallback([trail] { trail->SetColor(Color::White()); });
   } else {
     armorSequence.AppendInterval(0.5f)
+        .AppendCallback([trail] { trail->SetAlpha(0); })
         .Append(tween::Fade(bar, 0, Step))
         .Append(tween::SizeDelta(background, ArmorBarClosed, Step))
         .Append(tween::Fade(background, 0, Step))

@@ -29,7 +29,7 @@ bool Hero::HasSpecialStoneReady() const { return StonesDestroyed >= Definition()
 
 void Hero::StoneDestroyed(const BoardObject& object) {
   const auto* stone = dynamic_cast<const Stone*>(&object);
-  if (!IsHealer() || !stone || stone->color != color) return;
+  if (!IsHealer() || !stone || stone->color != color || StoneTypeExt::IsBlock(stone->type)) return;
   ++StonesDestroyed;
   if (healSelected > 0) --healSelected;
   dirty = true;

@@ -22,6 +22,7 @@ void ProgressStone::Bind(engine::Fields& fields) {
 void ProgressStone::Awake() {
   foregroundSelection->SetColor(tintColor);
   background->SetColor(backgroundTintColor);
+  background->SetFillAmount(0);
 }
 
 void ProgressStone::SetSprite(const engine::Sprite& sprite) {
