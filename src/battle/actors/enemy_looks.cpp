@@ -190,7 +190,9 @@ void Enemy::ShowBadge(StoneColor colors, const Sprite& frame) {
 void Enemy::SetImmunityPulse(bool active) {
   if (showImmunitySequence.IsPlaying()) return;
   if (!immunityPulseSequence.IsAlive()) immunityPulseSequence = AnimUtil::Pulse(hBase->shield, 1.3f, 0.6f, Endless);
-  active ? immunityPulseSequence.Play() : immunityPulseSequence.Rewind();
+  const bool playing = immunityPulseSequence.IsPlaying();
+  if (active && !playing) immunityPulseSequence.Play();
+  if (!active && playing) immunityPulseSequence.Rewind();
 }
 
 Ref<CritLabel> Enemy::PlayCritLabelAnimation(int dmg, std::string_view text) {

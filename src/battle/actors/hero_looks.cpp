@@ -75,8 +75,8 @@ void Hero::Animate(std::string_view animation, float timeScale) {
 }
 
 void Hero::StandDown() {
-  ShowHealNumber(false);
-  ShowDamageNumber(false);
+  hBase->animator->SetTrigger("HideHealNumber");
+  hBase->animator->SetTrigger("HideDamageNumber");
   if (!HasSpecialStoneReady()) SetProgressStoneActive(false);
   Animate("idle", 1);
 }
