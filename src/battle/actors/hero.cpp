@@ -100,7 +100,7 @@ void Hero::Initialize(model::Shared<model::HeroEquip> slot, AnyObject parent, Ve
     hBase->progressStone->SetSprite(special->sprite);
     hBase->progressStoneStatBox->SetSprite(special->sprite);
   }
-  // The meters are filled to the fresh count now, so that the stat box never shows an empty template's fill.
+  // The stat box's meter shows the fresh count from the start, not whatever fill its template had.
   UpdateProgressStones();
   SetProgressStoneActive(false);
   GameManager::Sound()->ResetSequence(Utils::GetColoredSound(Sound::Game_AmmoStacked, color));

@@ -235,6 +235,7 @@ void Hero::ResetState() {
   StandDown();
   // A heal counted on a chain that was called off must not be given with the next one.
   Charge = HealCharge = HealToBeDone = selected = healSelected = 0;
+  // Chips of shots that were never fired would stay on the hero's ammunition stack for good.
   for (const Ammo& unfired : std::exchange(ammoStack, {})) Destroy(unfired.chip);
   CriticalChain = false;
   splashesInFlight = 0;

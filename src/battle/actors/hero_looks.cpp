@@ -170,6 +170,7 @@ void Hero::ShowStats(bool visible) {
   SetActive(hBase->statBox->attackContainer, mostlyAttacks);
   SetActive(hBase->statBox->healingContainer, !mostlyAttacks);
   hBase->statBoxCG->SetAlpha(visible ? 1 : 0);
+  // The stat box's meter is otherwise only filled while the hero's own meter shows, and would show an old count.
   UpdateProgressStones();
 }
 
