@@ -1,8 +1,10 @@
 #include <fstream>
 
 #include "arena.h"
+#include "battle/actors/enemy_base.h"
 #include "battle/actors/hero_base.h"
 #include "battle/actors/progress_stone.h"
+#include "battle/actors/world.h"
 #include "battle/combat_log.h"
 #include "battle/hud/top_bar.h"
 #include "effects/labels/floating_label.h"
@@ -67,6 +69,35 @@ TEST_F(Fight, ImmunityAndStunStopShotsAndADeadHeroShootsATenth) {
   TheHero(Blue).CurrentHealth = 0;
   PlayThree(StoneColor::Blue);
   EXPECT_EQ(TheEnemy().CurrentHealth(), 997);
+}
+
+TEST_F(Fight, ProjectionsFollowTheGiversStateAndTheWorldTakesNothing) {
+  MonsterRules().immunity = StoneColor::Blue;
+  Start("r r r r r", Dummy);
+  Enemy& enemy = TheEnemy();
+  Hero& red = TheHero(Red);
+  Hero& blue = TheHero(Blue);
+  Hero& yellow = TheHero(Yellow);
+  red.CurrentHealth = blue.CurrentHealth = 0;
+  EXPECT_EQ(enemy.ProjectedDamage(blue, 50), 0) << "immune to the colour, dead or alive";
+  for (const auto& [base, share] : {std::pair{1, 1}, {7, 1}, {30, 3}, {31, 4}}) {
+    EXPECT_EQ(enemy.ProjectedDamage(red, base), share) << base;
+    EXPECT_EQ(yellow.ProjectedHeal(red, base), share) << base;
+  }
+  EXPECT_EQ(red.ProjectedDamage(enemy, 10), 0) << "a fallen hero has nothing left to lose";
+  EXPECT_EQ(yellow.ProjectedDamage(enemy, 500), 100);
+
+  yellow.Stun(1);
+  EXPECT_EQ(enemy.ProjectedDamage(yellow, 10), 0);
+  EXPECT_EQ(blue.ProjectedHeal(yellow, 10), 0);
+
+  Actor& world = *TheBattle().WorldActor;
+  world.TakeDamage(enemy, 1000);
+  world.GetHeal(yellow, 10);
+  EXPECT_FALSE(world.IsDead());
+  EXPECT_FALSE(world.WillDie());
+  EXPECT_EQ(EnemyBase::PickColorIndex(StoneColor::Blue | StoneColor::Red),
+            EnemyBase::PickColorIndex(StoneColor::Yellow));
 }
 
 TEST_F(Fight, AChainOfClawedStonesStillMakesExactlyOneTurn) {
