@@ -9,6 +9,7 @@
 #include "battle/hud/top_bar.h"
 #include "effects/labels/floating_label.h"
 #include "effects/labels/floating_label_manager.h"
+#include "engine/anim/skeleton.h"
 #include "engine/core/clock.h"
 #include "engine/text/label.h"
 #include "engine/ui/image.h"
@@ -98,6 +99,24 @@ TEST_F(Fight, ProjectionsFollowTheGiversStateAndTheWorldTakesNothing) {
   EXPECT_FALSE(world.WillDie());
   EXPECT_EQ(EnemyBase::PickColorIndex(StoneColor::Blue | StoneColor::Red),
             EnemyBase::PickColorIndex(StoneColor::Yellow));
+}
+
+TEST_F(Fight, AHurtEnemyMovesFasterAndAStunnedOneLosesHealthWithoutFlinching) {
+  Start("r r r r r", "waves: [[{monster: 1, health: 100}]]");
+  Enemy& enemy = TheEnemy();
+  const auto skeleton = enemy.Host().GetInChildren<engine::Skeleton>();
+  ASSERT_TRUE(skeleton);
+  Actor& red = TheHero(Red);
+  enemy.TakeDamage(red, 50);
+  EXPECT_FLOAT_EQ(skeleton->TimeScale(), 1.55f);
+  EXPECT_EQ(skeleton->AnimationName(), "hit");
+
+  skeleton->SetAnimation("idle", true, 0);
+  enemy.Stun(1);
+  enemy.TakeDamage(red, 10);
+  EXPECT_EQ(enemy.CurrentHealth(), 40);
+  EXPECT_EQ(skeleton->AnimationName(), "idle");
+  EXPECT_FLOAT_EQ(skeleton->TimeScale(), 1.66f);
 }
 
 TEST_F(Fight, AChainOfClawedStonesStillMakesExactlyOneTurn) {
