@@ -119,6 +119,41 @@ TEST_F(Fight, AHurtEnemyMovesFasterAndAStunnedOneLosesHealthWithoutFlinching) {
   EXPECT_FLOAT_EQ(skeleton->TimeScale(), 1.66f);
 }
 
+TEST_F(Fight, AFallenHeroWaitsItsTurnsOutOnceABattle) {
+  Start("r r r r r", Dummy);
+  Hero& yellow = TheHero(Yellow);
+  yellow.CurrentDeathCount = 2;
+  EXPECT_FALSE(yellow.CanBeRevived()) << "alive";
+  yellow.CurrentHealth = 0;
+  EXPECT_FALSE(yellow.CanBeRevived());
+  ASSERT_TRUE(yellow.CanBeRevived()) << "the second turn's end after its fall";
+  yellow.Revive();
+  EXPECT_EQ(yellow.CurrentHealth, 100);
+  yellow.CurrentHealth = 0;
+  for (int turn = 0; turn < 4; ++turn) EXPECT_FALSE(yellow.CanBeRevived()) << "waiting brings a hero back once";
+}
+
+TEST_F(Fight, AHerosStunAndAuraLastTheirTurnsAndASecondAuraAddsToTheFirst) {
+  Start("r r r r r", Dummy);
+  Hero& red = TheHero(Red);
+  Hero& blue = TheHero(Blue);
+  red.Stun(1);
+  blue.Stun(2);
+  red.AddDamageAura(2, 1.5f);
+  PlayThree(StoneColor::Yellow);
+  red.AddDamageAura(1, 2);
+  EXPECT_FALSE(red.Stunned);
+  EXPECT_TRUE(blue.Stunned);
+  EXPECT_EQ(red.DamageAura, 2);
+  EXPECT_EQ(red.DamageAuraTurns, 2);
+  PlayThree(StoneColor::Yellow);
+  EXPECT_FALSE(blue.Stunned);
+  EXPECT_TRUE(red.IsDamageAuraed());
+  PlayThree(StoneColor::Yellow);
+  EXPECT_FALSE(red.IsDamageAuraed());
+  EXPECT_EQ(red.DamageAura, 0);
+}
+
 TEST_F(Fight, AChainOfClawedStonesStillMakesExactlyOneTurn) {
   Start("rc rc rc b b", Dummy);
   Play(3);
