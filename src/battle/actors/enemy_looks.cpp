@@ -154,7 +154,7 @@ void Enemy::ShowHelp() {
 
 void Enemy::IntroduceEnemyUI() {
   SetUIEnabled(true);
-  tween::PunchScale(hBase->nameLabel, Vec2(0.1f), 0.3f);
+  tween::PunchScale(hBase->nameLabel, hBase->nameLabel->Host().LocalScale() * 0.1f, 0.3f);
   ShowEnemyHealthBar(false);
 }
 
