@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/date_time.h"
+#include "engine/core/saved_collections.h"
 
 namespace game::model {
 
@@ -25,7 +26,7 @@ class Analytics {
   int TimeChestsOpened = 0;
   bool EnabledPush = false;
   /// Island n is at n - 1.
-  std::vector<int> EnemiesKilledOnIsland;
+  engine::List<int> EnemiesKilledOnIsland;
   /// The level starts that took the last point.
   int RanOutOfEnergy = 0;
   int TotalDailyGiftClaimed = 0;

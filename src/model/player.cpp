@@ -15,7 +15,7 @@ namespace {
 constexpr int NumNextMonsters = 3;
 
 template <class Card>
-Shared<Card> FindCard(const std::vector<Shared<Card>>& cards, int Card::* identifier, int wanted) {
+Shared<Card> FindCard(const engine::List<Shared<Card>>& cards, int Card::* identifier, int wanted) {
   const auto found = std::ranges::find_if(cards, [&](const auto& card) { return *card.*identifier == wanted; });
   return wanted == 0 || found == cards.end() ? nullptr : *found;
 }
@@ -48,14 +48,14 @@ Shared<Item> Player::OwnedItemWithIdentifier(int itemIdentifier) const {
 
 std::vector<Shared<Hero>> Player::UnusedHeroes() const {
   return Cached(derived.unusedHeroes, [this] {
-    auto unused = Heroes;
+    std::vector<Shared<Hero>> unused = Heroes;
     for (const auto& slot : Team->MemberHeroes) std::erase(unused, slot->Hero());
     return unused;
   });
 }
 
 std::vector<Shared<Item>> Player::UnusedItems() const {
-  return Cached(derived.unusedItems, [this] { return Items; });
+  return Cached(derived.unusedItems, [this] { return Items.Entries(); });
 }
 
 std::vector<Shared<Hero>> Player::NotOwnedHeroes() const {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/ordered_map.h"
+#include "engine/core/saved_collections.h"
 #include "foundation/core/dictionaries.h"
 #include "model/acm.h"
 #include "model/analytics.h"
@@ -115,13 +116,13 @@ class Player : public IDeserializable, public std::enable_shared_from_this<Playe
   // Possessions, in the order in which they came
   int Gold = 0;
   int Diamonds = 0;
-  std::vector<Shared<Item>> Items;
-  std::vector<Shared<Hero>> Heroes;
+  engine::List<Shared<Item>> Items;
+  engine::List<Shared<Hero>> Heroes;
   Shared<model::Team> Team;
   /// The stock, by identifier.
   engine::OrderedMap<int, int> Boosters;
   Shared<model::KeyChest> KeyChest;
-  std::vector<Shared<TimeChest>> TimeChests;
+  engine::List<Shared<TimeChest>> TimeChests;
   int ExtraHearts = 0;
 
   // Progress
@@ -129,10 +130,10 @@ class Player : public IDeserializable, public std::enable_shared_from_this<Playe
   /// The highest unlocked one, from 1.
   int Island = 0;
   /// Island n is at n - 1.
-  std::vector<Shared<model::Island>> Islands;
+  engine::List<Shared<model::Island>> Islands;
   /// The highest island whose quests the player has looked at.
   int Dragons = 0;
-  std::vector<Shared<Monster>> Monsters;
+  engine::List<Shared<Monster>> Monsters;
   /// By island; none until the first mining starts.
   std::optional<engine::OrderedMap<int, Shared<Mining>>> CurrentMinings;
   /// The factor on every enemy's attack, which follows how the last battles went.
@@ -143,7 +144,7 @@ class Player : public IDeserializable, public std::enable_shared_from_this<Playe
 
   // Energy
   /// One for each missing point; the first comes back next.
-  std::deque<Shared<TimeStamp>> MissingEnergyStamp;
+  engine::Queue<Shared<TimeStamp>> MissingEnergyStamp;
   int ExtraMaxEnergy = 0;
   engine::DateTime InfiniteEnergyDone;
 
@@ -164,7 +165,7 @@ class Player : public IDeserializable, public std::enable_shared_from_this<Playe
 
   // Local notifications
   int NotificationId = 0;
-  std::vector<int> Notifications;
+  engine::List<int> Notifications;
   bool NotificationsEnabled = false;
 
   // Offers. Here a date that is not set is the zero date.

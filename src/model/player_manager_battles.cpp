@@ -28,8 +28,8 @@ int PlayerManager::AddEnemyDefeatReward(const LevelInfo& levelInfo, int wave) {
 
 void PlayerManager::RegisterEnemyKill(int island) {
   auto& kills = player->Analytics->EnemiesKilledOnIsland;
-  if (std::ssize(kills) < island) kills.resize(island);
-  ++kills.at(island - 1);
+  while (std::ssize(kills) < island) kills.push_back(0);
+  kills.Set(island - 1, kills.at(island - 1) + 1);
 }
 
 int PlayerManager::GetEnemiesKilledOnIsland(int islandIndex) const {

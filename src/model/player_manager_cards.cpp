@@ -11,7 +11,7 @@ namespace game::model {
 namespace {
 
 template <class Card, class Definition>
-Shared<Card> Discover(std::vector<Shared<Card>>& owned, const Definition& definition, int amount) {
+Shared<Card> Discover(engine::List<Shared<Card>>& owned, const Definition& definition, int amount) {
   const auto card = Make<Card>(definition);
   card->New = 1;
   card->CollectedCards = std::max(amount, 1);

@@ -69,11 +69,16 @@ void PlayerManager::RefundAllEnergy() {
 
 void PlayerManager::AddEnergyDelayed(int amount, int seconds) {
   auto& missing = player->MissingEnergyStamp;
-  const engine::DateTime due = SecondsFromNow(seconds);
-  for (auto left = std::min<std::ptrdiff_t>(amount, std::ssize(missing)); left > 0; --left) {
-    missing.pop_back();
-    missing.push_front(Make<TimeStamp>(due));
+  const auto count = std::min<std::ptrdiff_t>(amount, std::ssize(missing));
+  std::vector<Shared<TimeStamp>> kept;
+  for (auto keep = std::ssize(missing) - amount; keep > 0; --keep) {
+    kept.push_back(missing.front());
+    missing.pop_front();
   }
+  missing.clear();
+  const engine::DateTime due = SecondsFromNow(seconds);
+  for (auto left = count; left > 0; --left) missing.push_back(Make<TimeStamp>(due));
+  for (auto& stamp : kept) missing.push_back(std::move(stamp));
   OnEnergyChanged.Raise(*player);
   Save();
 }

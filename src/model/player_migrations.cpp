@@ -16,6 +16,10 @@ namespace {
 
 using DateTimeExtensions::GetInvalid;
 
+constexpr std::size_t EnergyQueueCapacity = 20;
+
+engine::Queue<Shared<TimeStamp>> NewEnergyQueue() { return engine::Queue<Shared<TimeStamp>>(EnergyQueueCapacity); }
+
 void InitializeLevels(Player& player) {
   for (const auto& [id, level] : player.Progress) {
     const auto levelInfo = GameManager::GetLevel(id);
@@ -31,7 +35,7 @@ void MigrateToV1(Player& player) {
 }
 
 void MigrateToV2(Player& player) {
-  player.Achievements.clear();
+  player.Achievements = {};
   player.LastUpdated = engine::Clock::UtcNow();
   player.WasSignedIn = false;
 }
@@ -46,14 +50,14 @@ void MigrateToV3(Player& player) {
     player.KeyChest = Make<KeyChest>();
   }
   player.NotificationId = 0;
-  player.Notifications.clear();
+  player.Notifications = {};
   player.NotificationsEnabled = player.PushEnabled = player.Analytics->EnabledPush = false;
   player.Analytics->KeyChestsOpened = player.Analytics->TimeChestsOpened = 0;
 }
 
 void MigrateToV4(Player& player) {
   player.Dragons = player.Island = player.GetLastIsland();
-  player.Islands.clear();
+  player.Islands = {};
   for (int id = 1; id <= GameManager::GetLastIsland(); ++id) {
     player.Islands.push_back(Make<Island>(id));
     if (id < player.Island) player.Islands.back()->ForceCompleteAll();
@@ -61,7 +65,9 @@ void MigrateToV4(Player& player) {
   player.Booleans = Player::BoolFlags::None;
 }
 
-void MigrateToV5(Player& player) { player.Analytics->EnemiesKilledOnIsland.assign(player.GetLastIsland(), 0); }
+void MigrateToV5(Player& player) {
+  player.Analytics->EnemiesKilledOnIsland = engine::List<int>(std::vector<int>(player.GetLastIsland(), 0));
+}
 
 void MigrateToV6(Player& player) {
   player.DailyLogin = Make<DailyLogin>();
@@ -82,7 +88,7 @@ void MigrateToV6(Player& player) {
 
 void MigrateToV7(Player& player) {
   player.TimeChests.clear();
-  player.MissingEnergyStamp.clear();
+  player.MissingEnergyStamp = NewEnergyQueue();
   player.Analytics->RanOutOfEnergy = 0;
   player.TutorialProgress->InitializeSpecials();
 }
@@ -109,7 +115,7 @@ void MigrateToV9(Player& player) {
   player.DamageModifier = 1;
 }
 
-void MigrateToV10(Player& player) { player.Boosters.clear(); }
+void MigrateToV10(Player& player) { player.Boosters = {}; }
 
 void MigrateToV11(Player& player) { player.WinStreakStartTime = player.WinStreakExpireTime = GetInvalid(); }
 
@@ -130,7 +136,7 @@ void MigrateToV14(Player& player) {
 
 void MigrateToV15(Player& player) {
   player.ExtraMaxEnergy = player.ExtraHearts = 0;
-  player.Offers.clear();
+  player.Offers = {};
   if (player.Offer) player.Offers[Config::InAppSpecial1] = std::exchange(player.Offer, nullptr);
   player.CurrentMinings.reset();
 }
@@ -168,7 +174,8 @@ void Player::PostDeserialize(Model& model) {
   Team->PostDeserialize(model);
   DailyEvent->PostDeserialize(model);
   InitializeLevels(*this);
-  std::erase(MissingEnergyStamp, nullptr);
+  // A damaged file can hold an empty slot, which would stop the energy queue at its first look.
+  MissingEnergyStamp.RemoveAll([](const auto& stamp) { return !stamp; });
 
   ResetSession();
   RunAllMigrations(model);
@@ -198,6 +205,8 @@ void Player::RunAllMigrations(Model& model) {
 }
 
 void Player::PostDeserializeNew() {
+  // A queue that the file lacks is read as one without room, which a saved queue never is.
+  if (MissingEnergyStamp.Capacity() == 0) MissingEnergyStamp = NewEnergyQueue();
   PlayerManager manager(shared_from_this());
   manager.GetTimeStampOfLast();
   const int secondsToFirst = manager.GetTimeTillNextEnergy();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/enum.h"
+#include "engine/core/saved_collections.h"
 
 namespace game::model {
 
@@ -76,10 +77,10 @@ class TutorialProgress {
   bool ShowSpinWheel() const;
 
   ProgressFlags Progress = ProgressFlags::Null;
-  std::vector<int> HeroSpecials;
-  std::vector<int> EnemySpecials;
+  engine::List<int> HeroSpecials;
+  engine::List<int> EnemySpecials;
   /// Old files lack it.
-  std::optional<std::vector<int>> BoosterIdentifiers{std::in_place};
+  std::optional<engine::List<int>> BoosterIdentifiers{std::in_place};
 
  private:
   bool Has(ProgressFlags flag) const;

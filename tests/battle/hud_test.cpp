@@ -322,7 +322,7 @@ TEST_F(Drawer, ThrowsFromTheStockOrOnceForFreeAndClosesBehind) {
 TEST_F(Drawer, TheFirstUseAsksAndANoStillCountsAsIntroduced) {
   StartWith("r r b b y", [](model::Player& player) {
     player.Boosters[1] = 2;
-    std::erase(*player.TutorialProgress->BoosterIdentifiers, 1);
+    player.TutorialProgress->BoosterIdentifiers->Remove(1);
   });
   Open();
   driver::Tap("Slot0");
@@ -348,7 +348,7 @@ TEST_F(Drawer, AnEmptySlotSellsOneForDiamondsAndThrowsItWithoutAsking) {
                         Case{"PurchaseBoosterButton", 500, true}}) {
     StartWith("r r b b y", [&](model::Player& player) {
       player.Diamonds = c.diamonds;
-      std::erase(*player.TutorialProgress->BoosterIdentifiers, 1);
+      player.TutorialProgress->BoosterIdentifiers->Remove(1);
     });
     Open();
     driver::Tap("Slot0");

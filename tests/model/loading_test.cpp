@@ -44,6 +44,12 @@ TEST_F(LoadingTest, AFirstRunMakesANewPlayer) {
   EXPECT_TRUE(saved->IsUnderage());
   EXPECT_TRUE(saved->DailyLogin->CanBeOpened());
   EXPECT_FALSE(saved->CurrentMinings);
+  // The collections are new ones: the dictionaries that nothing filled have no table yet.
+  for (const int hashSize : {saved->Boosters.HashSize(), saved->Offers.HashSize(), saved->Progress.HashSize()})
+    EXPECT_EQ(hashSize, 0);
+  EXPECT_EQ(std::tuple(saved->Heroes.Capacity(), saved->Heroes.Version()), std::tuple(4u, 1));
+  EXPECT_EQ(saved->Notifications.Capacity(), 0u);
+  EXPECT_EQ(saved->MissingEnergyStamp.Capacity(), 20u);
 }
 
 TEST_F(LoadingTest, TheVeteranLoadsUnderEitherLibraryName) {

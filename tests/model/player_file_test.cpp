@@ -19,6 +19,8 @@ class Listing {
   explicit Listing(const Bytes& bytes) { List("Player", graph::Graph::Parse(bytes, {}).root); }
 
   std::map<std::string, std::string> lines;
+  /// What each collection keeps beside its entries.
+  std::map<std::string, std::string> forms;
 
  private:
   static std::string PrimitiveText(const graph::Value& value) {
@@ -51,10 +53,21 @@ class Listing {
 
   void ListObject(const std::string& path, const graph::Node& node) {
     if (const auto* number = node.Find("value__")) return List(path, *number);
-    if (const auto* items = node.Find("_items")) return ListItems(path, *items->node, 0, node.Find("_size")->bits);
-    if (const auto* ring = node.Find("_array"))
+    const auto number = [&](std::string_view member) { return std::to_string(node.Find(member)->bits); };
+    if (const auto* items = node.Find("_items")) {
+      forms[path] = engine::Format("room {0}, version {1}", items->node->values.size(), number("_version"));
+      return ListItems(path, *items->node, 0, node.Find("_size")->bits);
+    }
+    if (const auto* ring = node.Find("_array")) {
+      forms[path] = engine::Format("room {0}, head {1}, tail {2}, version {3}", ring->node->values.size(),
+                                   number("_head"), number("_tail"), number("_version"));
       return ListItems(path, *ring->node, node.Find("_head")->bits, node.Find("_size")->bits);
-    if (node.Find("HashSize")) return ListEntries(path, node.Find("KeyValuePairs"));
+    }
+    if (node.Find("HashSize")) {
+      forms[path] = engine::Format("table {0}, version {1}{2}", number("HashSize"), number("Version"),
+                                   node.Find("KeyValuePairs") ? "" : ", no pairs");
+      return ListEntries(path, node.Find("KeyValuePairs"));
+    }
 
     if (node.layout->name.ends_with("+State")) lines[path + ".$type"] = node.layout->name;
     for (std::string_view name : node.layout->memberNames) {
@@ -116,10 +129,28 @@ TEST(PlayerFileTest, AnotherWritersFileKeepsEveryValue) {
 
 TEST(PlayerFileTest, ClassesAreWrittenAsTheOtherWriterNamesThem) {
   const auto ours = Classes(PlayerFile::Resave(Sample("veteran.sav")));
-  for (const auto& theirs : Classes(Sample("veteran.sav"))) {
-    const bool isEmptyDictionary = theirs.second.size() == 3 && theirs.second.back() == "HashSize";
-    if (!isEmptyDictionary) EXPECT_THAT(ours, testing::Contains(theirs));
-  }
+  for (const auto& theirs : Classes(Sample("veteran.sav"))) EXPECT_THAT(ours, testing::Contains(theirs));
+}
+
+TEST(PlayerFileTest, CollectionsKeepTheRoomAndTheChangesThatTheFileGaveThem) {
+  const Bytes bytes = Sample("veteran.sav");
+  const auto theirs = Listing(bytes).forms;
+  EXPECT_EQ(theirs.at("Player.MissingEnergyStamp"), "room 20, head 18, tail 3, version 41");
+  EXPECT_EQ(theirs.at("Player.Offers"), "table 0, version 0, no pairs");
+  EXPECT_EQ(Listing(PlayerFile::Resave(bytes)).forms, theirs);
+
+  // Changes go on from there.
+  const auto player = PlayerFile::Decode(bytes);
+  player->Islands.push_back(Make<Island>(21));
+  player->Boosters[3] = 1;
+  player->Boosters.erase(1);
+  player->MissingEnergyStamp.pop_front();
+  player->Offers[Config::InAppSpecial1] = Make<StoreOffer>();
+  const auto ours = Listing(PlayerFile::Encode(*player)).forms;
+  EXPECT_EQ(ours.at("Player.Islands"), "room 32, version 21");
+  EXPECT_EQ(ours.at("Player.Boosters"), "table 3, version 4");
+  EXPECT_EQ(ours.at("Player.MissingEnergyStamp"), "room 20, head 19, tail 3, version 42");
+  EXPECT_EQ(ours.at("Player.Offers"), "table 3, version 1");
 }
 
 TEST(PlayerFileTest, TheFormerLibraryNameNeedsTheRepair) {

@@ -72,11 +72,19 @@ class ArrayType : public CollectionType<Container> {
   }
 
   void Fill(Reader& reader, const Value& stored, Container& container) const override {
-    for (const Value& item : reader.Elements(stored)) element.Read(reader, item, &container.emplace_back());
+    for (const Value& item : reader.Elements(stored)) {
+      typename Container::value_type entry{};
+      element.Read(reader, item, &entry);
+      container.push_back(std::move(entry));
+    }
   }
 
   std::size_t minLength;
 };
+
+/// Whether a container keeps the core library's saved form beside its entries.
+template <class Container>
+concept KeepsSavedForm = requires(const Container& container) { container.Version(); };
 
 template <class Container>
 class ListType : public CollectionType<Container> {
@@ -88,21 +96,57 @@ class ListType : public CollectionType<Container> {
 
   void WriteRecord(Writer& writer, const void* value, std::int32_t id) const override {
     writer.BeginObject(*this, id);
-    items.Write(writer, value);
-    writer.Put(this->SizeOf(value));
-    writer.Put(this->Unchanged);
+    if constexpr (KeepsSavedForm<Container>) {
+      writer.Refer(items, value);
+      writer.Put(this->SizeOf(value));
+      writer.Put(this->Of(value).Version());
+    } else {
+      items.Write(writer, value);
+      writer.Put(this->SizeOf(value));
+      writer.Put(this->Unchanged);
+    }
   }
 
  private:
+  /// Its slots: the entries, then nulls or zeros up to the capacity.
+  class ItemsType : public ArrayType<Container> {
+   public:
+    using ArrayType<Container>::ArrayType;
+
+    void WriteRecord(Writer& writer, const void* value, std::int32_t id) const override {
+      const Container& list = this->Of(value);
+      std::size_t length = list.size();
+      if constexpr (KeepsSavedForm<Container>) length = std::max(length, list.Capacity());
+      writer.BeginArray(this->element, length, id);
+      for (const auto& item : list) this->element.Write(writer, &item);
+      const typename Container::value_type empty{};
+      for (std::size_t i = list.size(); i < length; ++i) this->element.Write(writer, &empty);
+    }
+  };
+
   void Fill(Reader& reader, const Value& stored, Container& container) const override {
     const Node& list = reader.Object(stored, *this);
     const auto slots = reader.Elements(Reader::Required(list, "_items"));
     for (const Value& item : slots.first(this->Index(reader, list, "_size", slots.size()))) {
+      Append(reader, item, container);
+    }
+    if constexpr (KeepsSavedForm<Container>) {
+      const auto version = static_cast<std::int32_t>(reader.Bits(Reader::Required(list, "_version"), Primitive::Int32));
+      container.Restore(slots.size(), version);
+    }
+  }
+
+  void Append(Reader& reader, const Value& item, Container& container) const {
+    if constexpr (KeepsSavedForm<Container>) {
+      typename Container::value_type entry{};
+      items.element.Read(reader, item, &entry);
+      container.push_back(std::move(entry));
+    } else {
       items.element.Read(reader, item, &container.emplace_back());
     }
   }
 
-  ArrayType<Container> items;
+  ItemsType items;
 };
 
 /// Of objects, in a ring.
@@ -115,28 +159,73 @@ class QueueType : public CollectionType<Container> {
   }
 
   void WriteRecord(Writer& writer, const void* value, std::int32_t id) const override {
-    constexpr std::int32_t Head = 0;
     writer.BeginObject(*this, id);
-    ring.Write(writer, value);
-    writer.Put(Head);
-    writer.Put(static_cast<std::int32_t>(this->SizeOf(value) % ring.LengthOf(value)));
-    writer.Put(this->SizeOf(value));
-    writer.Put(this->Unchanged);
+    writer.Refer(ring, value);
+    if constexpr (KeepsSavedForm<Container>) {
+      writer.Put(static_cast<std::int32_t>(this->Of(value).Head()));
+      writer.Put(static_cast<std::int32_t>(this->Of(value).Tail()));
+      writer.Put(this->SizeOf(value));
+      writer.Put(this->Of(value).Version());
+    } else {
+      constexpr std::int32_t Head = 0;
+      writer.Put(Head);
+      writer.Put(static_cast<std::int32_t>(this->SizeOf(value) % ring.LengthOf(value)));
+      writer.Put(this->SizeOf(value));
+      writer.Put(this->Unchanged);
+    }
   }
 
  private:
   static constexpr std::size_t MinCapacity = 20;
+
+  /// The ring's slots, each entry in its own.
+  class RingType : public ArrayType<Container> {
+   public:
+    using ArrayType<Container>::ArrayType;
+
+    std::size_t LengthOf(const void* value) const {
+      if constexpr (KeepsSavedForm<Container>) {
+        return std::max(this->Of(value).Capacity(), this->Of(value).size());
+      } else {
+        return ArrayType<Container>::LengthOf(value);
+      }
+    }
+
+    void WriteRecord(Writer& writer, const void* value, std::int32_t id) const override {
+      const Container& queue = this->Of(value);
+      const std::size_t length = LengthOf(value);
+      std::size_t head = 0;
+      if constexpr (KeepsSavedForm<Container>) head = queue.Head();
+      writer.BeginArray(this->element, length, id);
+      for (std::size_t slot = 0; slot < length; ++slot) {
+        const std::size_t index = (slot + length - head) % length;
+        if (index < queue.size()) {
+          this->element.Write(writer, &queue[index]);
+        } else {
+          writer.WriteNulls(1);
+        }
+      }
+    }
+  };
 
   void Fill(Reader& reader, const Value& stored, Container& container) const override {
     const Node& queue = reader.Object(stored, *this);
     const auto slots = reader.Elements(Reader::Required(queue, "_array"));
     const std::size_t head = this->Index(reader, queue, "_head", slots.size());
     const std::size_t size = this->Index(reader, queue, "_size", slots.size());
-    for (std::size_t i = 0; i < size; ++i)
-      ring.element.Read(reader, slots[(head + i) % slots.size()], &container.emplace_back());
+    for (std::size_t i = 0; i < size; ++i) {
+      typename Container::value_type entry{};
+      ring.element.Read(reader, slots[(head + i) % slots.size()], &entry);
+      container.push_back(std::move(entry));
+    }
+    if constexpr (KeepsSavedForm<Container>) {
+      const auto version =
+          static_cast<std::int32_t>(reader.Bits(Reader::Required(queue, "_version"), Primitive::Int32));
+      container.Restore(slots.size(), head, version);
+    }
   }
 
-  ArrayType<Container> ring;
+  RingType ring;
 };
 
 /// One entry of a dictionary.
@@ -185,17 +274,29 @@ class DictionaryType : public CollectionType<Map> {
                             name.empty() ? GenericName("Dictionary", {&key, &mapped}) : name, library),
         comparer(key),
         pair(key, mapped),
-        pairs(pair) {
+        pairs(pair),
+        tableless(*this) {
     this->members = {{"Version", &int32}, {"Comparer", &comparer}, {"HashSize", &int32}, {"KeyValuePairs", &pairs}};
+    tableless.members = {{"Version", &int32}, {"Comparer", &comparer}, {"HashSize", &int32}};
     this->parts = {&pair};
   }
 
   void WriteRecord(Writer& writer, const void* value, std::int32_t id) const override {
-    writer.BeginObject(*this, id);
-    writer.Put(this->Unchanged);
-    comparer.Write(writer, nullptr);
-    writer.Put(BucketsFor(this->SizeOf(value)));
-    pairs.Write(writer, value);
+    if constexpr (KeepsSavedForm<Map>) {
+      const Map& map = this->Of(value);
+      // Without a bucket table there are no pairs to save, and the record says so by lacking their member.
+      writer.BeginObject(map.HashSize() == 0 ? static_cast<const Type&>(tableless) : *this, id);
+      writer.Put(static_cast<std::int32_t>(map.Version()));
+      comparer.Write(writer, nullptr);
+      writer.Put(static_cast<std::int32_t>(map.HashSize()));
+      if (map.HashSize() != 0) pairs.Write(writer, value);
+    } else {
+      writer.BeginObject(*this, id);
+      writer.Put(this->Unchanged);
+      comparer.Write(writer, nullptr);
+      writer.Put(BucketsFor(this->SizeOf(value)));
+      pairs.Write(writer, value);
+    }
   }
 
  private:
@@ -238,15 +339,33 @@ class DictionaryType : public CollectionType<Map> {
     }
   }
 
+  /// The same class's record when it has no pairs.
+  class TablelessType : public Type {
+   public:
+    explicit TablelessType(const Type& full) : Type(full.kind, full.name, full.library) {}
+
+    void Write(Writer&, const void*) const override {}
+    void Read(Reader&, const Value&, void*) const override {}
+  };
+
   void Fill(Reader& reader, const Value& stored, Map& map) const override {
+    const Node& dictionary = reader.Object(stored, *this);
     // A dictionary that never held anything has no such member.
-    const Value* entries = reader.Object(stored, *this).Find("KeyValuePairs");
+    const Value* entries = dictionary.Find("KeyValuePairs");
     if (entries && !entries->IsNull()) pairs.Read(reader, *entries, &map);
+    if constexpr (KeepsSavedForm<Map>) {
+      const auto number = [&](std::string_view member) {
+        const Value* found = dictionary.Find(member);
+        return found ? static_cast<std::int32_t>(reader.Bits(*found, Primitive::Int32)) : 0;
+      };
+      map.Restore(number("HashSize"), number("Version"));
+    }
   }
 
   ComparerType comparer;
   PairType<Pair> pair;
   PairsType pairs;
+  TablelessType tableless;
 };
 
 }  // namespace platform::object_graph

@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/saved_collections.h"
 #include "platform/object_graph/collection_types.h"
 #include "platform/object_graph/value_types.h"
 
@@ -163,7 +164,7 @@ const Type& Schema::TypeOf() {
     using Element = typename T::value_type;
     if constexpr (std::same_as<T, std::optional<Element>>) {
       return Declare<T, OptionalType<Element>>(TypeOf<Element>());
-    } else if constexpr (std::same_as<T, std::deque<Element>>) {
+    } else if constexpr (std::same_as<T, std::deque<Element>> || std::same_as<T, engine::Queue<Element>>) {
       return Declare<T, QueueType<T>>(TypeOf<Element>(), TypeOf<std::int32_t>());
     } else {
       return Declare<T, ListType<T>>(TypeOf<Element>(), TypeOf<std::int32_t>());
