@@ -28,13 +28,13 @@ void PlayerManager::ConsumeBoosters(const std::vector<int>& boosterIds) {
   std::vector<int> usedUp;
   for (std::size_t i = 0; i < boosterIds.size(); ++i) {
     const int id = boosterIds[i];
-    int* stock = player->Boosters.Find(id);
+    const int* stock = player->Boosters.Find(id);
     if (!stock) {
       engine::LogError(engine::Format("Consuming not owned Booster! #{0}", i));
       continue;
     }
     if (*stock > 1) {
-      --*stock;
+      player->Boosters[id] = *stock - 1;
     } else {
       usedUp.push_back(id);
     }

@@ -254,6 +254,8 @@ TEST_F(EconomyTest, TheLastBoosterServesEveryUseOfOneCall) {
   manager->ConsumeBoosters({1, 2, 2, 3});
   EXPECT_THAT(Saved()->Boosters, ElementsAre(std::pair(1, 1)));
   EXPECT_EQ(heard.size(), 3);
+  // Three counts set by the offer, one by the use, and one removal.
+  EXPECT_EQ(Saved()->Boosters.Version(), 5);
 }
 
 TEST_F(EconomyTest, TheWheelGivesBoostersOnlyOnceTheyAreKnown) {
