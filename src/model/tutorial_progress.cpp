@@ -20,8 +20,8 @@ bool TutorialProgress::Has(ProgressFlags flag) const { return HasAny(Progress, f
 void TutorialProgress::Set(ProgressFlags flag) { Progress |= flag; }
 
 void TutorialProgress::InitializeSpecials() {
-  HeroSpecials.clear();
-  EnemySpecials.clear();
+  HeroSpecials = {};
+  EnemySpecials = {};
 }
 
 bool TutorialProgress::IsHeroSpecialIntroduced(int heroID) const {

@@ -205,6 +205,10 @@ TEST_F(LoadingTest, EachOldVersionIsBroughtUpToDate) {
                                 : version < 14 ? engine::DateTime(2006, 3, 1)
                                                : old->Birthdate);
     EXPECT_EQ(saved->Offers.contains(Config::InAppSpecial1), version > 0 && version < 15);
+    // A step that makes a collection anew leaves it without room, and a dictionary without a table.
+    EXPECT_EQ(std::tuple(saved->Notifications.Capacity(), saved->TutorialProgress->HeroSpecials.Capacity(),
+                         saved->Boosters.HashSize()),
+              std::tuple(version < 3 ? 0u : 4u, version < 7 ? 0u : 4u, version < 10 ? 0 : 3));
   }
 }
 
