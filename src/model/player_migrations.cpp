@@ -185,6 +185,7 @@ void Player::PostDeserialize(Model& model) {
 void Player::AddMissingParts() {
   if (!Team) Team = Make<model::Team>(StringExtensions::LocalizedString("my_team"));
   if (!DailyEvent) DailyEvent = Make<model::DailyEvent>();
+  // Every record is made with a wheel; one that a damaged file lacks would stop the map at its first look at it.
   if (!SpinWheel) SpinWheel = Make<model::SpinWheel>();
   if (!Analytics) Analytics = Make<model::Analytics>();
 }
