@@ -166,10 +166,12 @@ TEST(PlayerFileTest, TheFormerLibraryNameNeedsTheRepair) {
 }
 
 TEST(PlayerFileTest, AnUnknownMemberIsSkippedAndAMissingOneIsZero) {
-  const Bytes bytes = Replaced(Replaced(Sample("veteran.sav"), "<Scale>", "<Other>"), "<Heroes>", "<Horses>");
+  const Bytes bytes = Replaced(Replaced(Replaced(Sample("veteran.sav"), "<Scale>", "<Other>"), "<Heroes>", "<Horses>"),
+                               "_version", "_unknown");
   const auto player = PlayerFile::Decode(bytes);
   EXPECT_EQ(player->Scale, 0);
   EXPECT_THAT(player->Heroes, IsEmpty());
+  EXPECT_EQ(std::tuple(player->Items.size(), player->Items.Version()), std::tuple(3u, 0));
   EXPECT_EQ(player->Diamonds, 321);
   EXPECT_EQ(Listing(PlayerFile::Resave(bytes)).lines.at("Player.Heroes"), "null");
 }

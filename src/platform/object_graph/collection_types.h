@@ -38,6 +38,11 @@ class CollectionType : public Type {
 
   static const Container& Of(const void* value) { return *static_cast<const Container*>(value); }
   static std::int32_t SizeOf(const void* value) { return static_cast<std::int32_t>(Of(value).size()); }
+  /// 0 when the stream lacks it.
+  static std::int32_t Counter(Reader& reader, const Node& object, std::string_view member) {
+    const Value* found = object.Find(member);
+    return found ? static_cast<std::int32_t>(reader.Bits(*found, Primitive::Int32)) : 0;
+  }
   static std::size_t Index(Reader& reader, const Node& object, std::string_view member, std::size_t max) {
     const std::uint64_t index = reader.Bits(Reader::Required(object, member), Primitive::Int32);
     if (index > max) throw DecodeError(std::string(member) + " lies outside its array");
@@ -130,10 +135,7 @@ class ListType : public CollectionType<Container> {
     for (const Value& item : slots.first(this->Index(reader, list, "_size", slots.size()))) {
       Append(reader, item, container);
     }
-    if constexpr (KeepsSavedForm<Container>) {
-      const auto version = static_cast<std::int32_t>(reader.Bits(Reader::Required(list, "_version"), Primitive::Int32));
-      container.Restore(slots.size(), version);
-    }
+    if constexpr (KeepsSavedForm<Container>) container.Restore(slots.size(), this->Counter(reader, list, "_version"));
   }
 
   void Append(Reader& reader, const Value& item, Container& container) const {
@@ -218,11 +220,8 @@ class QueueType : public CollectionType<Container> {
       ring.element.Read(reader, slots[(head + i) % slots.size()], &entry);
       container.push_back(std::move(entry));
     }
-    if constexpr (KeepsSavedForm<Container>) {
-      const auto version =
-          static_cast<std::int32_t>(reader.Bits(Reader::Required(queue, "_version"), Primitive::Int32));
-      container.Restore(slots.size(), head, version);
-    }
+    if constexpr (KeepsSavedForm<Container>)
+      container.Restore(slots.size(), head, this->Counter(reader, queue, "_version"));
   }
 
   RingType ring;
@@ -354,11 +353,7 @@ class DictionaryType : public CollectionType<Map> {
     const Value* entries = dictionary.Find("KeyValuePairs");
     if (entries && !entries->IsNull()) pairs.Read(reader, *entries, &map);
     if constexpr (KeepsSavedForm<Map>) {
-      const auto number = [&](std::string_view member) {
-        const Value* found = dictionary.Find(member);
-        return found ? static_cast<std::int32_t>(reader.Bits(*found, Primitive::Int32)) : 0;
-      };
-      map.Restore(number("HashSize"), number("Version"));
+      map.Restore(this->Counter(reader, dictionary, "HashSize"), this->Counter(reader, dictionary, "Version"));
     }
   }
 
