@@ -36,7 +36,7 @@ int Player::CalculateMaxEnergy() const {
   return derived.maxEnergy;
 }
 
-bool Player::IsUnderage() const { return (engine::Clock::UtcNow() - Birthdate).Days() < LegalAge; }
+bool Player::IsUnderage() const { return (engine::Clock::UtcNow() - Birthdate).TotalDays() < LegalAge; }
 
 Shared<Hero> Player::OwnedHeroWithIdentifier(int heroIdentifier) const {
   return FindCard(Heroes, &Hero::HeroIdentifier, heroIdentifier);
