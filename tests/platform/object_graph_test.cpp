@@ -1,3 +1,7 @@
+#include <map>
+
+#include "engine/core/ordered_map.h"
+#include "platform/object_graph/graph.h"
 #include "platform/object_graph/schema.h"
 #include "support/support.h"
 
@@ -85,6 +89,48 @@ TEST(ObjectGraph, HostileStreamsFail) {
       {"unknown core class", Root("other").Add(SystemClassWithMembersAndTypes, 3, "System.IO.FileInfo", 0)},
   };
   for (auto& [name, stream] : cases) EXPECT_THROW(stream.Decode(), DecodeError) << name;
+}
+
+struct Shelf {
+  engine::List<std::shared_ptr<Shelf>> boxes;
+  engine::OrderedMap<int, int> counts;
+  engine::OrderedMap<int, std::shared_ptr<Shelf>> named;
+  engine::OrderedMap<int, int> unused;
+};
+
+TEST(ObjectGraph, CollectionsAreWrittenAsTheCoreLibraryWritesThem) {
+  Schema schema("Chain, Version=1.0.0.0");
+  schema.Class<Shelf>("Shelf")
+      .Field("boxes", &Shelf::boxes)
+      .Field("counts", &Shelf::counts)
+      .Field("named", &Shelf::named)
+      .Field("unused", &Shelf::unused);
+  Shelf shelf;
+  shelf.boxes.push_back(std::make_shared<Shelf>());
+  shelf.counts[1] = 2;
+  shelf.named[1] = nullptr;
+  const Bytes bytes = schema.Encode(shelf);
+
+  // The list's three empty slots are one run of nulls.
+  EXPECT_NE(AsText(bytes).find("\x0d\x03"), std::string_view::npos);
+  EXPECT_EQ(AsText(bytes).find("\x0a\x0a"), std::string_view::npos);
+
+  std::map<std::string, int> objects;
+  const Graph graph = Graph::Parse(bytes, {});
+  for (const Node& node : graph.nodes) {
+    if (node.kind != Node::Kind::Object || !node.layout) continue;
+    const std::string name(node.layout->name.substr(0, node.layout->name.find('`')));
+    ++objects[name + (node.Find("HashSize") && !node.Find("KeyValuePairs") ? " without pairs" : "")];
+  }
+  // All maps of int keys share the key type's one comparer; those that never held an entry (the box's three and the
+  // shelf's unused one) have no pairs.
+  EXPECT_EQ(objects["System.Collections.Generic.GenericEqualityComparer"], 1);
+  EXPECT_EQ(objects["System.Collections.Generic.Dictionary without pairs"], 4);
+  EXPECT_EQ(objects["System.Collections.Generic.Dictionary"], 2);
+
+  const auto read = schema.Decode<Shelf>(bytes);
+  EXPECT_EQ(std::tuple(read->boxes.Capacity(), read->boxes.Version(), read->unused.HashSize(), read->counts.HashSize()),
+            std::tuple(4u, 1, 0, 3));
 }
 
 }  // namespace

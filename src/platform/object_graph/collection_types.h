@@ -256,11 +256,15 @@ class PairType : public Type {
 class ComparerType : public Type {
  public:
   explicit ComparerType(const Type& key)
-      : Type(TypeKind::SystemClass, GenericName("GenericEqualityComparer", {&key})) {}
+      : Type(TypeKind::SystemClass, GenericName("GenericEqualityComparer", {&key})), key(key) {}
 
-  void Write(Writer& writer, const void*) const override { writer.ReferToShared(*this, this); }
+  /// One object for each key type, as the core library's default comparer is.
+  void Write(Writer& writer, const void*) const override { writer.ReferToShared(*this, &key); }
   void WriteRecord(Writer& writer, const void*, std::int32_t id) const override { writer.BeginObject(*this, id); }
   void Read(Reader&, const Value&, void*) const override {}
+
+ private:
+  const Type& key;
 };
 
 template <class Map>

@@ -13,6 +13,7 @@ Bytes Writer::WriteStream(const Type& rootType, const void* root) {
     const Pending next = pending[i];
     next.type->WriteRecord(*this, next.value, next.id);
   }
+  FlushNulls();
   Put(RecordKind::MessageEnd);
   bytes.resize(size);
   return std::move(bytes);
@@ -24,13 +25,32 @@ void Writer::WriteMember(const Type& type, const void* member) {
 }
 
 void Writer::WriteString(std::string_view text) {
+  FlushNulls();
   Put(RecordKind::String);
   Put(NewId());
   PutText(text);
 }
 
 void Writer::WriteNulls(std::size_t count) {
+  if (inArray) {
+    heldNulls += count;
+    return;
+  }
   for (; count > 0; --count) Put(RecordKind::Null);
+}
+
+void Writer::FlushNulls() {
+  constexpr std::size_t ShortRun = 256;
+  const std::size_t count = std::exchange(heldNulls, 0);
+  if (count == 1) {
+    Put(RecordKind::Null);
+  } else if (count > 1 && count < ShortRun) {
+    Put(RecordKind::ShortNullRun);
+    Put(static_cast<std::uint8_t>(count));
+  } else if (count >= ShortRun) {
+    Put(RecordKind::NullRun);
+    Put(static_cast<std::int32_t>(count));
+  }
 }
 
 void Writer::ReferToShared(const Type& type, const void* object) {
@@ -40,6 +60,9 @@ void Writer::ReferToShared(const Type& type, const void* object) {
 }
 
 void Writer::BeginObject(const Type& type, std::int32_t id) {
+  FlushNulls();
+  // An object without identity stands among the elements; any other starts a record of its own.
+  if (id > 0) inArray = false;
   if (const auto [first, isFirst] = firstObjectIds.try_emplace(&type, id); !isFirst) {
     Put(RecordKind::ClassWithId);
     Put(id);
@@ -61,6 +84,8 @@ void Writer::BeginObject(const Type& type, std::int32_t id) {
 }
 
 void Writer::BeginArray(const Type& element, std::size_t length, std::int32_t id) {
+  FlushNulls();
+  inArray = element.kind != TypeKind::Primitive;
   const auto count = static_cast<std::int32_t>(length);
   if (element.kind == TypeKind::Primitive || element.kind == TypeKind::String) {
     Put(element.kind == TypeKind::Primitive ? RecordKind::PrimitiveArray : RecordKind::StringArray);
@@ -92,6 +117,7 @@ void Writer::PutText(std::string_view text) {
 }
 
 void Writer::WriteReference(std::int32_t id) {
+  FlushNulls();
   Put(RecordKind::Reference);
   Put(id);
 }

@@ -25,6 +25,7 @@ class Writer {
   }
   void WriteMember(const Type& type, const void* member);
   void WriteString(std::string_view text);
+  /// Among an array's elements, the nulls of a run are grouped into one record.
   void WriteNulls(std::size_t count);
   /// Refers to a record of `value` that follows later.
   void Refer(const Type& type, const void* value) { WriteReference(Enqueue(type, value)); }
@@ -50,6 +51,7 @@ class Writer {
     if (size + count > bytes.size()) bytes.resize(2 * (size + count));
     return bytes.data() + std::exchange(size, size + count);
   }
+  void FlushNulls();
   void PutText(std::string_view text);
   void WriteReference(std::int32_t id);
   void DeclareLibrary(const Type& type);
@@ -63,6 +65,9 @@ class Writer {
   std::unordered_map<const void*, std::int32_t> sharedIds;
   std::unordered_map<const Type*, std::int32_t> firstObjectIds;
   std::unordered_map<std::string_view, std::int32_t> libraryIds;
+  /// Within the elements of an array of objects or texts.
+  bool inArray = false;
+  std::size_t heldNulls = 0;
 };
 
 }  // namespace platform::object_graph
