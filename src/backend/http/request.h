@@ -70,6 +70,8 @@ class Request : public RequestSettings, public std::enable_shared_from_this<Requ
     /// `None` while the request still waits for it.
     std::atomic<RequestState> endedAs = RequestState::None;
     bool redirected = false;
+    /// Whether the request itself lets its connection be kept, as it asked before the transport added its own headers.
+    bool keepAliveAllowed = true;
 
     void CheckBackOff() const;
     void UpdateBackOff(const Response& response) const;

@@ -43,19 +43,20 @@ void SocketsRequest::FetchResponseAsync() {
     throw InvalidOperationError("Request.FetchResponseAsync called while already in process");
   }
   const std::shared_ptr<Fetch> fetch = Begin();
-  Attempt(*fetch, logger, [&] {
-    try {
-      std::thread([this, keptAlive = shared_from_this(), fetch] { Run(*fetch); }).detach();
-    } catch (const std::system_error&) {
-      throw HTTPException("Could not queue asynchronous request worker thread", std::current_exception());
-    }
-  });
+  try {
+    std::thread([this, keptAlive = shared_from_this(), fetch] { Run(*fetch); }).detach();
+  } catch (const std::system_error&) {
+    SetException(std::make_exception_ptr(
+        HTTPException("Could not queue asynchronous request worker thread", std::current_exception())));
+    SetState(RequestState::Error);
+  }
 }
 
 void SocketsRequest::FetchResponse() { Run(*Begin()); }
 
 std::shared_ptr<Request::Fetch> SocketsRequest::Begin() {
   const std::shared_ptr<Fetch> fetch = PrepareFetchResponse();
+  fetch->keepAliveAllowed = !AsksToClose(headers);
   AddPropertyHeaders();
   fetch->headers = headers;
   return fetch;
@@ -88,24 +89,23 @@ ResponsePtr SocketsRequest::InternalFetchResponse(Fetch& fetch) {
 
 ResponsePtr SocketsRequest::TryExchange(Fetch& fetch) {
   std::unique_ptr<Connection> connection = Connection::Open(EndpointOf(fetch));
-  const auto answer = std::make_shared<SocketsResponse>();
+  const bool reused = connection->Reused();
   try {
     AssertNotCanceled(fetch, "connection made");
     WriteToStream(fetch, *connection);
     AssertNotCanceled(fetch, "request sent");
+    const auto answer = std::make_shared<SocketsResponse>();
     BeginReading(fetch);
     answer->ReadFromStream(*connection, fetch.ignoreContentMD5, fetch.method == "HEAD");
-  } catch (const HTTPRequestCanceledException&) {
-    throw;
+    fetch.UpdateBackOff(*answer);
+    if (fetch.keepAliveAllowed && !AsksToClose(answer->headers)) {
+      Connection::KeepAlive(std::move(connection), Util::ConvertTimeoutToMilliseconds(fetch.keepAlive));
+    }
+    return answer;
   } catch (const std::exception&) {
-    if (connection->Reused()) return nullptr;
+    if (reused) return nullptr;
     throw;
   }
-  fetch.UpdateBackOff(*answer);
-  if (!AsksToClose(fetch.headers) && !AsksToClose(answer->headers)) {
-    Connection::KeepAlive(std::move(connection), Util::ConvertTimeoutToMilliseconds(fetch.keepAlive));
-  }
-  return answer;
 }
 
 void SocketsRequest::WriteToStream(const Fetch& fetch, Connection& connection) {
