@@ -4,6 +4,7 @@
 #include "engine/core/clock.h"
 #include "loopback.h"
 #include "platform/folders.h"
+#include "platform/preferences.h"
 
 namespace zarvo::common::backend {
 namespace {
@@ -60,6 +61,31 @@ TEST_F(OnlineSettingsTest, KeepsADownloadForWhenTheServerIsGone) {
   EXPECT_FALSE(Download(nextRun));
   EXPECT_TRUE(nextRun.DataValid());
   EXPECT_EQ(nextRun.Data().cfg.lives, 7);
+}
+
+TEST_F(OnlineSettingsTest, AnUnchangedBodyWritesNothingAndALostDigestLeavesTheCopyStale) {
+  using platform::Preferences;
+  Settings settings(server.Address());
+  server.Answer(200, SevenLives, {{"Expires", http::Headers::ConvertValue(engine::Clock::UtcNow().AddHours(1))}});
+  EXPECT_TRUE(Download(settings));
+
+  Preferences::DeleteKey("onlinesettings_hash");
+  Settings lost(server.Address());
+  EXPECT_TRUE(lost.DataValid());
+  int raised = 0;
+  const auto listening = lost.downloaded.Add(lost, [&](bool success) { raised += success ? 1 : 100; });
+  test::Await(lost.DownloadIfExpired());
+  EXPECT_EQ(raised, 1);
+
+  engine::Clock::Advance(TimeSpan::FromHours(2));
+  const Path raw = platform::DataFolder() / "raw.json";
+  platform::DeleteFile(raw);
+  const std::string expires = Preferences::GetString("onlinesettings_expires");
+  server.Answer(200, SevenLives, {{"Expires", http::Headers::ConvertValue(engine::Clock::UtcNow().AddHours(3))}});
+  EXPECT_TRUE(Download(settings));
+  EXPECT_FALSE(platform::FileExists(raw));
+  EXPECT_EQ(Preferences::GetString("onlinesettings_expires"), expires);
+  EXPECT_FALSE(Preferences::HasKey("onlinesettings_hash"));
 }
 
 TEST_F(OnlineSettingsTest, NoBadAnswerReplacesAGoodCopy) {

@@ -66,10 +66,17 @@ void DateAsNewest(const Path& target, const Path& path) {
   platform::SetModifiedTime(target, time);
 }
 
+/// Each target with the logical file whose copy it is.
+using Targeted = std::vector<std::pair<Path, Path>>;
+
+void AddTargets(Targeted& targets, const Path& path, int redundancy, int slots) {
+  for (Path& target : Targets(path, redundancy, slots)) targets.emplace_back(std::move(target), path);
+}
+
 /// Returns how many were written.
-int WriteCopies(const Path& path, int redundancy, int slots, ByteView container) {
+int WriteCopies(const Targeted& targets, ByteView container) {
   int written = 0;
-  for (const Path& target : Targets(path, redundancy, slots)) {
+  for (const auto& [target, path] : targets) {
     try {
       platform::WriteBytes(target, container);
       ++written;
@@ -100,11 +107,12 @@ std::vector<Path> Existing(std::vector<Path> files) {
 void FileUtil::Save(const Path& path, ByteView data, const SaveOptions& options) {
   if (path.empty()) throw std::invalid_argument("path");
   const Bytes container = Pack(options.secret, Range(data, options.offset, options.length));
-  int written = WriteCopies(path, options.redundancy, options.slots, container);
+  Targeted targets;
+  AddTargets(targets, path, options.redundancy, options.slots);
   if (options.alternatePath) {
-    written += WriteCopies(*options.alternatePath, options.alternateRedundancy, options.alternateSlots, container);
+    AddTargets(targets, *options.alternatePath, options.alternateRedundancy, options.alternateSlots);
   }
-  if (written == 0) throw IoError("All attempts to write failed");
+  if (WriteCopies(targets, container) == 0) throw IoError("All attempts to write failed");
 }
 
 Bytes FileUtil::Load(const Path& path, std::string_view secret, const std::optional<Path>& alternatePath,
