@@ -15,8 +15,10 @@
 #include "engine/render/camera.h"
 #include "engine/text/label.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "flow/game_camera.h"
 #include "foundation/config/config.h"
 #include "foundation/core/utils_input.h"
 #include "foundation/text/string_extensions.h"
@@ -113,6 +115,13 @@ TEST_F(Hud, TheBarSlidesAwayAndBackAndIgnoresARepeatedShow) {
   driver::Wait(0.5f);
   EXPECT_FLOAT_EQ(group.Alpha(), 1);
   EXPECT_FLOAT_EQ(Bar().topContainer->Rect().AnchoredPosition().y, 0);
+}
+
+TEST_F(Hud, TheBarDrawsThroughTheGamesMainCamera) {
+  Start("r r r r r", Dummy);
+  const auto canvas = Bar().Host().GetInParents<engine::Canvas>();
+  ASSERT_TRUE(canvas);
+  EXPECT_EQ(canvas->GetCamera(), GameManager::MainCamera()->mainCamera);
 }
 
 TEST_F(Hud, TheFirstLevelOfAnIslandRemindsOfItsQuestsForAFewSeconds) {

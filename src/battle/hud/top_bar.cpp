@@ -11,8 +11,10 @@
 #include "engine/text/label.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "flow/game_camera.h"
 #include "flow/game_manager.h"
 #include "foundation/config/config.h"
 #include "foundation/core/utils.h"
@@ -82,6 +84,9 @@ void TopBar::Bind(Fields& fields) {
 }
 
 void TopBar::Awake() {
+  if (const auto camera = GameManager::MainCamera()) {
+    if (const auto canvas = Host().GetInParents<Canvas>()) canvas->SetCamera(camera->mainCamera);
+  }
   canvasGroup = Host().GetInParents<CanvasGroup>();
   questReminderBoxImage = questReminderBox->Get<Image>();
 }
