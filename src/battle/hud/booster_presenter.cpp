@@ -108,9 +108,9 @@ void BoosterPresenter::Buy() {
   if (!product) return Unselect();
 
   const bool canBeBought = store->CanBuyBoosterProduct(product);
-  const Callback<bool> onValidate{this, [this, product](bool confirmed) {
+  const Callback<bool> onValidate{this, [this, product, canBeBought](bool confirmed) {
                                     const auto shop = GameManager::Store();
-                                    if (!confirmed || !shop->CanBuyBoosterProduct(product)) return Unselect();
+                                    if (!confirmed || !canBeBought) return Unselect();
                                     if (!shop->BuyBoosterProduct(product, -1)) {
                                       LogError("Booster Purchase: Purchase FAILED!!!" + booster->ToString());
                                       return Unselect();

@@ -143,6 +143,7 @@ void BoostersMenu::IntroduceBoostersMenu() {
   const auto tutorial = GameManager::Tutorial();
   if (tutorial->BoostersMenuIntroduced() || !button) return;
   tutorial->SetBoostersMenuIntroduced();
+  // The flag is only a mark on the record; saved at once, the hint stays shown once even if the game stops now.
   GameManager::PlayerManager()->Save();
   Utils::DispatchAfter0(
       *this,
