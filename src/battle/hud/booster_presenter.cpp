@@ -164,6 +164,7 @@ bool BoosterPresenter::IsBoosterIntroduced() const {
 
 void BoosterPresenter::SetBoosterIntroduced() const {
   GameManager::Tutorial()->SetBoosterIntroduced(booster->BoosterIdentifier);
+  // Saved at once, so that the question is not asked again after the game stops.
   GameManager::PlayerManager()->Save();
 }
 

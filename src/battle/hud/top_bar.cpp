@@ -91,6 +91,7 @@ void TopBar::Awake() {
   questReminderBoxImage = questReminderBox->Get<Image>();
 }
 
+/// The held quest list has its lines from the start, so a press peeks at them at once.
 void TopBar::Start() {
   if (const auto level = GameManager::CurrentLevel(); level && quests) quests->PresentQuests(level->Quests, true);
 }

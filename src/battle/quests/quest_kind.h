@@ -25,6 +25,7 @@ class QuestKind : public Base {
   SubStatus Subscribe(model::Quest& quest, LevelState* level) const final {
     if (IsComplete(quest)) return SubStatus::Complete;
     State* state = StateOf(quest);
+    // Away from a running board and battle there is nothing to listen to, and nothing is attached.
     if (!state || !level || !level->board || !level->battle || !AttachesIn(*level)) return SubStatus::Unknown;
     Attach(quest, *state, *level);
     state->hasHandlers = true;

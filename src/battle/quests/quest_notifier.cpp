@@ -30,6 +30,7 @@ void QuestNotifier::Bind(Fields& fields) {
 void QuestNotifier::Awake() {
   sizeDelta = Rect().SizeDelta();
   canvasGroup->SetAlpha(0);
+  // The banner stays over the battle when it is out of sight, so it takes taps only while it shows.
   canvasGroup->SetBlocksRaycasts(false);
 }
 
