@@ -59,6 +59,8 @@ void EventLogger::Init(const Uri& baseUri, std::optional<Path> dataFolder, std::
 void EventLogger::StartOrResumeSession() {
   RequireInit();
   if (dataFolder) platform::CreateFolder(*dataFolder);
+  // A pause is forgotten even when there is no session, or one that was over before a session began would end that
+  // session at the next call.
   const std::optional<DateTime> pausedAt = std::exchange(applicationPausedTimestamp, std::nullopt);
   if (session && (!pausedAt || (Clock::UtcNow() - *pausedAt).TotalSeconds() < maximumSessionPauseInSeconds)) return;
   // Events logged since the pause belong to the old session, and would be lost with it.

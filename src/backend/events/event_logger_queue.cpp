@@ -52,8 +52,7 @@ void EventLogger::Send(float maximumSendTime, float requestTimeWindow) {
   for (const Path& file : FilesToSend()) {
     std::optional<Bytes> data = LoadFileToSend(file);
     const float remaining = maximumSendTime - static_cast<float>((Clock::UtcNow() - start).TotalSeconds());
-    // With no time left at all a request would get no time-out, and overrun the budget.
-    if (isLimited && (remaining < requestTimeWindow || remaining <= 0)) return;
+    if (isLimited && remaining < requestTimeWindow) return;
     if (!data) continue;
     const http::RequestPtr request = CreateRequest(*std::move(data));
     if (isLimited && (request->timeout <= 0 || remaining < request->timeout)) request->timeout = remaining;
