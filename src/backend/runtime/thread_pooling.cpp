@@ -7,7 +7,9 @@
 
 #include "backend/extensions/misc_extensions.h"
 #include "backend/runtime/action_queue.h"
+#include "backend/utility/errors.h"
 #include "backend/utility/lasting_component.h"
+#include "engine/core/stack_trace.h"
 #include "platform/device.h"
 
 namespace zarvo::common::utility {
@@ -83,14 +85,21 @@ void ThreadPooling::Update() {
 }
 
 void ThreadPooling::RunAsync(Task task, Callback<> callback) {
-  auto runAction = [mailbox = mailbox, task = std::move(task), callback = std::move(callback)]() mutable {
+  auto runAction = [mailbox = mailbox, task = std::move(task), callback = std::move(callback),
+                    stackTrace = engine::CurrentStack()]() mutable {
     std::exception_ptr error;
     try {
       extensions::SafeInvoke(task, [mailbox](Callback<> action) { mailbox->Post(std::move(action)); });
     } catch (...) {
       error = std::current_exception();
     }
-    mailbox->Post(std::move(callback), std::move(error));
+    try {
+      mailbox->Post(std::move(callback), std::move(error));
+    } catch (...) {
+      --numThreads;
+      // Names the place that queued the item, as the worker's own stack says nothing of it.
+      throw std::runtime_error(ErrorText() + "\n" + stackTrace);
+    }
     --numThreads;
   };
   ++numThreads;
