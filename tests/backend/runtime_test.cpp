@@ -50,6 +50,18 @@ TEST(Waits, EndWithTheirConditionOrTheirUnpausedTime) {
       .StartRoutine();
   test::Wait(1);
   EXPECT_EQ(called, "without ");
+
+  // Its owner gone, the one without an argument still keeps the other from running.
+  called.clear();
+  std::optional<engine::Tracked> owner(std::in_place);
+  Wait::For(0.5f)
+      .UnscaledSeconds()
+      .ThenInvoke(Callback<const Wait::Config&>{program, [&] { called += "with "; }})
+      .ThenInvoke(Callback<>{*owner, [&] { called += "without "; }})
+      .StartRoutine();
+  owner.reset();
+  test::Wait(1);
+  EXPECT_EQ(called, "");
 }
 
 TEST(ActionQueues, RunStepsInTurnIncludingLateOnes) {

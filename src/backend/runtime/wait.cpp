@@ -12,6 +12,8 @@ struct Wait::Config::State {
   std::function<bool()> whileCondition;
   std::function<bool()> pauseWhileCondition;
   Callback<> thenInvokeAction;
+  /// Kept apart from the callback, which reads as empty once its owner is gone: the other kind is still not called.
+  bool hasThenInvokeAction = false;
   Callback<const Config&> thenInvokeActionWithConfig;
   bool didTimeout = false;
   bool isDone = false;
@@ -39,6 +41,7 @@ Wait::Config Wait::Config::PauseWhile(std::function<bool()> condition) const {
 }
 
 Wait::Config Wait::Config::ThenInvoke(Callback<> action) const {
+  state->hasThenInvokeAction = static_cast<bool>(action);
   state->thenInvokeAction = std::move(action);
   return *this;
 }
@@ -87,7 +90,7 @@ Routine Wait::Config::Run(Config config) {
     }
   }
   wait.isDone = true;
-  if (wait.thenInvokeAction) {
+  if (wait.hasThenInvokeAction) {
     std::exchange(wait.thenInvokeAction, {})();
   } else {
     std::exchange(wait.thenInvokeActionWithConfig, {})(config);
