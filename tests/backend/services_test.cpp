@@ -238,7 +238,9 @@ TEST_F(Events, FilesWaitOutTemporaryFailuresAndARefusalEndsSendingAfterItsPass) 
   EXPECT_EQ(Queued(), 3u);
 
   server.Answer(404);
-  Flush();
+  bool sendingAtItsEnd = true;
+  test::Await(events.SendAsync({engine::Owner::Program(), [&] { sendingAtItsEnd = events.IsSending(); }}));
+  EXPECT_FALSE(sendingAtItsEnd);
   EXPECT_TRUE(events.SendDisabled());
   EXPECT_EQ(server.Take().size(), 3u);
   EXPECT_EQ(Queued(), 0u);

@@ -68,7 +68,7 @@ Routine EventLogger::SendRoutine(Callback<> onComplete) {
   // The first wait lets the rest of this frame's events join the same file.
   co_await engine::Until([this] { return !IsSending(); });
   QueueCurrentEvents();
-  const auto hold = sending.Raise();
+  auto hold = sending.Raise();
   for (const Path& file : FilesToSend()) {
     std::optional<Bytes> data = LoadFileToSend(file);
     if (!data) continue;
@@ -76,6 +76,7 @@ Routine EventLogger::SendRoutine(Callback<> onComplete) {
     co_await http::WebClient::SendRequestAsync(request);
     if (!ProcessResponse(*request, file)) break;
   }
+  hold.reset();
   onComplete();
 }
 
