@@ -99,6 +99,7 @@ Routine AndroidNotifications::Ask(const char* method,
     if (!*answer) *answer = text;
   });
   const bool started = Plugin().Call(method).Bool();
+  // Once the message object is gone no answer can come, and the request would stay pending for good.
   while (started && !*answer && messageHelper) co_await engine::NextFrame();
   hold.reset();
   onAnswer(*answer);
