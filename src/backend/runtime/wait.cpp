@@ -1,5 +1,6 @@
 #include "backend/runtime/wait.h"
 
+#include "backend/utility/logger.h"
 #include "backend/utility/routine_util.h"
 #include "engine/core/time.h"
 #include "engine/scene/component.h"
@@ -24,6 +25,8 @@ struct Wait::Config::State {
 };
 
 Wait::Config::Config() : state(std::make_shared<State>()) {}
+
+void Wait::Log(std::string_view text) { Logger{"Wait"}.Log(text); }
 
 Wait::TimeConfig Wait::Config::For(float seconds) const {
   state->time = seconds;

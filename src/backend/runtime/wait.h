@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string_view>
 
 #include "backend/utility/types.h"
 
@@ -63,6 +64,7 @@ class Wait {
   };
 
   static TimeConfig For(float seconds) { return Config().For(seconds); }
+  static void Log(std::string_view text);
   static Config While(std::function<bool()> condition) { return Config().While(std::move(condition)); }
 };
 
