@@ -13,6 +13,7 @@
 #include "ui/buttons/reduceable_amount_popup_button.h"
 #include "ui/popups/contents/purchase_popup_content_view.h"
 #include "ui/popups/rewards/card_discovered_popup_content_view.h"
+#include "ui/tab_bar/tab_bar_controller.h"
 
 namespace game {
 namespace {
@@ -73,6 +74,24 @@ TEST_F(StorePopups, TheHeroPackGrantsItsCardsAndGold) {
   EXPECT_EQ(CardsOf(1), cards + 62);
   EXPECT_EQ(Balance(), Purse(1500, 1000));
   EXPECT_FALSE(player.firstHunterPackTimeGoing);
+}
+
+TEST_F(StorePopups, AWaitingOfferShowsOnlyOverAFreeMapAndIsNoLongerDueOnceAsked) {
+  TabBarController& tabs = *GameManager::MainMenu()->TabBar();
+  player.canShowStarterPack = true;
+  EXPECT_FALSE(popups.PresetOfferAfterTutorialPopup()) << "the store is selected";
+  EXPECT_FALSE(player.canShowStarterPack);
+
+  const auto message = popups.PresentMessagePopup("Title", "Text");
+  tabs.SetSelectedIndex(GameManager::MapTab);
+  Wait(1);
+  EXPECT_EQ(popups.Host().GetAllInChildren<PopupView>().size(), 1U) << "a popup is open";
+
+  message->Dismiss(false);
+  Wait(0.8f);
+  const auto shown = popups.Host().GetAllInChildren<PopupView>();
+  ASSERT_EQ(shown.size(), 1U);
+  EXPECT_TRUE(shown[0]->ContentView->Get<OfferPopup>());
 }
 
 TEST_F(StorePopups, TheStarterPackGivesItsHeroFirstAndTheRestAfterwards) {

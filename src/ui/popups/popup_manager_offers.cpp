@@ -20,11 +20,11 @@ constexpr float OfferRetrySeconds = 0.75f;
 /// The offers bring a box larger than this; it only keeps the frame from growing with them.
 constexpr Vec2 OfferContainerSize{430, 100};
 
-/// An offer waits for the map tab, no open popup and no running lesson. Without a tab bar there is only the map.
+/// An offer waits for no open popup, the main menu on its map tab and no running lesson.
 bool IsMapFree(const PopupManager& popups) {
-  if (popups.IsPopupOpen() || GameManager::Player()->IsInTutorial) return false;
+  if (popups.IsPopupOpen()) return false;
   const auto tabs = Scenes::FindFirst<TabBarController>();
-  return !tabs || tabs->SelectedIndex() == GameManager::MapTab;
+  return tabs && tabs->SelectedIndex() == GameManager::MapTab && !GameManager::Player()->IsInTutorial;
 }
 
 template <class Content>
@@ -34,8 +34,8 @@ Ref<PopupView> PresentOffer(PopupManager& popups, const Template<Content>& conte
   const Ref<Content> offer = content.Instantiate();
   offer->Present(popup);
   popup->AddContentView(offer);
-  popup->ContainerTransform().Rect().SetSize(OfferContainerSize);
   popup->PresentFrom(popups, true, {}, true);
+  popup->ContainerTransform().Rect().SetSize(OfferContainerSize);
   if (presented) *presented = offer;
   return popup;
 }

@@ -46,6 +46,7 @@ Ref<PopupView> PopupManager::PresentStargatePurchasePopup(int diamonds, bool can
   const Popup popup = autosizedPopupTemplate.Instantiate();
   const auto content = popup->AddContent(purchasePopupContentView);
   content->Present();
+  // The shared purchase box comes with another picture; this one shows the closed gate.
   content->image->SetSprite(ContentManager::GetSprite("stargate-closed"));
   content->title->SetText(LocalizedString("not_enough_stars"));
   content->description->SetText(LocalizedString("not_enough_stars_d"));
