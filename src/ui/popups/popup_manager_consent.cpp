@@ -39,6 +39,7 @@ void PopupManager::PresentAgeGatePopup(Callback<DateTime> callback) {
   const auto ok = AddTitleButton(popup, "ok", {popup, [=] { DismissWith(popup, callback, content->GetBirthDate()); }});
   ok->button->SetInteractable(false);
   content->Present(InteractableSwitch(ok->button));
+  popup->DismissTappingOutside = false;
   popup->SetCloseButtonVisible(false);
   popup->PresentFrom(*this);
 }
@@ -59,14 +60,16 @@ void PopupManager::PresentGdprConsentPopup(bool startApp, const GdprConsentPopup
   } else {
     confirm = AddTitleButton(popup, "ok")->button;
   }
+  confirm->SetInteractable(true);
   content->Present(startApp, consents, InteractableSwitch(confirm), setPlayOnly);
+  popup->DismissTappingOutside = false;
 
-  confirm->OnClick.Listen(this, [=] {
+  confirm->OnClick.Listen(this, [=, this] {
     if (!content->ShouldSelectAll()) return DismissWith(popup, callback, content->Consents());
     content->PrepareCloseAndSelectAll();
     confirm->SetInteractable(false);
     Utils::DispatchAfter0(
-        *popup, [=] { DismissWith(popup, callback, GdprConsentPopupParam(true, true, true)); }, SelectAllSeconds);
+        *this, [=] { DismissWith(popup, callback, GdprConsentPopupParam(true, true, true)); }, SelectAllSeconds);
   });
   popup->PresentFrom(*this);
 }
@@ -76,6 +79,7 @@ void PopupManager::PresentGdprFirstConsentPopup(Callback<const GdprConsentPopupP
   const auto content = popup->AddContent(gdprFirstConsentPopupContentView);
   content->onAccept = {popup, [=] { DismissWith(popup, callback, GdprConsentPopupParam(true, true, true)); }};
   content->onDecline = {popup, [=] { DismissWith(popup, callback, GdprConsentPopupParam()); }};
+  popup->DismissTappingOutside = false;
   popup->SetCloseButtonVisible(false);
   popup->PresentFrom(*this);
 }

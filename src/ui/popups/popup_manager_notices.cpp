@@ -30,6 +30,9 @@ Ref<PopupView> PopupManager::PresentChestKeyInfoPopup() {
 Ref<PopupView> PopupManager::PresentCrashPopup(Callback<const std::string&> onDismiss) {
   const Popup popup = autosizedPaperPopupTemplate.Instantiate();
   const auto content = popup->AddContent(namePopupContentTemplate);
+  content->textField->SetText("");
+  popup->SetCloseButtonVisible(true);
+  popup->DismissTappingOutside = false;
   const auto note = std::make_shared<std::string>();
   const Action send(popup, [popup, content, note] {
     Log::d("OnButtonTap()");
@@ -42,7 +45,6 @@ Ref<PopupView> PopupManager::PresentCrashPopup(Callback<const std::string&> onDi
                          Log::d("OnPopupViewDismiss()");
                          onDismiss(*note);
                        }});
-  popup->SetCloseButtonVisible(true);
   popup->PresentFrom(*this);
   return popup;
 }

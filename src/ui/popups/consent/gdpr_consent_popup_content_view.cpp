@@ -73,6 +73,7 @@ void GdprConsentPopupContentView::ConsentsChanged() {
 }
 
 void GdprConsentPopupContentView::SetButtonPlayOnly(bool value) {
+  if (state != State::Edit) return;
   if (std::exchange(buttonPlayOnly, value) != value) actionSetButtonPlayOnly(value);
 }
 

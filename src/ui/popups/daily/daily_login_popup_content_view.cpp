@@ -54,7 +54,8 @@ void DailyLoginPopupContentView::Present(Callback<bool> enabler, Callback<> dism
   timeLeftLabel->SetText("");
   PresentMasterPrize();
   ArrangeBoxes();
-  for (int i = 0; i < std::ssize(teethImages); ++i) teethImages[i]->SetEnabled(i < dailyLogin->TeethCollected);
+  for (int i = 0; i < std::min<int>(dailyLogin->TeethCollected, std::ssize(teethImages)); ++i)
+    teethImages[i]->SetEnabled(true);
   UpdateTimers();
   PlayInterfaceSound(SoundNames::Popup_Open);
 }
@@ -120,7 +121,7 @@ void DailyLoginPopupContentView::UpdateTimers() {
 void DailyLoginPopupContentView::Update() {
   // About once a second, whatever the game's speed.
   cumulatedTime += Time::UnscaledDelta();
-  if (cumulatedTime < 1) return;
+  if (cumulatedTime <= 1) return;
   cumulatedTime -= static_cast<float>(static_cast<int>(cumulatedTime));
   UpdateTimers();
 }
