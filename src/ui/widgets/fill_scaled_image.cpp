@@ -1,5 +1,6 @@
 #include "ui/widgets/fill_scaled_image.h"
 
+#include "engine/core/math.h"
 #include "engine/scene/object.h"
 
 namespace game {
@@ -13,7 +14,8 @@ void FillScaledImage::Fill() {
   if (!parent || !parent->TryRect() || !Host().TryRect()) return;
   const Vec2 size = parent->Rect().Size();
   const Vec2 scale = Host().LocalScale();
-  if ((size == lastParentSize && scale == lastScale) || scale.x == 0 || scale.y == 0) return;
+  const bool unchanged = LengthSquared(size - lastParentSize) < 1e-10f && LengthSquared(scale - lastScale) < 1e-10f;
+  if (unchanged || scale.x == 0 || scale.y == 0) return;
 
   const Vec2 center(0.5f);
   const Vec2 half = size / scale * 0.5f;

@@ -25,18 +25,25 @@ ENGINE_COMPONENT(GridView);
 void GridView::Bind(Fields& fields) { fields.Optional("dataSource", dataSource); }
 
 void GridView::ReloadData() {
-  for (const Ref<Object>& cell : Host().Children()) cell->SetActive(false);
+  RemoveAllChildren(true);
   AddAllGridObjects();
 }
 
 void GridView::ForceReloadData() {
-  // They leave at once, or the source would be handed cells that are about to go.
-  for (const Ref<Object>& cell : Host().Children()) {
-    cell->SetActive(false);
-    cell->SetParent(nullptr);
-    cell->Destroy();
-  }
+  RemoveAllChildren(false);
   AddAllGridObjects();
+}
+
+void GridView::RemoveAllChildren(bool deactivate) {
+  if (!Host().Get<GridLayout>()) return;
+  for (int index = ChildCount() - 1; index >= 0; --index) {
+    Object& cell = Host().Child(index);
+    cell.SetActive(false);
+    if (deactivate) continue;
+    // They leave at once, or the source would be handed cells that are about to go.
+    cell.SetParent(nullptr);
+    cell.Destroy();
+  }
 }
 
 void GridView::AddAllGridObjects() {
@@ -46,6 +53,7 @@ void GridView::AddAllGridObjects() {
 }
 
 void GridView::AddGridObjectAtIndex(int index) {
+  if (!Host().Get<GridLayout>()) return;
   const Ref<Object> cell = dataSource->GridObjectForIndex(index, *this);
   cell->SetParent(this, Keep::Local);
   if (const Ref<Button> button = cell->Get<Button>()) {

@@ -36,6 +36,7 @@ class GridView : public engine::Component {
 
  private:
   void AddAllGridObjects();
+  void RemoveAllChildren(bool deactivate);
   void AddGridObjectAtIndex(int index);
 
   engine::Ref<GridViewDataSource> dataSource;
