@@ -16,49 +16,52 @@ ENGINE_COMPONENT(GdprConsentPopupContentView);
 void GdprConsentPopupContentView::OpenPrivacyPolicy() { platform::OpenUrl(Config::ZarvoPrivacyPolicy()); }
 
 void GdprConsentPopupContentView::Bind(Fields& fields) {
-  fields.Optional("buttonSelectAll", buttonSelectAll);
-  fields.Optional("toggleConsentAds", toggleConsentAds);
-  fields.Optional("toggleConsentOffers", toggleConsentOffers);
-  fields.Optional("toggleConsentOutsideAds", toggleConsentOutsideAds);
-  fields.Optional("linkPrivacyPolicy", linkPrivacyPolicy);
+  fields.Optional("m_buttonSelectAll", m_buttonSelectAll);
+  fields.Optional("m_toggleConsentAds", m_toggleConsentAds);
+  fields.Optional("m_toggleConsentOffers", m_toggleConsentOffers);
+  fields.Optional("m_toggleConsentOutsideAds", m_toggleConsentOutsideAds);
+  fields.Optional("m_linkPrivacyPolicy", m_linkPrivacyPolicy);
 }
 
 void GdprConsentPopupContentView::Awake() {
-  if (buttonSelectAll) buttonSelectAll->OnClick.Listen(this, &GdprConsentPopupContentView::SelectAll);
-  for (const Ref<Toggle>& toggle : {toggleConsentAds, toggleConsentOffers, toggleConsentOutsideAds}) {
+  if (m_buttonSelectAll) m_buttonSelectAll->OnClick.Listen(this, &GdprConsentPopupContentView::SelectAll);
+  for (const Ref<Toggle>& toggle : {m_toggleConsentAds, m_toggleConsentOffers, m_toggleConsentOutsideAds}) {
     if (toggle) toggle->OnValueChanged.Listen(this, &GdprConsentPopupContentView::ConsentsChanged);
   }
-  if (linkPrivacyPolicy) linkPrivacyPolicy->OnLinkClicked.Listen(this, &OpenPrivacyPolicy);
+  if (m_linkPrivacyPolicy) m_linkPrivacyPolicy->OnLinkClicked.Listen(this, &OpenPrivacyPolicy);
 }
 
 void GdprConsentPopupContentView::Present(bool startApp, const GdprConsentPopupParam& consents,
                                           Callback<bool> enableValidation, Callback<bool> setButtonPlayOnly) {
-  state = State::Presenting;
+  m_state = State::Presenting;
+  m_startApp = startApp;
   Show(consents);
-  actionEnableValidation = std::move(enableValidation);
-  actionSetButtonPlayOnly = std::move(setButtonPlayOnly);
-  state = State::Edit;
+  m_actionEnableValidation = std::move(enableValidation);
+  m_actionSetButtonPlayOnly = std::move(setButtonPlayOnly);
+  m_state = State::Edit;
   SetButtonPlayOnly(!startApp);
-  actionEnableValidation(true);
+  m_actionEnableValidation(true);
 }
 
 void GdprConsentPopupContentView::PrepareCloseAndSelectAll() {
-  state = State::PrepareClose;
+  m_state = State::PrepareClose;
   SelectAll();
 }
 
-bool GdprConsentPopupContentView::ConsentAds() const { return toggleConsentAds && toggleConsentAds->IsOn(); }
+bool GdprConsentPopupContentView::ConsentAds() const { return m_toggleConsentAds && m_toggleConsentAds->IsOn(); }
 
-bool GdprConsentPopupContentView::ConsentOffers() const { return toggleConsentOffers && toggleConsentOffers->IsOn(); }
+bool GdprConsentPopupContentView::ConsentOffers() const {
+  return m_toggleConsentOffers && m_toggleConsentOffers->IsOn();
+}
 
 bool GdprConsentPopupContentView::ConsentOutsideAds() const {
-  return toggleConsentOutsideAds && toggleConsentOutsideAds->IsOn();
+  return m_toggleConsentOutsideAds && m_toggleConsentOutsideAds->IsOn();
 }
 
 void GdprConsentPopupContentView::Show(const GdprConsentPopupParam& consents) const {
-  if (toggleConsentAds) toggleConsentAds->SetOn(consents.Ads());
-  if (toggleConsentOffers) toggleConsentOffers->SetOn(consents.Offers());
-  if (toggleConsentOutsideAds) toggleConsentOutsideAds->SetOn(consents.OutsideAds());
+  if (m_toggleConsentAds) m_toggleConsentAds->SetOn(consents.Ads());
+  if (m_toggleConsentOffers) m_toggleConsentOffers->SetOn(consents.Offers());
+  if (m_toggleConsentOutsideAds) m_toggleConsentOutsideAds->SetOn(consents.OutsideAds());
 }
 
 void GdprConsentPopupContentView::SelectAll() {
@@ -67,14 +70,14 @@ void GdprConsentPopupContentView::SelectAll() {
 }
 
 void GdprConsentPopupContentView::ConsentsChanged() {
-  if (state != State::Edit) return;
+  if (m_state != State::Edit) return;
   SetButtonPlayOnly(true);
-  actionEnableValidation(true);
+  m_actionEnableValidation(true);
 }
 
 void GdprConsentPopupContentView::SetButtonPlayOnly(bool value) {
-  if (state != State::Edit) return;
-  if (std::exchange(buttonPlayOnly, value) != value) actionSetButtonPlayOnly(value);
+  if (m_state != State::Edit) return;
+  if (std::exchange(m_buttonPlayOnly, value) != value) m_actionSetButtonPlayOnly(value);
 }
 
 }  // namespace game

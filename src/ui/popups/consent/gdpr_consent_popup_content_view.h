@@ -31,7 +31,7 @@ class GdprConsentPopupContentView : public engine::Component {
   bool ConsentOutsideAds() const;
   GdprConsentPopupParam Consents() const { return {ConsentAds(), ConsentOffers(), ConsentOutsideAds()}; }
   /// This is the start-up, and the player has touched nothing.
-  bool ShouldSelectAll() const { return !buttonPlayOnly; }
+  bool ShouldSelectAll() const { return !m_buttonPlayOnly; }
 
  private:
   enum class State { None, Presenting, Edit, PrepareClose };
@@ -43,16 +43,17 @@ class GdprConsentPopupContentView : public engine::Component {
   void ConsentsChanged();
   void SetButtonPlayOnly(bool value);
 
-  engine::Ref<engine::Button> buttonSelectAll;
-  engine::Ref<engine::Toggle> toggleConsentAds;
-  engine::Ref<engine::Toggle> toggleConsentOffers;
-  engine::Ref<engine::Toggle> toggleConsentOutsideAds;
-  engine::Ref<TextLinkHandler> linkPrivacyPolicy;
+  engine::Ref<engine::Button> m_buttonSelectAll;
+  engine::Ref<engine::Toggle> m_toggleConsentAds;
+  engine::Ref<engine::Toggle> m_toggleConsentOffers;
+  engine::Ref<engine::Toggle> m_toggleConsentOutsideAds;
+  engine::Ref<TextLinkHandler> m_linkPrivacyPolicy;
 
-  State state = State::None;
-  bool buttonPlayOnly = false;
-  engine::Callback<bool> actionEnableValidation;
-  engine::Callback<bool> actionSetButtonPlayOnly;
+  State m_state = State::None;
+  bool m_startApp = false;
+  bool m_buttonPlayOnly = false;
+  engine::Callback<bool> m_actionEnableValidation;
+  engine::Callback<bool> m_actionSetButtonPlayOnly;
 };
 
 }  // namespace game

@@ -13,23 +13,23 @@ class GdprConsentPopupParam {
 
   GdprConsentPopupParam() = default;
   GdprConsentPopupParam(bool consentAds, bool consentOffers, bool outsideAds)
-      : ads(consentAds), offers(consentOffers), outsideAds(outsideAds) {}
+      : m_ads(consentAds), m_offers(consentOffers), m_outsideAds(outsideAds) {}
 
-  bool Ads() const { return ads; }
-  bool Offers() const { return offers; }
-  bool OutsideAds() const { return outsideAds; }
+  bool Ads() const { return m_ads; }
+  bool Offers() const { return m_offers; }
+  bool OutsideAds() const { return m_outsideAds; }
 
-  Status PlayerStatusAds() const { return ToPlayerStatus(ads); }
-  Status PlayerStatusOffers() const { return ToPlayerStatus(offers); }
-  Status PlayerStatusOutsideAds() const { return ToPlayerStatus(outsideAds); }
+  Status PlayerStatusAds() const { return ToPlayerStatus(m_ads); }
+  Status PlayerStatusOffers() const { return ToPlayerStatus(m_offers); }
+  Status PlayerStatusOutsideAds() const { return ToPlayerStatus(m_outsideAds); }
 
   bool operator==(const GdprConsentPopupParam&) const = default;
-  int GetHashCode() const { return ads | offers << 1 | outsideAds << 2; }
+  int GetHashCode() const { return m_ads | m_offers << 1 | m_outsideAds << 2; }
 
  private:
-  bool ads = false;
-  bool offers = false;
-  bool outsideAds = false;
+  bool m_ads = false;
+  bool m_offers = false;
+  bool m_outsideAds = false;
 };
 
 }  // namespace game
