@@ -59,7 +59,13 @@ void Selectable::ShowState() const {
   if (!target) return;
   const Sprite sprite = !interactable ? disabledSprite : held ? pressedSprite : Sprite();
   target->SetOverrideSprite(sprite);
-  target->SetStateTint(sprite ? tints.normal : !interactable ? tints.disabled : held ? tints.pressed : tints.normal);
+  // The disabled sprite is drawn as it is, so that a face coloured by its normal tint still greys out.
+  const bool showsDisabled = disabledSprite && target->ShownSprite() == disabledSprite;
+  target->SetStateTint(showsDisabled   ? Color()
+                       : sprite        ? tints.normal
+                       : !interactable ? tints.disabled
+                       : held          ? tints.pressed
+                                       : tints.normal);
 }
 
 }  // namespace engine

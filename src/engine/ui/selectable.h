@@ -7,7 +7,8 @@ namespace engine {
 
 class Image;
 
-/// A control that shows when it is pressed or locked: by another sprite where it has one, and else by a tint.
+/// A control that shows when it is pressed or locked: by another sprite where it has one, and else by a tint. The
+/// normal tint colours every sprite but the disabled one, which is shown as it is drawn, wherever it is shown.
 class Selectable : public Component, public IPressHandler {
  public:
   struct Tints {

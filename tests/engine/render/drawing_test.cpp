@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/assets/content.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl_device.h"
@@ -7,6 +9,7 @@
 #include "engine/render/sprite_mesh.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/image.h"
@@ -119,6 +122,39 @@ TEST(Drawing, MaterialsChangeColours) {
       {"before the wipe", "{C: {Canvas: {}, Image: {material: {_Progress: 0.25}}}}", White, {130, 0}},
       {"behind the wipe", "{C: {Canvas: {}, Image: {material: {_Progress: 0.25}}}}", Black, {140, 0}},
   });
+}
+
+TEST(Drawing, AButtonsNormalTintColoursEverySpriteButTheDisabledOne) {
+  constexpr Color32 Grey{120, 120, 120};
+  const Sprite face = Solid(White);
+  const Sprite pressed = Solid({200, 200, 200});
+  const Sprite disabled = Solid(Grey);
+  struct Case {
+    const char* what;
+    std::function<void(Image&, Button&)> act;
+    Color32 expected;
+  };
+  const Case cases[] = {
+      {"at rest", [](Image&, Button&) {}, Red},
+      {"held", [](Image&, Button& button) { button.OnPointerDown({}); }, {200, 0, 0}},
+      {"locked", [](Image&, Button& button) { button.SetInteractable(false); }, Grey},
+      {"the disabled sprite as its face, held too",
+       [&](Image& image, Button& button) {
+         image.SetSprite(disabled);
+         button.SetStateSprites(disabled, disabled);
+         button.OnPointerDown({});
+       },
+       Grey},
+  };
+  for (const Case& one : cases) {
+    Stage("{C: {Canvas: {}, children: {B: {rect: {size: 200}, Image: {}, Button: {tints: {normal: red}}}}}}");
+    Image& image = Staged<Image>("B");
+    Button& button = Staged<Button>("B");
+    image.SetSprite(face);
+    button.SetStateSprites(pressed, disabled);
+    one.act(image, button);
+    EXPECT_THAT(PixelAt(Shoot(), {0, 0}), IsAbout(one.expected)) << one.what;
+  }
 }
 
 TEST(Drawing, ImagesFill) {
