@@ -19,6 +19,8 @@
 #include "model/player.h"
 #include "model/player_manager.h"
 #include "model/team.h"
+#include "ui/popups/contents/select_fuse_item_popup_content_view.h"
+#include "ui/popups/popup_view.h"
 #include "ui/tab_bar/tab.h"
 
 namespace {
@@ -144,6 +146,12 @@ const drive::Pictures pictures{
      Popup([](HeroMenuPopupPresenter& popups, Player& player) { popups.PresentItemDetailsPopup(player.Items[1]); })},
     {"heroes-fuse-select",
      Popup([](HeroMenuPopupPresenter& popups, Player& player) { popups.PresentSelectFuseItemPopup(player.Items[1]); })},
+    {"heroes-fuse-select-picked", Popup([](HeroMenuPopupPresenter& popups, Player& player) {
+       const auto popup = popups.PresentSelectFuseItemPopup(player.Items[1]);
+       driver::Wait(0.5f);
+       const auto content = popup->ContentView->Get<SelectFuseItemPopupContentView>();
+       content->GridObjectWasSelectedAtIndex(0, *content->gridView);
+     })},
     {"heroes-fuse-confirm", Popup([](HeroMenuPopupPresenter& popups, Player& player) {
        popups.PresentConfirmFusePopup(player.Items[1], player.Items[2]);
      })},
