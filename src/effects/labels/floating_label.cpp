@@ -89,6 +89,7 @@ Tween FloatingLabel::SweepIn(Color color, float seconds, Ease ease) {
     sweep.afterColor = color;
     sweep.Setup();
   };
+  configure();
   auto& sweep = Borrow<ScaleThroughAnimation>();
   return tween::Sequence(this)
       .Append(Progress(sweep, 0, 1, seconds, configure).SetEase(ease))

@@ -39,7 +39,9 @@ Tween FloatingLabel::PlayDragonAheadAnimation(std::string_view textKey, Color co
     swell.scale = 0.1f;
     swell.startColor = Colors::Yellow;
     swell.endColor = White;
+    swell.Setup();
   };
+  configure();
   auto& swell = Borrow<ScaleOutLabelAnimation>();
   const Tween throb = Sequence(this)
                           .Append(Progress(swell, 0, 1, 0.3f, configure))
@@ -67,6 +69,7 @@ Tween FloatingLabel::PlayDragonAheadAnimation(std::string_view textKey) {
   auto& swell = Borrow<ScaleOutLabelAnimation>();
   swell.scale = 0.25f;
   swell.startColor = swell.endColor = White;
+  swell.Setup();
   const auto throb = [&] { return Progress(swell, 0, 1, 1).SetEase(Ease::InOutQuad).SetLoops(2); };
   return Sequence(this)
       .Append(Scale(text, 1, 0.3f))
@@ -91,6 +94,7 @@ Tween FloatingLabel::PlayWaveClearAnimation(Callback<> callback) {
 }
 
 Tween FloatingLabel::PlayBonusWaveAnimation() {
+  // Without a sound service, as in the unit tests, the label plays in silence.
   if (const auto sound = GameManager::Sound()) sound->Play(Sound::UI_SpinWheel_Win);
   Prepare("wave_bonus", {.y = 7.5f, .fontSize = 14});
   auto& fall = Borrow<BarrageLabelAnimation>();
@@ -100,6 +104,7 @@ Tween FloatingLabel::PlayBonusWaveAnimation() {
   fall.endColor = {1, 0.81f, 0.21f};
   fall.colorLerp = false;
   fall.ease = Ease::InBack;
+  fall.Setup();
   return Sequence(this)
       .Append(Progress(fall, 0, 1, 1.5f).SetEase(Ease::OutQuart))
       .AppendCallback(Finish(fall))
@@ -144,6 +149,7 @@ Tween FloatingLabel::PlayHealthRestoreAnimation(std::string_view textKey) {
   rise.ease = Ease::Linear;
   rise.colorLerp = true;
   rise.t = 1;
+  rise.Setup();
   return Sequence(this)
       .Append(Scale(text, 1, 0.3f))
       .AppendInterval(0.5f)
@@ -194,6 +200,7 @@ Tween FloatingLabel::PlayFloatAnimation(std::string message, bool wrapText) {
   TextStyle style = text->Style();
   style.wrap = wrapText;
   text->SetStyle(style);
+  // A notice often answers a tap in a popup, so it must stand above the popups, not behind them.
   text->SetSortingLayer(SortingLayer::Overlay);
   Show(std::move(message), {.y = 5.5f, .scale = 0.8f, .color = ClearWhite, .fontSize = 7});
   return Sequence(this)

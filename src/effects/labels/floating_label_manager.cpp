@@ -41,9 +41,10 @@ void FloatingLabelManager::ShowLabel(LabelEntry entry) {
 
 Routine FloatingLabelManager::ExecuteLabels() {
   while (!messageQueue.empty()) {
+    FloatingLabel& label = *NewLabel();
     const LabelEntry entry = std::move(messageQueue.front());
     messageQueue.pop();
-    co_await entry(*NewLabel());
+    co_await entry(label);
   }
 }
 

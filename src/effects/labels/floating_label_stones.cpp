@@ -75,7 +75,6 @@ Tween FloatingLabel::PlayEchoes(std::string_view textKey, StoneColor color, Ston
   Prepare(textKey, {.color = ToLabelColor(color), .fontSize = StoneFontSize});
   const Ref<Label> copy = MakeBackCopy();
   text->Host().SetLocalScale(0);
-  auto& echo = Borrow<ScaleOutLabelAnimation>();
   const auto reaching = [=, this](float distance) {
     return [=, this] {
       auto& effect = Borrow<ScaleOutLabelAnimation>();
@@ -84,6 +83,8 @@ Tween FloatingLabel::PlayEchoes(std::string_view textKey, StoneColor color, Ston
       effect.endColor = echoEnd;
     };
   };
+  reaching(0.25f)();
+  auto& echo = Borrow<ScaleOutLabelAnimation>();
   return Sequence(this)
       .Append(Scale(text, 1, 0.25f))
       .AppendCallback([copy] { SetActive(copy, true); })
@@ -188,6 +189,7 @@ Tween FloatingLabel::PlayStrike(std::string_view textKey, Color color, Color bas
   fall.startColor = fall.endColor = color;
   fall.colorLerp = false;
   fall.ease = Ease::Linear;
+  fall.Setup();
   auto& gleam = Borrow<ColorThroughAnimation>();
   gleam.baseColor = baseColor;
   gleam.color = sweepColor;
@@ -198,6 +200,7 @@ Tween FloatingLabel::PlayStrike(std::string_view textKey, Color color, Color bas
   fade.endOffset = shake;
   fade.startColor = color;
   fade.endColor = ClearWhite;
+  fade.Setup();
   return Sequence(this)
       .Append(Progress(fall, 0, 1, 0.25f).SetEase(Ease::InSine))
       .Append(PunchPosition(text, {0, -0.25f}, 0.2f, 1))
