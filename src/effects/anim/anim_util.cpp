@@ -49,6 +49,8 @@ Tween SpreadAndFade(const Ref<SpriteRenderer>& ring, engine::Color color) {
 }
 
 Tween PlayRingAnimation(const Ref<SpriteRenderer>& ring, engine::Color color) {
+  ring->Host().SetLocalScale(0);
+  ring->SetColor(color);
   ring->SetSprite(ContentManager::GetSprite("ring_white"));
   return SpreadAndFade(ring, color).AppendCallback([ring] {
     ring->SetSprite(nullptr);

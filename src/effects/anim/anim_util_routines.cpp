@@ -55,6 +55,7 @@ Routine ProjectileAnimation(Ref<SpriteRenderer> projectile, Vec2 start, Vec2 end
   Object& object = projectile->Host();
   object.SetActive(true);
   tween::Kill(projectile, true);
+  tween::Kill(object, true);
   const Ref<ParticleSystem> trail = object.ChildCount() > 0 ? object.Child(0).Get<ParticleSystem>() : nullptr;
   if (trail) trail->Stop();
   object.SetPosition(start);
