@@ -37,6 +37,7 @@ void CameraShake(float intensity) {
   [[clang::no_destroy]] static Tween cameraShakeSequence;
   const Ref<Camera> camera = Camera::Main();
   cameraShakeSequence.Kill(true);
+  // A scene without a camera, as in the unit tests, has nothing to shake.
   if (!camera) return;
   cameraShakeSequence =
       tween::Sequence(camera)

@@ -30,6 +30,8 @@ void TileParticles::Bind(Fields& fields) {
   fields("fadeCurve", fadeCurve);
 }
 
+void TileParticles::Awake() { aroundBombPS = aroundBomb->Host().Child(0).Get<ParticleSystem>(); }
+
 void TileParticles::OnDisable() {
   for (const auto& sprite : {right, left, aroundBomb}) {
     if (sprite) SetActive(sprite, false);
@@ -51,6 +53,7 @@ void TileParticles::AnimateLine(const Ref<SpriteRenderer>& bolt, Color color, Ve
   bolt->Host().SetLocalPosition({});
   bolt->SetColor(Brightened(color));
   SetActive(bolt, true);
+  // Our bolts drag a trail of sparks, which takes the bolt's colour and stops where the bolt does.
   const Ref<ParticleSystem> trail = bolt->Host().GetInChildren<ParticleSystem>();
   if (trail) trail->SetColor(Brightened(color));
   tween::Sequence(this)
@@ -64,7 +67,7 @@ Tween TileParticles::AnimateAroundBomb(Color color, BombDirection direction) {
   if (direction != BombDirection::Around) return {};
   SetActive(aroundBomb, true);
   aroundBomb->SetColor(Brightened(color));
-  aroundBomb->Host().Child(0).Get<ParticleSystem>()->Play();
+  aroundBombPS->Play();
   return tween::Sequence(this).Append(tween::Fade(aroundBomb, 0, 0.75f).SetEase(fadeCurve)).AppendInterval(2.5f);
 }
 

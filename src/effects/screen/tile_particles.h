@@ -5,8 +5,9 @@
 #include "engine/tween/tween.h"
 
 namespace engine {
+class ParticleSystem;
 class SpriteRenderer;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -22,6 +23,7 @@ class TileParticles : public engine::Component {
   engine::Tween AnimateAroundBomb(engine::Color color, BombDirection direction);
 
  private:
+  void Awake() override;
   /// Reused from a pool, it must not show what its last bomb left.
   void OnDisable() override;
   void AnimateLine(const engine::Ref<engine::SpriteRenderer>& bolt, engine::Color color, engine::Vec2 heading,
@@ -37,6 +39,7 @@ class TileParticles : public engine::Component {
   float fadeTime = 0.5f;
   engine::Ease moveCurve = engine::Ease::Linear;
   engine::Ease fadeCurve = engine::Ease::InSine;
+  engine::Ref<engine::ParticleSystem> aroundBombPS;
 };
 
 }  // namespace game

@@ -35,9 +35,15 @@ void TransitionEffects::OnDisable() {
 void TransitionEffects::LateUpdate() {
   switch (stage) {
     case Stage::FadeIn: screenFlash->flash = Lerp(startColor, endColor, Advance(animDuration, Stage::Hold)); break;
-    case Stage::Hold: Advance(pauseDuration, Stage::FadeOut); break;
+    case Stage::Hold:
+      screenFlash->flash = endColor;
+      Advance(pauseDuration, Stage::FadeOut);
+      break;
     case Stage::FadeOut: screenFlash->flash = Lerp(endColor, startColor, Advance(animDuration, Stage::Rest)); break;
-    case Stage::Rest: SetEnabled(false); break;
+    case Stage::Rest:
+      screenFlash->flash = startColor;
+      SetEnabled(false);
+      break;
   }
 }
 
