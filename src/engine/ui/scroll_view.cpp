@@ -121,7 +121,12 @@ void ScrollView::OnScroll(const PointerEvent& event) {
 }
 
 Vec2 ScrollView::Glide(float seconds) {
-  const Vec2 offset = OffsetIntoView();
+  const Vec2 start = Content().AnchoredPosition();
+  const Vec2 position = GlideFreely(seconds, OffsetIntoView());
+  return movementType == MovementType::Clamped ? position + OffsetIntoView(position - start) : position;
+}
+
+Vec2 ScrollView::GlideFreely(float seconds, Vec2 offset) {
   const Vec2 start = Content().AnchoredPosition();
   Vec2 position = start;
   for (int axis = 0; axis < 2; ++axis) {
@@ -133,7 +138,7 @@ Vec2 ScrollView::Glide(float seconds) {
     if (std::abs(velocity[axis]) < 1) velocity[axis] = 0;
     position[axis] += velocity[axis] * seconds;
   }
-  return movementType == MovementType::Clamped ? position + OffsetIntoView(position - start) : position;
+  return position;
 }
 
 void ScrollView::LateUpdate() {

@@ -61,6 +61,8 @@ class ScrollView : public Component, public IDragHandler, public IScrollHandler 
   void SetContentAnchoredPosition(Vec2 position);
   /// Where inertia and the elastic ends take the content in `seconds`; updates the velocity.
   Vec2 Glide(float seconds);
+  /// The same before a clamped view is held within its ends, for a content now `offset` out of view.
+  Vec2 GlideFreely(float seconds, Vec2 offset);
   /// Updates the bars and raises the event, if anything moved.
   void ReportChanges();
 

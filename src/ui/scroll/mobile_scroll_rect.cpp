@@ -84,16 +84,7 @@ bool MobileScrollRect::Coast() {
     return false;
   }
   const Vec2 start = Content().AnchoredPosition();
-  Vec2 position = start;
-  for (int axis = 0; axis < 2; ++axis) {
-    if (movementType == MovementType::Elastic && offset[axis] != 0) {
-      position[axis] = SmoothDamp(start[axis], start[axis] + offset[axis], velocity[axis], elasticity, seconds);
-      continue;
-    }
-    velocity[axis] *= inertia ? std::pow(decelerationRate, seconds) : 0;
-    if (std::abs(velocity[axis]) < 1) velocity[axis] = 0;
-    position[axis] += velocity[axis] * seconds;
-  }
+  Vec2 position = GlideFreely(seconds, offset);
   if (velocity == Vec2()) return true;
   if (movementType == MovementType::Clamped) {
     offset = OffsetIntoView(position - start);
