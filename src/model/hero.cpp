@@ -29,7 +29,7 @@ int LookAt(int level) { return std::min(level / Config::NewAvatarEach, LastLook)
 Hero::Hero(Shared<const HeroDefinition> definition) : HeroIdentifier(definition->identifier), definition(definition) {}
 
 Shared<const HeroDefinition> Hero::Definition() const {
-  if (!definition) definition = Model::GetDefinitions().HeroWithID(HeroIdentifier);
+  if (!definition) definition = GameManager::HeroWithID(HeroIdentifier);
   if (!definition) Log::w("Game.Model.Hero: _definition is null");
   return definition;
 }
@@ -45,7 +45,7 @@ int Hero::RequiredCardsForNextLevel() const { return Config::UpgradeCardsRequire
 int Hero::RequiredGoldForNextLevel() const { return Config::UpgradeGoldRequired.at(Level)[UpgradeColumn]; }
 
 int Hero::AttackPowerBase() const {
-  const float multiplier = GameManager::Player()->Team->DamageMultiplier();
+  const float multiplier = GameManager::Team()->DamageMultiplier();
   return Utils::RoundTo(multiplier * static_cast<float>(CurrentLevel().attackPower), 2);
 }
 

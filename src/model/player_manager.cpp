@@ -23,6 +23,7 @@ void PlayerManager::Save() { GameManager::Model()->SavePlayer(*player); }
 
 void PlayerManager::AddGold(int goldAmount) {
   if (goldAmount <= 0) return;
+  // Reckoned wide, so that a huge amount meets the cap instead of wrapping past it.
   const auto added = static_cast<int>(std::min<std::int64_t>(goldAmount, std::int64_t{Config::MaxGold} - player->Gold));
   player->Gold += added;
   player->Analytics->TotalGoldEarned += added;
