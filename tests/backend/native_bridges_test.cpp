@@ -100,6 +100,17 @@ TEST_F(Android, PushRegistersOneAtATimeAndCollectsMessages) {
   EXPECT_EQ(device->calls["java.util.Date"].at(0).Long(), 2000);
 }
 
+TEST(Desktop, SupportsTheSystemsWithANativeUtility) {
+  const std::pair<PlatformKind, bool> cases[] = {{PlatformKind::MacOS, true},  {PlatformKind::Windows, true},
+                                                 {PlatformKind::IPhone, true}, {PlatformKind::Android, true},
+                                                 {PlatformKind::Linux, false}, {PlatformKind::Other, false}};
+  for (const auto& [kind, supported] : cases) {
+    RunningPlatform::Set(kind);
+    EXPECT_EQ(DeviceUtility::IsSupportedOnPlatform(), supported) << static_cast<int>(kind);
+  }
+  RunningPlatform::Set(PlatformKind::Linux);
+}
+
 TEST(Desktop, DrawsOnePopupAtATime) {
   const test::LogCapture log;
   std::vector<std::string> heard;

@@ -36,7 +36,15 @@ void DeviceUtility::Init() {
   bridge->SetDeviceUtilityDebugEnabled(false);
 }
 
-bool DeviceUtility::IsSupportedOnPlatform() { return RunningPlatform::Kind() != PlatformKind::Other; }
+bool DeviceUtility::IsSupportedOnPlatform() {
+  switch (RunningPlatform::Kind()) {
+    case PlatformKind::MacOS:
+    case PlatformKind::Windows:
+    case PlatformKind::IPhone:
+    case PlatformKind::Android: return true;
+    default: return false;
+  }
+}
 
 void DeviceUtility::SetDeviceUtilityDebugEnabled(bool enabled) {
   if (CheckInstance()) bridge->SetDeviceUtilityDebugEnabled(enabled);
