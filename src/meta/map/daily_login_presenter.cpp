@@ -101,8 +101,6 @@ void DailyLoginPresenter::UpdateState() {
   Fade(counter, counting, CountingFade);
   Fade(nowLabel, ready, ReadyFade);
   const bool open = canBeOpened;
-  dailyCountingLabel->Host().SetActive(true);
-  dailyReadyLabel->Host().SetActive(true);
   Fade(dailyCountingLabel, counting, CountingFade).OnComplete(this, [this, open] {
     dailyCountingLabel->Host().SetActive(!open);
   });

@@ -78,8 +78,6 @@ void SpinWheelPresenter::ShowState(bool ready, bool fromOnEnable) {
     _spinReadyLabel->Host().SetActive(ready);
     return;
   }
-  _spinCountingLabel->Host().SetActive(true);
-  _spinReadyLabel->Host().SetActive(true);
   Fade(_spinCountingLabel, counting, CountingFade).OnComplete(this, [this, ready] {
     _spinCountingLabel->Host().SetActive(!ready);
   });
