@@ -28,9 +28,9 @@ constexpr float ClaimedGrowSeconds = 0.35f;
 constexpr float ClaimedSettleSeconds = 0.1f;
 constexpr float FadeOutSeconds = 0.5f;
 
-void Show(const Ref<CanvasGroup>& group, bool shown, bool interactive = false) {
+void Show(const Ref<CanvasGroup>& group, bool shown) {
   group->SetAlpha(shown ? 1 : 0);
-  group->SetInteractable(interactive);
+  group->SetInteractable(shown);
 }
 
 }  // namespace
@@ -75,12 +75,12 @@ void QuestAreaView::Present(model::Shared<model::Quest> shown, model::Shared<mod
 
   if (state->claimed) {
     Show(contentContainer, false);
-    Show(claimedContainer, true);
+    claimedContainer->SetAlpha(1);
     newBadge->SetAlpha(0);
     return;
   }
-  Show(claimedContainer, false);
-  Show(contentContainer, true, true);
+  claimedContainer->SetAlpha(0);
+  Show(contentContainer, true);
   countLabel->SetText(definition->GetDescription(*quest, true));
   const int total = definition->GetTotalCount();
   barFill->SetFillAmount(total > 0 ? static_cast<float>(definition->GetCurrentCount(*quest)) / static_cast<float>(total)
@@ -114,7 +114,7 @@ void QuestAreaView::Present(model::Shared<model::Quest> shown, model::Shared<mod
 
 void QuestAreaView::ClaimPressed() const {
   Show(contentContainer, false);
-  Show(claimedContainer, true);
+  claimedContainer->SetAlpha(1);
   PlayInterfaceSound(SoundNames::UI_ChestOpened);
   tween::Sequence(claimedContainer)
       .Append(tween::Scale(claimedContainer, ClaimedGrowth, ClaimedGrowSeconds))
