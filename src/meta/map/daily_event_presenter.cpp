@@ -51,10 +51,12 @@ void DailyEventPresenter::PresentDailyEvent(model::Shared<model::DailyEvent> dai
     for (int i = 0; i < std::ssize(EnemyImages); ++i) {
       const bool has = i < std::ssize(monsters) && monsters[i];
       EnemyImages[i]->SetSprite(has ? monsters[i]->Icon() : Sprite());
+      EnemyImages[i]->Host().SetActive(has);
     }
     const auto chest = event->RewardChestDefinition();
     for (const auto& image : RewardImages) {
       image->SetSprite(chest ? chest->Icon() : Sprite());
+      image->Host().SetActive(chest != nullptr);
     }
   }
   ShowStatus();
