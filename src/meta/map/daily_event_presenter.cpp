@@ -48,6 +48,7 @@ void DailyEventPresenter::PresentDailyEvent(model::Shared<model::DailyEvent> dai
   _continuouslyUpdating = _displayedDailyEvent->CurrentStatus() == Status::Cooldown;
   if (const auto event = _displayedDailyEvent->EventInProgress) {
     const auto& monsters = event->MonsterDefinitions();
+    // An image left without a sprite has no texture to draw with, so an empty place is taken off the tray.
     for (int i = 0; i < std::ssize(EnemyImages); ++i) {
       const bool has = i < std::ssize(monsters) && monsters[i];
       EnemyImages[i]->SetSprite(has ? monsters[i]->Icon() : Sprite());
