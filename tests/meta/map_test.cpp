@@ -318,7 +318,14 @@ TEST_F(MapTest, TheDailyGiftCountsDownAndBeckonsOnceItIsDue) {
   EXPECT_FALSE(button.Find("Counter/Text")->Get<engine::Label>()->Text().empty());
 
   engine::Clock::Advance(engine::TimeSpan::FromSeconds(static_cast<double>(daily.SecondsTillOpening())));
+  // The ready and counting labels switch over once their fades have ended, not as they begin
+  engine::Object& ready = *button.Find("Text");
+  ASSERT_TRUE(driver::StepUntil([&] { return alpha("Now") > 0; }, 2));
+  EXPECT_FALSE(ready.IsActive());
+  EXPECT_TRUE(button.Find("Counter")->IsActive());
   Wait(2);
+  EXPECT_TRUE(ready.IsActive());
+  EXPECT_FALSE(button.Find("Counter")->IsActive());
   EXPECT_EQ(alpha("Counter"), 0);
   EXPECT_EQ(alpha("Now"), 1);
   float rattle = 0;
