@@ -72,8 +72,6 @@ void SpinWheelPresenter::ShowState(bool ready, bool fromOnEnable) {
   const float counting = ready ? 0 : 1;
   const float shown = ready ? 1 : 0;
   if (fromOnEnable) {
-    _spinCountingLabel->SetAlpha(counting);
-    _spinReadyLabel->SetAlpha(shown);
     _spinCountingLabel->Host().SetActive(!ready);
     _spinReadyLabel->Host().SetActive(ready);
     return;
