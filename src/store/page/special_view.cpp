@@ -83,7 +83,7 @@ void SpecialView::ShowPromotion(const settings::StoreSpecial& terms, int origina
   if (gemsIncreasedLabel) SetActive(gemsIncreasedLabel, promoted);
   if (!promoted) return;
 
-  Write(reducedLabel, LocalizedString(offerPromoValue));
+  Write(reducedLabel, offerPromoValue);
   if (!gemsIncreasedLabel) return;
   Write(gemsLabel, static_cast<float>(originalGemCount) / gemMultiplier);
   Write(gemsIncreasedLabel, terms.rewardGems);

@@ -49,8 +49,6 @@ SpecialView& StoreView::SlotOf(SpecialKind kind) const {
 }
 
 void StoreView::PresentAllOffers(bool force) {
-  // The first frame presents them.
-  if (!productProvider) return;
   if (force || !specials) specials = {ReadOffer(Config::InAppSpecial1), ReadOffer(Config::InAppSpecialEnergyPack)};
   for (const auto& slot : specialViews) slot->Hide();
   for (const SpecialKind kind : {SpecialOffer, EnergyPack}) PresentSpecialOffer(kind, specials->at(kind));
@@ -59,7 +57,10 @@ void StoreView::PresentAllOffers(bool force) {
 void StoreView::PresentSpecialOffer(SpecialKind kind, const SpecialData& special) {
   if (!special.IsActive()) return;
   const int tier = special.Terms().pricingTier;
-  if (tier < 1 || tier > std::ssize(productProvider->SpecialPacks)) return Log::w("ERROR: Presenting Special Offer");
+  if (!productProvider || tier < 1 || tier > std::ssize(productProvider->SpecialPacks)) {
+    SlotOf(kind).Hide();
+    return Log::w("ERROR: Presenting Special Offer");
+  }
 
   const MoneyProduct* sold = productProvider->SpecialPacks[tier - 1].get();
   int originalGemCount = Config::SpecialOfferGems;

@@ -29,8 +29,8 @@ void OfferPopup::Bind(Fields& fields) {
 
 void OfferPopup::Present(const Ref<PopupView>& popupView) {
   fatherPopupView = popupView;
-  PlayInterfaceSound(SoundNames::Popup_Open);
   discountText->SetText(LocalizedFormat("offer_off", terms.discountPercentage));
+  PlayInterfaceSound(SoundNames::Popup_Open);
   priceText->SetText(Checkout::PriceText(terms.row));
   if (fullPriceText) fullPriceText->SetText(Checkout::PriceText(terms.row, 100 / (100 - terms.discountPercentage)));
   buyButton->OnClick.Listen(this, &OfferPopup::Buy);
