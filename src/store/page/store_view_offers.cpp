@@ -102,7 +102,7 @@ void StoreView::GrantCurrencies(const settings::StoreSpecial& terms) const {
 void StoreView::GrantSpecialOffer(const settings::StoreSpecial& terms) {
   const auto manager = GameManager::PlayerManager();
   const auto openChest = [manager, chest = GameManager::ChestWithID(terms.rewardChestID)] {
-    manager->OpenChest(chest);
+    if (chest) manager->OpenChest(chest);
   };
 
   // Only the first offer comes with the hero.
