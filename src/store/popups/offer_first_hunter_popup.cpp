@@ -7,6 +7,7 @@
 #include "model/hero.h"
 #include "model/player.h"
 #include "store/game_product_provider.h"
+#include "store/store.h"
 
 namespace game {
 
@@ -32,6 +33,12 @@ void OfferFirstHunterPopup::Bind(engine::Fields& fields) {
   fields("hunterNameText", hunterNameText);
   fields("listOfCardBackgrounds", listOfCardBackgrounds);
   fields("listOfNameBackgrounds", listOfNameBackgrounds);
+}
+
+std::string OfferFirstHunterPopup::Price() const {
+  // Before the store page has built its products the table row gives the same text.
+  const auto& product = GameManager::Store()->Provider()->FirstHunterProduct;
+  return product ? product->CostText() : OfferPopup::Price();
 }
 
 void OfferFirstHunterPopup::Present(const engine::Ref<PopupView>& popupView) {

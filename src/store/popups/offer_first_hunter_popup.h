@@ -17,6 +17,10 @@ class OfferFirstHunterPopup : public OfferPopup {
   void Bind(engine::Fields& fields) override;
   void Present(const engine::Ref<PopupView>& popupView) override;
 
+ protected:
+  /// The product's own price text.
+  std::string Price() const override;
+
  private:
   using Images = std::vector<engine::Ref<engine::Image>>;
   using SpritesByColor = std::map<StoneColor, engine::Sprite>;

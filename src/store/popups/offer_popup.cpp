@@ -31,10 +31,12 @@ void OfferPopup::Present(const Ref<PopupView>& popupView) {
   fatherPopupView = popupView;
   discountText->SetText(LocalizedFormat("offer_off", terms.discountPercentage));
   PlayInterfaceSound(SoundNames::Popup_Open);
-  priceText->SetText(Checkout::PriceText(terms.row));
+  priceText->SetText(Price());
   if (fullPriceText) fullPriceText->SetText(Checkout::PriceText(terms.row, 100 / (100 - terms.discountPercentage)));
   buyButton->OnClick.Listen(this, &OfferPopup::Buy);
 }
+
+std::string OfferPopup::Price() const { return Checkout::PriceText(terms.row); }
 
 void OfferPopup::Buy() {
   const auto completed = [this](bool bought) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/date_time.h"
 #include "engine/scene/component.h"
 #include "model/fwd.h"
@@ -40,6 +42,8 @@ class OfferPopup : public engine::Component {
   virtual bool CanStart() const { return true; }
   virtual void End() const;
   virtual void Buy();
+  /// The price in the shop's currency format.
+  virtual std::string Price() const;
 
  private:
   void Update() override;
