@@ -76,6 +76,17 @@ TEST_F(StorePopups, TheHeroPackGrantsItsCardsAndGold) {
   EXPECT_FALSE(player.firstHunterPackTimeGoing);
 }
 
+TEST_F(StorePopups, TheHeroPackAsksItsProductsOwnPriceText) {
+  player.idOfHunterToShowOffer = 1;
+  products.FirstHunterProduct->PriceText = "7,49 EUR";
+  ShowOffer("OfferFirstHunter");
+  const auto button = Find("BuyOfferButton");
+  ASSERT_TRUE(button);
+  const auto label = button->Find("Text");
+  ASSERT_TRUE(label);
+  EXPECT_EQ(label->Get<engine::Label>()->Text(), "7,49 EUR");
+}
+
 TEST_F(StorePopups, AWaitingOfferShowsOnlyOverAFreeMapAndIsNoLongerDueOnceAsked) {
   TabBarController& tabs = *GameManager::MainMenu()->TabBar();
   player.canShowStarterPack = true;
