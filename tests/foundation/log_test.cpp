@@ -37,6 +37,16 @@ TEST(Log, OnlyAnOvergrownFileIsDeleted) {
   }
 }
 
+TEST(Log, AFileWithStacksGivesEachFrameALineAndEndsThemWithAnEmptyOne) {
+  LoggerFile file("stacks.log", true);
+  file.Log({engine::LogType::Error, "bad", "  at a\r\n  at b\n"});
+  file.Log({engine::LogType::Log, "plain", ""});
+  const std::string text = file.GetAll();
+  EXPECT_THAT(text, HasSubstr(": bad\n  at a\n  at b\n\n"));
+  EXPECT_THAT(text, EndsWith("+00:00: plain\n"));
+  EXPECT_EQ(file.GetAllBytes(), engine::Bytes(text.begin(), text.end()));
+}
+
 TEST(Log, FollowsInnerExceptions) {
   test::LogCapture log;
   try {

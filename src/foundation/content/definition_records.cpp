@@ -8,6 +8,12 @@
 namespace game {
 namespace {
 
+/// Asks the registry again for as long as the sprite is missing.
+engine::Sprite Cached(engine::Sprite& cache, const std::string& name) {
+  if (!cache) cache = ContentManager::GetSprite(name);
+  return cache;
+}
+
 // Each record's members are listed once, under their JSON keys. Authored content leaves the underscore out.
 auto Authored(engine::Fields& fields) {
   return [&fields](std::string_view key, auto& member) { fields(key.substr(1), member); };
@@ -120,7 +126,7 @@ std::string HeroDefinition::ToString() const { return engine::Format("HeroDefini
 
 void ItemDefinition::Bind(engine::Fields& fields) { Members(*this, Authored(fields)); }
 void ItemDefinition::BindJson(engine::JsonFields& fields) { Members(*this, fields); }
-engine::Sprite ItemDefinition::Icon() const { return ContentManager::GetSprite(iconName); }
+engine::Sprite ItemDefinition::Icon() const { return Cached(icon, iconName); }
 std::string ItemDefinition::ToString() const { return engine::Format("ItemDefinition: {0} ({1})", name, fileName); }
 
 void MonsterDefinition::ThrownBlock::Bind(engine::Fields& fields) { Members(*this, Authored(fields)); }
@@ -128,15 +134,15 @@ void MonsterDefinition::ThrownBlock::BindJson(engine::JsonFields& fields) { Memb
 
 void MonsterDefinition::Bind(engine::Fields& fields) { Members(*this, Authored(fields)); }
 void MonsterDefinition::BindJson(engine::JsonFields& fields) { Members(*this, fields); }
-engine::Sprite MonsterDefinition::Icon() const { return ContentManager::GetSprite(iconName); }
-engine::Sprite MonsterDefinition::UndiscoveredIcon() const { return ContentManager::GetSprite(undiscoveredIconName); }
+engine::Sprite MonsterDefinition::Icon() const { return Cached(icon, iconName); }
+engine::Sprite MonsterDefinition::UndiscoveredIcon() const { return Cached(undiscoveredIcon, undiscoveredIconName); }
 
 void ChestDefinition::Bind(engine::Fields& fields) { Members(*this, Authored(fields)); }
 void ChestDefinition::BindJson(engine::JsonFields& fields) { Members(*this, fields); }
-engine::Sprite ChestDefinition::Icon() const { return ContentManager::GetSprite(iconName); }
-engine::Sprite ChestDefinition::IconTop() const { return ContentManager::GetSprite(iconName + "-top"); }
-engine::Sprite ChestDefinition::IconBottom() const { return ContentManager::GetSprite(iconName + "-bottom"); }
-engine::Sprite ChestDefinition::IconLight() const { return ContentManager::GetSprite(iconName + "-light"); }
+engine::Sprite ChestDefinition::Icon() const { return Cached(icon, iconName); }
+engine::Sprite ChestDefinition::IconTop() const { return Cached(iconTop, iconName + "-top"); }
+engine::Sprite ChestDefinition::IconBottom() const { return Cached(iconBottom, iconName + "-bottom"); }
+engine::Sprite ChestDefinition::IconLight() const { return Cached(iconLight, iconName + "-light"); }
 std::string ChestDefinition::ToString() const { return engine::Format("ChestDefinition: {0} ({1})", name, fileName); }
 
 std::shared_ptr<ChestDefinition> ChestDefinition::ThisIsTerrible(bool to) const {
@@ -151,7 +157,7 @@ void MiningDefinition::BindJson(engine::JsonFields& fields) { Members(*this, fie
 
 void BoosterDefinition::Bind(engine::Fields& fields) { Members(*this, Authored(fields)); }
 void BoosterDefinition::BindJson(engine::JsonFields& fields) { Members(*this, fields); }
-engine::Sprite BoosterDefinition::Icon() const { return ContentManager::GetSprite(iconName); }
+engine::Sprite BoosterDefinition::Icon() const { return Cached(icon, iconName); }
 std::string BoosterDefinition::ToString() const {
   return engine::Format("BoosterDefinition: {0} ({1})", name, iconName);
 }

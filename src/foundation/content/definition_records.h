@@ -67,6 +67,8 @@ struct ItemDefinition {
   Quality quality = Quality::Invalid;
   /// From level 1.
   std::vector<Level> levels;
+  /// Kept once found.
+  mutable engine::Sprite icon;
 
   int Identifier() const { return identifier; }
   engine::Sprite Icon() const;
@@ -103,6 +105,9 @@ struct MonsterDefinition {
   /// Listed among the dragons to hunt.
   bool tracked = false;
   std::vector<ThrownBlock> blocks;
+  // Kept once found
+  mutable engine::Sprite icon;
+  mutable engine::Sprite undiscoveredIcon;
 
   int Identifier() const { return identifier; }
   engine::Sprite Icon() const;
@@ -143,6 +148,12 @@ struct ChestDefinition {
   int numLegendaryCards = 0;
 
   int scaled = 0;
+
+  // Kept once found
+  mutable engine::Sprite icon;
+  mutable engine::Sprite iconTop;
+  mutable engine::Sprite iconBottom;
+  mutable engine::Sprite iconLight;
 
   int Identifier() const { return identifier; }
   bool IsScaled() const { return scaled == 1; }
@@ -186,6 +197,8 @@ struct BoosterDefinition {
   std::string trackingName;
   /// The kind of that template's stone.
   StoneType stoneType = StoneType::Empty;
+  /// Kept once found.
+  mutable engine::Sprite icon;
 
   int Identifier() const { return identifier; }
   engine::Sprite Icon() const;

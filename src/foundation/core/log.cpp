@@ -50,6 +50,8 @@ void Log::init(log_verbosity least) {
 
 std::string Log::all() { return loggerFile ? loggerFile->GetAll() : ""; }
 
+engine::Bytes Log::allBytes() { return loggerFile ? loggerFile->GetAllBytes() : engine::Bytes(); }
+
 std::string Log::Fill(std::string_view format, std::span<const engine::FormatArg> args) {
   std::string text = '[' + LogTimeStamp() + "] ";
   std::size_t used = 0;

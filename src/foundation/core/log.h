@@ -7,6 +7,7 @@
 #include <string_view>
 #include <typeinfo>
 
+#include "engine/core/base64.h"
 #include "engine/core/callback.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
@@ -60,6 +61,10 @@ class Log {
   /// Reports run on `host`. `askForNote` shows the crash popup; without it, or when it throws, the note is empty.
   static void BeginBugReports(engine::Component& host, engine::Callback<NoteCallback> askForNote = {});
   static void CaptureBugReport();
+  /// Captures the screen into "screenshot.png" in the data folder, or leaves an empty file there when it cannot.
+  static std::string TakeScreenshot();
+  /// The file's bytes, for a report; nothing before `init`.
+  static engine::Bytes allBytes();
 
   /// A request's address and body, which nothing fills.
   struct Request {

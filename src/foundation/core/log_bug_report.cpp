@@ -17,15 +17,6 @@ engine::Ref<engine::Component> hostComponent;
 engine::Callback<Log::NoteCallback> notePrompt;
 bool currentlySendingBugReport = false;
 
-/// Leaves an empty file when there is nothing to take a picture of.
-platform::Path TakeScreenshot() {
-  const platform::Path path = platform::DataFolder() / ScreenshotName;
-  const auto window = engine::Window::Current();
-  const std::string png = window ? window->Screenshot().EncodePng() : "";
-  engine::Guarded([&] { platform::WriteText(path, png); });
-  return path;
-}
-
 /// A report holds the whole log, so it must not cross a network in the clear.
 bool IsPrivate(const std::string& url) {
   const auto uri = platform::Uri::TryParse(url);
@@ -33,11 +24,11 @@ bool IsPrivate(const std::string& url) {
                  uri->Host() == "[::1]");
 }
 
-engine::Routine Upload(platform::Path screenshot, std::string note) {
+engine::Routine Upload(std::string screenshot, std::string note) {
   Log::d("Sending bug report ...");
   platform::MultipartForm form;
   form.AddFile("screenshot", platform::ReadBytes(screenshot), ScreenshotName);
-  form.AddFile("log", platform::AsBytes(Log::all()), Log::FileName);
+  form.AddFile("log", Log::allBytes(), Log::FileName);
   form.AddText("note", note);
   // No redirect, which could lead the report off the address that was found private.
   platform::WebRequest::Options options{.url = platform::Deployment::BugReportUrl(), .redirectLimit = 0};
@@ -60,7 +51,7 @@ engine::Routine Upload(platform::Path screenshot, std::string note) {
 
 engine::Routine Report() {
   Log::d("Taking screenshot ...");
-  const platform::Path screenshot = TakeScreenshot();
+  const std::string screenshot = Log::TakeScreenshot();
   for (int i = 0; i < FramesBeforeAsking; ++i) co_await engine::NextFrame();
   Log::d("Wait for screenshot to appear ...");
   while (!platform::FileExists(screenshot)) co_await engine::NextFrame();
@@ -76,6 +67,14 @@ engine::Routine Report() {
 void Log::BeginBugReports(engine::Component& host, engine::Callback<NoteCallback> askForNote) {
   hostComponent = host;
   notePrompt = std::move(askForNote);
+}
+
+std::string Log::TakeScreenshot() {
+  const std::string path = platform::DataFolder().string() + "/" + ScreenshotName;
+  const auto window = engine::Window::Current();
+  const std::string png = window ? window->Screenshot().EncodePng() : "";
+  engine::Guarded([&] { platform::WriteText(path, png); });
+  return path;
 }
 
 void Log::CaptureBugReport() {

@@ -2,6 +2,8 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/format.h"
+#include "engine/core/strings.h"
+#include "platform/files.h"
 #include "platform/folders.h"
 
 namespace game {
@@ -24,7 +26,11 @@ void LoggerFile::Log(const engine::LogEntry& entry) {
   const std::scoped_lock guard(lock);
   file.clear();
   file << LogTimeStamp() << ": " << entry.message << '\n';
-  if (includeCallStacks && !entry.stack.empty()) file << entry.stack << '\n';
+  if (includeCallStacks) {
+    const auto frames = engine::SplitWords(entry.stack, "\r\n");
+    for (const std::string& frame : frames) file << frame << '\n';
+    if (!frames.empty()) file << '\n';
+  }
   if (!file.flush()) throw platform::IoError("could not write to " + path.string());
 }
 
@@ -36,6 +42,17 @@ std::string LoggerFile::GetAll() {
     engine::LogError(engine::Format("Error: Reading LogFile: {0}", error.what()));
     return {};
   }
+}
+
+engine::Bytes LoggerFile::GetAllBytes() {
+  engine::Bytes bytes;
+  try {
+    const std::scoped_lock guard(lock);
+    bytes = platform::ReadBytes(path);
+  } catch (const platform::IoError& error) {
+    engine::LogError(engine::Format("Error: Reading LogFile: {0}", error.what()));
+  }
+  return bytes;
 }
 
 }  // namespace game

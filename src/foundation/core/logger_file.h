@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/base64.h"
 #include "engine/core/log.h"
 
 namespace game {
@@ -25,6 +26,8 @@ class LoggerFile {
   void Log(const engine::LogEntry& entry);
   /// The whole file, or nothing after an error line when it cannot be read.
   std::string GetAll();
+  /// The same as bytes, or what was read before an error line.
+  engine::Bytes GetAllBytes();
 
   /// Deletes a file that has outgrown the limit.
   static void PruneLogIfRequired(const std::filesystem::path& path);
