@@ -19,7 +19,10 @@ class StoryFrames : public testing::Test {
   void SetUp() override {
     test::StartGame();
     story = ContentManager::GetItem<StoryFrame>("StoryFrames");
-    story->SetDoneListener({engine::Owner::Program(), [this] { ++ended; }});
+    story->SetDoneListener({engine::Owner::Program(), [this] {
+                              ++ended;
+                              doomedWhenDone = story->Host().IsBeingDestroyed();
+                            }});
     story->StartAtFrame(0);
   }
 
@@ -29,6 +32,7 @@ class StoryFrames : public testing::Test {
 
   Ref<StoryFrame> story;
   int ended = 0;
+  bool doomedWhenDone = false;
 };
 
 TEST_F(StoryFrames, EachPanelFadesInGrowsAndFadesOutOnItsOwn) {
@@ -65,6 +69,7 @@ TEST_F(StoryFrames, TheLastPanelEndsTheStoryOnceAndBringsTheMenuBack) {
   test::Wait(1.1f);
   Tap();
   EXPECT_EQ(ended, 1);
+  EXPECT_FALSE(doomedWhenDone) << "the done action runs before the story goes";
   EXPECT_TRUE(MenuShows());
   test::Wait(Panel);
   EXPECT_EQ(ended, 1);

@@ -64,8 +64,8 @@ void StoryFrame::StartAtFrame(int frame) {
     GameManager::SetUIEnabled(true);
     const auto done = std::move(doneAction);
     doneAction = {};
-    Host().Destroy();
     done();
+    Host().Destroy();
     return;
   }
 
