@@ -55,8 +55,13 @@ bool AHintBoxShows() {
   const auto boxes = engine::Scenes::FindAll<WhiteBoxOverlay>();
   return std::ranges::any_of(boxes, [](const auto& box) { return box->Host().IsActiveInHierarchy(); });
 }
+/// The finger, on the hand or beside it on the overlay.
+const Object& Pointer() {
+  const Object& hand = Hand();
+  return *(hand.Find("Pointer") ? hand.Find("Pointer") : hand.Parent()->Find("Pointer"));
+}
 bool PointsAt(const Object& target) {
-  return target.Rect().Contains(Hand().Find("Pointer")->ToWorld(Fingertip)) &&
+  return target.Rect().Contains(Pointer().ToWorld(Fingertip)) &&
          target.Rect().Contains(Hand().Rect().WorldBox().Center());
 }
 
@@ -119,6 +124,7 @@ TEST(MapTours, TheDailyGiftsShowTheirButtonAndWaitForTheTapOnIt) {
   EXPECT_TRUE(Tour());
   test::Wait(60);
   EXPECT_TRUE(PointsAt(*Map()->DailyLoginPresenter()));
+  EXPECT_NE(Hand().LocalRotation(), 0) << "the hand button itself turns";
   TapHand();
   test::Step();
   EXPECT_FALSE(Tour());
