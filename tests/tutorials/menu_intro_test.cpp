@@ -12,6 +12,8 @@
 #include "ui/popups/popup_manager.h"
 #include "ui/tab_bar/tab_bar_button.h"
 #include "ui/tab_bar/tab_bar_controller.h"
+#include "ui/tab_bar/tab_bar_menu.h"
+#include "ui/tab_bar/tab_bar_transition_view.h"
 #include "ui/widgets/grid_view.h"
 
 namespace game {
@@ -122,7 +124,8 @@ TEST_F(MenuIntro, AGameClosedHalfwayResumesWhereTheCounterStands) {
     test::Wait(1);
     ASSERT_TRUE(Tour());
     EXPECT_EQ(Tour()->currentStepIndex, c.step);
-    EXPECT_EQ(Tabs().SelectedIndex(), c.tab);
+    EXPECT_EQ(Tabs().tabBarMenu->SelectedButtonIndex(), c.tab);
+    EXPECT_EQ(Tabs().tabBarTransitionView->PageIndex(), c.tab);
     EXPECT_EQ(Player().IsInTutorial, c.inTutorial);
   }
 }

@@ -63,7 +63,7 @@ void TutorialMenuIntro::Begin(int step) {
   if (ScreenFit::ThinDevice()) ScreenFit::SetMatchFactorOf(Host(), ScreenFit::AspectRatio());
   InitializeSteps();
   if (step == 1 || step == 2) SetInTutorial(true);
-  if (step == 2 || step == 3) menu->ScrollToIndex(HeroesTab, false);
+  if (step == 2 || step == 3) tabBarMenu->SetSelectedButtonIndex(HeroesTab, false);
   tutorialOverlay->currentStepIndex = step;
   tutorialOverlay->ActivateStep();
 }
@@ -78,7 +78,7 @@ void TutorialMenuIntro::InitializeSteps() {
                               mapView->SetCrossHairVisibility(false, 0);
                             }},
                            {this, Count});
-  overlay.AddStepHighlight(positions.at(1), {this, [] { GameManager::MainMenu()->ScrollToIndex(HeroesTab, true); }},
+  overlay.AddStepHighlight(positions.at(1), {this, [this] { tabBarMenu->SetSelectedButtonIndex(HeroesTab, true); }},
                            {this, [] {
                               PlayInterfaceSound(SoundNames::UI_ButtonDown);
                               Count();
