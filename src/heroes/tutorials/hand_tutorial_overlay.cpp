@@ -24,7 +24,7 @@ void HandTutorialOverlay::Bind(Fields& fields) {
   fields.Optional("turningPart", turningPart);
 }
 
-void HandTutorialOverlay::Begin(bool turningHand) {
+void HandTutorialOverlay::Begin(bool turningHand, bool fitThinScreen) {
   touchEnabled = false;
   overlayTransform = overlayImage->Host();
   handButton->OnClick.Listen(this, &HandTutorialOverlay::OnTapTarget);
@@ -32,6 +32,10 @@ void HandTutorialOverlay::Begin(bool turningHand) {
   GameManager::Player()->IsInTutorial = true;
   if (const auto menu = GameManager::MainMenu()) menu->SetInputEnabled(false);
   if (turningHand) AnimUtil::Rotate(turningPart ? turningPart : handButton->Host(), TurnTime);
+  if (fitThinScreen) FitThinScreen();
+}
+
+void HandTutorialOverlay::FitThinScreen() const {
   if (ScreenFit::ThinDevice()) ScreenFit::SetMatchFactorOf(Host(), ScreenFit::AspectRatio());
 }
 

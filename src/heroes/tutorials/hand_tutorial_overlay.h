@@ -26,8 +26,11 @@ class HandTutorialOverlay : public engine::Component {
  protected:
   static constexpr float TurnTime = 5;
 
-  /// Takes the input over; the hand turns when asked to.
-  void Begin(bool turningHand);
+  /// Takes the input over; the hand turns when asked to. The canvas is fitted to a thin screen at once, unless the
+  /// tour fits it itself, later.
+  void Begin(bool turningHand, bool fitThinScreen = true);
+  /// On a thin screen, the canvas matches the screen's aspect ratio.
+  void FitThinScreen() const;
   /// True for a tap that counts: once touch is enabled, on the frame that a touch ends. It switches touch off.
   bool TakeTap();
   /// The menu takes touches again, and the record no longer says that a tutorial runs.

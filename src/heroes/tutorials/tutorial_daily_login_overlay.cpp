@@ -31,7 +31,7 @@ void TutorialDailyLoginOverlay::Bind(Fields& fields) {
 }
 
 void TutorialDailyLoginOverlay::Start() {
-  Begin(true);
+  Begin(true, false);
   PlaceOverlayAt(Position0->Position());
   GameManager::Tutorial()->SetDailyLoginIntroduced();
   const Ref<MapMenu> map = GameManager::MainMenu()->MapMenu();
@@ -42,6 +42,7 @@ void TutorialDailyLoginOverlay::Start() {
         .Append(MoveOverlayTo(map->DailyLoginPresenter()->Position() + BesideTheButton, 2))
         .OnComplete(this, [this] { touchEnabled = true; });
   });
+  FitThinScreen();
 }
 
 void TutorialDailyLoginOverlay::OnTapTarget() {
