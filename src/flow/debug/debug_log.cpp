@@ -77,8 +77,6 @@ void DebugLog::Awake() {
   ClearButton->OnClick.Listen(this, &DebugLog::ClearSelected);
   CopyButton->OnClick.Listen(this, &DebugLog::CopySelected);
   MessageButton->OnClick.Listen(this, &DebugLog::MessageSelected);
-  VersionLabel->SetText(Format("v{0} ({1})", Native::VersionName(), Native::VersionCode()));
-  StopLevel();
 
   // A line may come from any thread, and from the middle of any engine call.
   const auto deliver = [this](const LogEntry& message) {
@@ -86,6 +84,9 @@ void DebugLog::Awake() {
   };
   std::ranges::for_each(EarlyLog(), deliver);
   sink.emplace(deliver);
+
+  StopLevel();
+  VersionLabel->SetText(Format("v{0} ({1})", Native::VersionName(), Native::VersionCode()));
 }
 
 bool DebugLog::IsOpen() const { return ActiveView->IsActive(); }
@@ -119,6 +120,7 @@ DebugLog::Counter& DebugLog::CounterFor(LogType severity) {
 }
 
 void DebugLog::AddLog(const LogEntry& message) {
+  Logs.push_back(message);
   const auto row = rowTemplate.Instantiate(LogViewContentView);
   row->Text->SetText(message.message);
   row->Text->SetColor(GetColorForSeverity(message.type));
@@ -144,6 +146,7 @@ void DebugLog::ShowLog(const LogEntry& message) {
 
 void DebugLog::ClearSelected() {
   for (Counter* counter : {&errors, &warnings, &logs}) counter->Set(0);
+  Logs.clear();
   LogViewContentView->DestroyChildren();
 }
 

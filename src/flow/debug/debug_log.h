@@ -3,6 +3,7 @@
 #include <atomic>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/scene/template.h"
@@ -80,6 +81,8 @@ class DebugLog : public engine::Component {
   Counter errors;
   Counter warnings;
   Counter logs;
+  /// Every line listed, oldest first.
+  std::vector<engine::LogEntry> Logs;
   bool nextRowIsDark = false;
   /// What the detail view shows.
   std::string callstackString;

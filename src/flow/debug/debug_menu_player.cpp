@@ -191,15 +191,15 @@ void DebugMenuPopoverContentView::AddDailyLoginEntries() {
 
 void DebugMenuPopoverContentView::UpdateSlotButtons() {
   model::DailyLogin& login = *Player().DailyLogin;
+  for (int slot = 0; slot < std::ssize(slotButtons); ++slot) {
+    // Only a closed box can take the next gift: an opened one would only hand its gift out again.
+    slotButtons[slot]->SetInteractable(login.CanBeOpened() && !login.IsGiftOpen(slot));
+  }
   Log::d("CanBeOpened? %@", login.CanBeOpened());
   Log::d("SecondsTillOpening? %@", login.SecondsTillOpening());
   Log::d("Countdown? %@", Utils::FormatCountdownTime(login.SecondsTillOpening()));
   Log::d("TeethCollected? %@", login.TeethCollected);
-  for (int slot = 0; slot < std::ssize(slotButtons); ++slot) {
-    // Only a closed box can take the next gift: an opened one would only hand its gift out again.
-    slotButtons[slot]->SetInteractable(login.CanBeOpened() && !login.IsGiftOpen(slot));
-    Log::d("Slots[%@] = %@", slot, int{login.Slots.at(slot)});
-  }
+  for (int slot = 0; slot < std::ssize(login.Slots); ++slot) Log::d("Slots[%@] = %@", slot, int{login.Slots.at(slot)});
 }
 
 void DebugMenuPopoverContentView::OpenGift(int slot) {

@@ -39,7 +39,7 @@ void DebugMenuPopoverContentView::Bind(Fields& fields) {
 
 void DebugMenuPopoverContentView::Awake() {
   Log::d("DebugMenuPopoverContentView => Awake");
-  GameManager::Battle() ? DebugGameplay() : DebugMenu();
+  GameManager::LevelState() && GameManager::Battle() ? DebugGameplay() : DebugMenu();
 }
 
 void DebugMenuPopoverContentView::AddLabelEntry(const std::string& text) {
