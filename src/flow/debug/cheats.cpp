@@ -20,9 +20,12 @@ constexpr int TutorialHeroes[] = {1, 4, 11};
 constexpr auto AllIntroductions =
     static_cast<ProgressFlags>(2 * static_cast<int>(ProgressFlags::BoostersMenuIntroduced) - 1);
 
-void WinWithAllQuests(model::Level& record, const LevelInfo& level) {
+void WinWithAllQuests(model::Level& record) {
   record.LevelCompleted(/*won=*/true, /*rewardClaimed=*/true);
   for (const auto& quest : record.Quests) quest->ForceComplete();
+}
+
+void AwardBossKill(const LevelInfo& level) {
   if (level.IsBossLevel()) GameManager::PlayerManager()->AwardDragonKill(level);
 }
 
@@ -40,7 +43,9 @@ bool IsYellow(const Shared<model::Hero>& hero) { return hero && hero->Definition
 
 void UnlockAllLevels() {
   for (const auto& [id, level] : GameManager::GameState().levels) {
-    if (!level->IsTutorial()) WinWithAllQuests(*GameManager::PlayerManager()->GetLevelOrNew(*level, false), *level);
+    if (level->IsTutorial()) continue;
+    WinWithAllQuests(*GameManager::PlayerManager()->GetLevelOrNew(*level, false));
+    AwardBossKill(*level);
   }
   CompleteAllTutorials();
   GameManager::Player()->Island = GameManager::GameState().lastLevel / Config::NumLevelPerIsland;
@@ -55,8 +60,9 @@ void UnlockToLevel(int lastLevelID) {
     if (id > lastLevelID) break;
     const auto record = rules->GetLevelOrNew(*level, false);
     if (record->ClaimedReward) continue;
-    WinWithAllQuests(*record, *level);
+    WinWithAllQuests(*record);
     rules->AddKeys(ClaimQuestKeys(*record));
+    AwardBossKill(*level);
   }
   CompleteAllTutorials();
   GameManager::Player()->Island =
