@@ -1,3 +1,4 @@
+#include "battle/boosters/booster_manager.h"
 #include "engine/core/strings.h"
 #include "engine/ui/canvas.h"
 #include "flow/debug/cheats.h"
@@ -138,8 +139,9 @@ void DebugMenuPopoverContentView::AddWinStreakEntries() {
 void DebugMenuPopoverContentView::AddBoosterEntries() {
   AddLabelEntry("\n==== BOOSTERS ====");
   for (const auto& [name, type] : Boosters) {
-    AddAmountEntry(Format("Add {0}:", name), "Booster amount", Format("Debug -> Add Booster {0}", name),
-                   [type](int amount) { Rules().AddBooster(Definitions::Get().BoosterWithStoneType(type), amount); });
+    AddAmountEntry(
+        Format("Add {0}:", name), "Booster amount", Format("Debug -> Add Booster {0}", name),
+        [type](int amount) { Rules().AddBooster(GameManager::BoosterManager()->GetBoosterDefinition(type), amount); });
   }
   AddButtonEntry("<color=red>Remove all boosters</color>", [] { Rules().ResetBoosters(); });
 }
