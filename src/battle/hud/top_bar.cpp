@@ -121,7 +121,6 @@ void TopBar::ShowQuestReminder(bool visible) {
 Tween TopBar::PlayQuestReminder(bool visible) {
   RectTransform& box = questReminderBox->Rect();
   box.SetSize(visible ? ReminderClosed : ReminderOpen);
-  // White paper, black ink.
   questReminderBoxImage->SetColor(Color::White().WithAlpha(visible ? 0 : 1));
   questReminderText->SetColor(Color::Black().WithAlpha(visible ? 0 : 1));
 

@@ -43,6 +43,12 @@ class CollectionType : public Type {
     const Value* found = object.Find(member);
     return found ? static_cast<std::int32_t>(reader.Bits(*found, Primitive::Int32)) : 0;
   }
+  /// Read whole before it is added, so that a container which counts its changes counts one.
+  static void Append(const Type& element, Reader& reader, const Value& item, Container& container) {
+    typename Container::value_type entry{};
+    element.Read(reader, item, &entry);
+    container.push_back(std::move(entry));
+  }
   static std::size_t Index(Reader& reader, const Node& object, std::string_view member, std::size_t max) {
     const std::uint64_t index = reader.Bits(Reader::Required(object, member), Primitive::Int32);
     if (index > max) throw DecodeError(std::string(member) + " lies outside its array");
@@ -77,11 +83,7 @@ class ArrayType : public CollectionType<Container> {
   }
 
   void Fill(Reader& reader, const Value& stored, Container& container) const override {
-    for (const Value& item : reader.Elements(stored)) {
-      typename Container::value_type entry{};
-      element.Read(reader, item, &entry);
-      container.push_back(std::move(entry));
-    }
+    for (const Value& item : reader.Elements(stored)) this->Append(element, reader, item, container);
   }
 
   std::size_t minLength;
@@ -133,19 +135,9 @@ class ListType : public CollectionType<Container> {
     const Node& list = reader.Object(stored, *this);
     const auto slots = reader.Elements(Reader::Required(list, "_items"));
     for (const Value& item : slots.first(this->Index(reader, list, "_size", slots.size()))) {
-      Append(reader, item, container);
+      this->Append(items.element, reader, item, container);
     }
     if constexpr (KeepsSavedForm<Container>) container.Restore(slots.size(), this->Counter(reader, list, "_version"));
-  }
-
-  void Append(Reader& reader, const Value& item, Container& container) const {
-    if constexpr (KeepsSavedForm<Container>) {
-      typename Container::value_type entry{};
-      items.element.Read(reader, item, &entry);
-      container.push_back(std::move(entry));
-    } else {
-      items.element.Read(reader, item, &container.emplace_back());
-    }
   }
 
   ItemsType items;
@@ -215,11 +207,8 @@ class QueueType : public CollectionType<Container> {
     const auto slots = reader.Elements(Reader::Required(queue, "_array"));
     const std::size_t head = this->Index(reader, queue, "_head", slots.size());
     const std::size_t size = this->Index(reader, queue, "_size", slots.size());
-    for (std::size_t i = 0; i < size; ++i) {
-      typename Container::value_type entry{};
-      ring.element.Read(reader, slots[(head + i) % slots.size()], &entry);
-      container.push_back(std::move(entry));
-    }
+    for (std::size_t i = 0; i < size; ++i)
+      this->Append(ring.element, reader, slots[(head + i) % slots.size()], container);
     if constexpr (KeepsSavedForm<Container>)
       container.Restore(slots.size(), head, this->Counter(reader, queue, "_version"));
   }
