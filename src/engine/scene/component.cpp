@@ -16,6 +16,13 @@ std::map<std::string, ComponentFactory, std::less<>>& Factories() {
 
 }  // namespace
 
+std::string_view Component::TypeName() const {
+  for (const auto& [name, made] : Factories()) {
+    if (made == factory) return name;
+  }
+  return {};
+}
+
 RectTransform& Component::Rect() const { return host->Rect(); }
 
 void Component::SetEnabled(bool value) {
@@ -76,6 +83,12 @@ bool RegisterComponent(std::string_view name, ComponentFactory factory) {
 ComponentFactory FindComponentFactory(std::string_view name) {
   const auto found = Factories().find(name);
   return found == Factories().end() ? nullptr : found->second;
+}
+
+std::vector<std::string_view> ComponentNames() {
+  std::vector<std::string_view> names;
+  for (const auto& entry : Factories()) names.push_back(entry.first);
+  return names;
 }
 
 }  // namespace engine

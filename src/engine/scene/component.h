@@ -35,6 +35,8 @@ class Component : public Tracked {
   virtual void Bind(Fields&) {}
 
   Object& Host() const { return *host; }
+  /// The name templates give it; empty for a kind that is not registered.
+  std::string_view TypeName() const;
   /// The host's rectangle; throws when it has none.
   RectTransform& Rect() const;
 
@@ -123,6 +125,8 @@ class Component : public Tracked {
 bool RegisterComponent(std::string_view name, ComponentFactory factory);
 /// Null for an unknown name.
 ComponentFactory FindComponentFactory(std::string_view name);
+/// Every registered name, in order.
+std::vector<std::string_view> ComponentNames();
 
 }  // namespace engine
 

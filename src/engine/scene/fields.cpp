@@ -65,6 +65,14 @@ std::optional<Fields::Writer> Fields::FindWriter(std::string_view name) const {
   return Writer{field->member, field->kind->animate};
 }
 
+std::vector<Fields::Filling> Fields::Fillings() const {
+  std::vector<Filling> fillings;
+  for (const Field& field : list) {
+    if (const int entries = field.kind->entries(field.member); entries >= 0) fillings.push_back({field.name, entries});
+  }
+  return fillings;
+}
+
 namespace detail {
 
 void ReadNumbers(const Data& data, std::span<float> into) {

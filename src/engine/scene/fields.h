@@ -16,6 +16,9 @@
 
 namespace engine {
 
+template <class T>
+class Template;
+
 /// While a tree is copied: the copy of each of its objects and components.
 class Counterparts {
  public:
@@ -40,6 +43,8 @@ struct FieldKind {
   void (*copy)(void* member, const void* source);
   void (*redirect)(void* member, const Counterparts& counterparts);
   void (*animate)(void* member, std::span<const float> values);
+  /// How many entries a list, map, reference or template holds; -1 for other kinds.
+  int (*entries)(const void* member);
 };
 
 template <class T>
@@ -101,6 +106,13 @@ class Fields {
     void operator()(std::span<const float> values) const { write(member, values); }
   };
   std::optional<Writer> FindWriter(std::string_view name) const;
+
+  /// The fields that hold lists, maps, references or templates, with how many entries each holds now.
+  struct Filling {
+    std::string_view name;
+    int entries;
+  };
+  std::vector<Filling> Fillings() const;
 
  private:
   struct Field {
@@ -219,6 +231,17 @@ void Animate(Vec4& member, std::span<const float> values);
 void Animate(Color& member, std::span<const float> values);
 
 template <class T>
+int CountEntries(const T& value) {
+  if constexpr (IsA<T, Ref> || IsA<T, Template>) {
+    return value ? 1 : 0;
+  } else if constexpr (IsA<T, std::vector> || Mapping<T>) {
+    return static_cast<int>(value.size());
+  } else {
+    return -1;
+  }
+}
+
+template <class T>
 struct KindOf {
   static constexpr auto Animator() -> decltype(FieldKind::animate) {
     if constexpr (requires(T& member, std::span<const float> values) { detail::Animate(member, values); }) {
@@ -231,7 +254,7 @@ struct KindOf {
       [](void* member, const Data& data, Object* host) { ReadValue(*static_cast<T*>(member), data, host); },
       [](void* member, const void* source) { *static_cast<T*>(member) = *static_cast<const T*>(source); },
       [](void* member, const Counterparts& counterparts) { RedirectValue(*static_cast<T*>(member), counterparts); },
-      Animator()};
+      Animator(), [](const void* member) { return CountEntries(*static_cast<const T*>(member)); }};
 };
 
 }  // namespace detail

@@ -84,6 +84,33 @@ std::vector<std::string> Templates::Check() {
   return {faults.begin(), faults.end()};
 }
 
+namespace {
+
+void VisitComponents(const Object& object, const std::function<void(const Component&)>& visit) {
+  for (const auto& component : object.Components()) visit(*component);
+  for (int i = 0; i < object.ChildCount(); ++i) VisitComponents(object.Child(i), visit);
+}
+
+}  // namespace
+
+void Templates::Survey(const std::function<void(const Component&)>& visit) {
+  const std::unique_ptr<Object> scratch = ObjectBuilder::MakeInertRoot();
+  const auto attempt = [](const auto& action) {
+    try {
+      action();
+    } catch (const ContentError&) {
+      // Check reports it.
+    }
+  };
+  for (const auto& [name, data] : Content::Entries("templates").All()) {
+    if (!IsAbstract(name)) attempt([&] { ObjectBuilder::Build(name, data, *scratch); });
+  }
+  for (const auto& [name, data] : Content::Entries("scenes").All()) {
+    attempt([&] { ObjectBuilder::BuildScene(data, *scratch); });
+  }
+  VisitComponents(*scratch, visit);
+}
+
 void detail::NoteTemplateUse(const Data& name, const std::type_info& type, bool (*fits)(const Object&)) {
   if (!Templates::Exists(name.Text())) name.Fail("there is no template '" + name.Text() + "'");
   if (auto* uses = TheLibrary().uses) uses->push_back({name, &type, fits});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,8 @@ class Templates {
 
   /// Builds every template and scene without running any, and returns the faults found, as "file:line: reason".
   static std::vector<std::string> Check();
+  /// Builds every template and scene that builds, without running any, and shows `visit` each of their components.
+  static void Survey(const std::function<void(const Component&)>& visit);
   /// Lets go of every template built, so that each is built again from the content on its next use.
   static void Forget();
 };

@@ -1,0 +1,227 @@
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "engine/scene/fields.h"
+#include "engine/scene/template.h"
+#include "support/support.h"
+
+namespace {
+
+/// What a component is, as the game uses it, when no template or scene carries it.
+const std::map<std::string_view, std::string_view> NotPlaced = {
+    // Made by the code where it is needed.
+    {"AdManager", "the game manager adds it to itself at start"},
+    {"AudioSource", "the sound makes one object for each voice it plays"},
+    {"Board", "each level makes its board when it starts"},
+    {"Skeleton", "heroes, monsters and the character viewer make their skeletons as they load them"},
+    {"SocialManager", "the game manager adds it to itself at start"},
+    // The engine
+    {"ScrollBar", "not yet read against the game"},
+    // The foundation, the services and the backend
+    {"Console", "not yet read against the game"},
+    {"Dispatch", "not yet read against the game"},
+    {"EmptyGraphic", "not yet read against the game"},
+    {"OnDestroyCancellationToken", "not yet read against the game"},
+    {"PauseBanner", "not yet read against the game"},
+    {"ShowBanner", "not yet read against the game"},
+    {"TemplateCopier", "not yet read against the game"},
+    // Effects
+    {"AnimateSprite", "not yet read against the game"},
+    {"AnimationTest", "not yet read against the game"},
+    {"ExpandImage", "not yet read against the game"},
+    {"GlyphAnimator", "not yet read against the game"},
+    {"KeyAnimation", "not yet read against the game"},
+    {"ScaleThroughAnimation2", "not yet read against the game"},
+    {"TextAnimTest", "not yet read against the game"},
+    {"TextEffect", "not yet read against the game"},
+    // Popups, widgets and scroll views
+    {"CanvasUnsafeArea", "not yet read against the game"},
+    {"FillScaledImage", "not yet read against the game"},
+    {"SizeToFit", "not yet read against the game"},
+    // The map
+    {"AnimationLevel", "not yet read against the game"},
+    {"ContentSnapper", "not yet read against the game"},
+    {"MenuIconAnimationManager", "not yet read against the game"},
+    {"TimeChestPresenter", "not yet read against the game"},
+};
+
+/// Lists and references that every template leaves empty, and why the game still works as it should.
+const std::map<std::string_view, std::string_view> LeftEmpty = {
+    // The engine
+    {"Animator.layers", "not yet read against the game"},
+    {"Dropdown.face", "not yet read against the game"},
+    {"Dropdown.image", "not yet read against the game"},
+    {"LineRenderer.points", "not yet read against the game"},
+    {"ParticleSystem.bursts", "not yet read against the game"},
+    {"ScrollView.horizontalScrollbar", "not yet read against the game"},
+    {"ScrollView.verticalScrollbar", "not yet read against the game"},
+    {"ScrollView.viewport", "not yet read against the game"},
+    {"TextField.face", "not yet read against the game"},
+    {"TextField.image", "not yet read against the game"},
+    {"Toggle.face", "not yet read against the game"},
+    {"Toggle.image", "not yet read against the game"},
+    // The board and the battle
+    {"Block.specialText", "not yet read against the game"},
+    {"BoardTutorial.HighlightedTiles", "not yet read against the game"},
+    {"ColorStone.ImpactEffect", "not yet read against the game"},
+    {"ColorStone.flashPS", "not yet read against the game"},
+    {"ColorStone.heroProjectile", "not yet read against the game"},
+    {"ColorStone.heroesPS", "not yet read against the game"},
+    {"DoubleRocketBooster.ImpactEffect", "not yet read against the game"},
+    {"DoubleRocketBooster.flashPS", "not yet read against the game"},
+    {"DoubleRocketBooster.heroProjectile", "not yet read against the game"},
+    {"DoubleRocketBooster.heroesPS", "not yet read against the game"},
+    {"EarthquakeGemBooster.ImpactEffect", "not yet read against the game"},
+    {"EarthquakeGemBooster.flashPS", "not yet read against the game"},
+    {"EarthquakeGemBooster.heroProjectile", "not yet read against the game"},
+    {"EarthquakeGemBooster.heroesPS", "not yet read against the game"},
+    {"Hero.heroIdle", "not yet read against the game"},
+    {"MegaGemBooster.ImpactEffect", "not yet read against the game"},
+    {"MegaGemBooster.flashPS", "not yet read against the game"},
+    {"MegaGemBooster.heroProjectile", "not yet read against the game"},
+    {"MegaGemBooster.heroesPS", "not yet read against the game"},
+    {"QuestsPresenter.infoButton", "not yet read against the game"},
+    {"QuestsPresenter.questInfoOverlay", "not yet read against the game"},
+    // Effects
+    {"LootSpawner.destination", "not yet read against the game"},
+    // Popups, widgets and scroll views
+    {"GridView.dataSource", "not yet read against the game"},
+    {"LevelUpPopupContentView.nextLevelContainer", "not yet read against the game"},
+    {"MobileScrollRect.horizontalScrollbar", "not yet read against the game"},
+    {"MobileScrollRect.verticalScrollbar", "not yet read against the game"},
+    {"MobileScrollRect.viewport", "not yet read against the game"},
+    {"NestedScrollRect.horizontalScrollbar", "not yet read against the game"},
+    {"NestedScrollRect.verticalScrollbar", "not yet read against the game"},
+    {"NestedScrollRect.viewport", "not yet read against the game"},
+    {"PagingScrollRect.horizontalScrollbar", "not yet read against the game"},
+    {"PagingScrollRect.verticalScrollbar", "not yet read against the game"},
+    {"PagingScrollRect.viewport", "not yet read against the game"},
+    {"ProgressBar.percentageLabel", "not yet read against the game"},
+    {"ProgressBar.percentageLabel2", "not yet read against the game"},
+    {"ProgressBar.upgradeArrow", "not yet read against the game"},
+    {"PurchasePopupContentView.extraLifeButton", "not yet read against the game"},
+    {"PurchasePopupContentView.extraLifeMessage1", "not yet read against the game"},
+    {"PurchasePopupContentView.extraLifeMessage2", "not yet read against the game"},
+    {"PurchasePopupContentView.heroBadge", "not yet read against the game"},
+    {"PurchasePopupContentView.heroImage", "not yet read against the game"},
+    {"SelectLevelPopupContentView.commonBadge", "not yet read against the game"},
+    {"SelectLevelPopupContentView.dragonBadge", "not yet read against the game"},
+    {"SelectLevelPopupContentView.hardBadge", "not yet read against the game"},
+    {"SelectLevelPopupContentView.headerLabel", "not yet read against the game"},
+    {"SelectLevelPopupContentView.monsterLockedWaveCardTemplate", "not yet read against the game"},
+    {"SpecialUnlockContentView._HeroBadge", "not yet read against the game"},
+    {"TabBarButton.face", "not yet read against the game"},
+    {"TabBarButton.image", "not yet read against the game"},
+    {"WinPopupContentView.keyLabel", "not yet read against the game"},
+    {"YellowRVPopupButton.textFullButton", "not yet read against the game"},
+    // The map
+    {"DailyEventPresenter.EventAvailableContainer", "not yet read against the game"},
+    {"DailyEventPresenter.EventAvailablePlayLabel", "not yet read against the game"},
+    {"DailyEventPresenter.EventAvailableTitleLabel", "not yet read against the game"},
+    {"DailyEventPresenter.EventCooldownContainer", "not yet read against the game"},
+    {"DailyEventPresenter.EventCooldownPlayInLabel", "not yet read against the game"},
+    {"DailyEventPresenter.EventCooldownTimeLeftLabel", "not yet read against the game"},
+    {"DailyEventPresenter.EventCooldownTitleLabel", "not yet read against the game"},
+    {"LevelView.defeatedAdditional", "not yet read against the game"},
+    {"LevelView.normalAdditional", "not yet read against the game"},
+    {"MapMenu.TimeChestPresenters", "not yet read against the game"},
+    {"MapMenu._offersIconAnimator", "not yet read against the game"},
+    // Heroes, cards and tutorials
+    {"HeroPresenter.borderBackground", "not yet read against the game"},
+    {"HeroPresenter.cardsDetailLabel", "not yet read against the game"},
+    {"HeroPresenter.cardsDetailLabel2", "not yet read against the game"},
+    {"HeroPresenter.descriptionLabel", "not yet read against the game"},
+    {"HeroPresenter.descriptionLabel2", "not yet read against the game"},
+    {"HeroPresenter.descriptionLabelLocal", "not yet read against the game"},
+    {"HeroPresenter.descriptionLabelLocal2", "not yet read against the game"},
+    {"HeroPresenter.fullLevelLabel2", "not yet read against the game"},
+    {"HeroPresenter.iconPanel", "not yet read against the game"},
+    {"HeroPresenter.nameLabelLocal", "not yet read against the game"},
+    {"HeroPresenter.nameLabelLocal2", "not yet read against the game"},
+    {"HeroPresenter.ribbonPanel", "not yet read against the game"},
+    {"HeroPresenter.specialDescriptionLabel", "not yet read against the game"},
+    {"HeroPresenter.specialLabel", "not yet read against the game"},
+    {"ItemPresenter.cardsDetailLabel2", "not yet read against the game"},
+    {"ItemPresenter.cardsDetailLabelLocal", "not yet read against the game"},
+    {"ItemPresenter.cardsDetailLabelLocal2", "not yet read against the game"},
+    {"ItemPresenter.descriptionLabelLocal", "not yet read against the game"},
+    {"ItemPresenter.descriptionLabelLocal2", "not yet read against the game"},
+    {"ItemPresenter.emptyContainerSceneObject", "not yet read against the game"},
+    {"ItemPresenter.fullLevelLabel", "not yet read against the game"},
+    {"ItemPresenter.fullLevelLabel2", "not yet read against the game"},
+    {"ItemPresenter.levelLabel2", "not yet read against the game"},
+    {"ItemPresenter.nameLabel2", "not yet read against the game"},
+    {"ItemPresenter.nameLabelLocal", "not yet read against the game"},
+    {"ItemPresenter.nameLabelLocal2", "not yet read against the game"},
+    {"ItemPresenter.nextLevelContainer", "not yet read against the game"},
+    {"ItemPresenter.parentHero", "not yet read against the game"},
+    {"LabeledImage.label2", "not yet read against the game"},
+    {"MonsterPresenter.defeatedLabel2", "not yet read against the game"},
+    {"MonsterPresenter.descriptionLabel2", "not yet read against the game"},
+    {"MonsterPresenter.discoveredLabel2", "not yet read against the game"},
+    {"MonsterPresenter.discoveredLabel2Local", "not yet read against the game"},
+    {"MonsterPresenter.nameLabel2", "not yet read against the game"},
+    {"MonsterPresenter.nameLabelLocal", "not yet read against the game"},
+    {"MonsterPresenter.nameLocal2", "not yet read against the game"},
+    {"MonsterPresenter.rarenessLabel2", "not yet read against the game"},
+    {"TutorialDailyLoginOverlay.spinWheelOverlay", "not yet read against the game"},
+    {"TutorialDailyLoginOverlay.turningPart", "not yet read against the game"},
+    {"TutorialOverlay1.turningPart", "not yet read against the game"},
+    // The store
+    {"OfferFirstHunterPopup.fullPriceText", "not yet read against the game"},
+    {"OfferOpenAppPopup.fullPriceText", "not yet read against the game"},
+    {"ProductPresenter.DescriptionTextLabel", "not yet read against the game"},
+    {"ProductPresenter.ProductNameLabel", "not yet read against the game"},
+    {"SpecialView.barOverOriginalGems", "not yet read against the game"},
+    {"SpecialView.gemsIncreasedLabel", "not yet read against the game"},
+    {"SpecialView.goldLabel", "not yet read against the game"},
+};
+
+struct Survey {
+  std::map<std::string, int, std::less<>> placed;
+  /// The most entries a field held on any placement, by "Component.field".
+  std::map<std::string, int, std::less<>> mostEntries;
+};
+
+Survey TakeSurvey() {
+  Survey survey;
+  engine::Templates::Survey([&survey](const engine::Component& component) {
+    const std::string type(component.TypeName());
+    ++survey.placed[type];
+    engine::Fields fields;
+    const_cast<engine::Component&>(component).Bind(fields);
+    for (const auto& [name, entries] : fields.Fillings()) {
+      int& most = survey.mostEntries[type + "." + std::string(name)];
+      most = std::max(most, entries);
+    }
+  });
+  return survey;
+}
+
+TEST(Placement, EveryComponentIsPlacedByATemplateOrAScene) {
+  const Survey survey = TakeSurvey();
+  for (const std::string_view name : engine::ComponentNames()) {
+    const bool placed = survey.placed.contains(name);
+    if (!placed && !NotPlaced.contains(name)) ADD_FAILURE() << name << " is defined, but no template or scene has one";
+    if (placed && NotPlaced.contains(name)) ADD_FAILURE() << name << " is placed now: take it off the list";
+  }
+  for (const auto& entry : NotPlaced) {
+    if (!engine::FindComponentFactory(entry.first)) ADD_FAILURE() << entry.first << " is no longer a component";
+  }
+}
+
+TEST(Placement, EveryBoundListAndReferenceIsFilledSomewhere) {
+  const Survey survey = TakeSurvey();
+  for (const auto& [field, most] : survey.mostEntries) {
+    const bool listed = LeftEmpty.contains(field);
+    if (most == 0 && !listed) ADD_FAILURE() << field << " is empty or unset in every template";
+    if (most > 0 && listed) ADD_FAILURE() << field << " is filled now: take it off the list";
+  }
+  for (const auto& entry : LeftEmpty) {
+    if (!survey.mostEntries.contains(entry.first))
+      ADD_FAILURE() << entry.first << " is not a bound field of a placed component";
+  }
+}
+
+}  // namespace
