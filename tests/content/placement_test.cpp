@@ -27,14 +27,14 @@ const std::map<std::string_view, std::string_view> NotPlaced = {
     {"ShowBanner", "not yet read against the game"},
     {"TemplateCopier", "not yet read against the game"},
     // Effects
-    {"AnimateSprite", "not yet read against the game"},
-    {"AnimationTest", "not yet read against the game"},
-    {"ExpandImage", "not yet read against the game"},
-    {"GlyphAnimator", "not yet read against the game"},
-    {"KeyAnimation", "not yet read against the game"},
-    {"ScaleThroughAnimation2", "not yet read against the game"},
-    {"TextAnimTest", "not yet read against the game"},
-    {"TextEffect", "not yet read against the game"},
+    {"AnimateSprite", "a flip-book for a clip to turn; the board's flip-books play through the animation helpers"},
+    {"AnimationTest", "a developer's test of the ring flash, for a control in a test scene"},
+    {"ExpandImage", "widens or narrows what an image shows of its texture, for test scenes; no screen needs it"},
+    {"GlyphAnimator", "character buffers for a world text driven by hand; every label keeps its own"},
+    {"KeyAnimation", "the key reveal is ready, but no screen of the game plays it"},
+    {"ScaleThroughAnimation2", "a sweep that stands flattened characters up; no label plays it"},
+    {"TextAnimTest", "a developer's typewriter test for rich text, for a test scene"},
+    {"TextEffect", "a developer's test that lifts rich-text characters on a key press, for a test scene"},
     // Popups, widgets and scroll views
     {"CanvasUnsafeArea", "not yet read against the game"},
     {"FillScaledImage", "not yet read against the game"},
@@ -84,7 +84,7 @@ const std::map<std::string_view, std::string_view> LeftEmpty = {
     {"QuestsPresenter.infoButton", "not yet read against the game"},
     {"QuestsPresenter.questInfoOverlay", "not yet read against the game"},
     // Effects
-    {"LootSpawner.destination", "not yet read against the game"},
+    {"LootSpawner.destination", "the battle aims the coins at its top bar's gold counter when it makes the spawner"},
     // Popups, widgets and scroll views
     {"GridView.dataSource", "not yet read against the game"},
     {"LevelUpPopupContentView.nextLevelContainer", "not yet read against the game"},

@@ -1,5 +1,7 @@
 #include "battle/boosters/booster_manager.h"
+#include "effects/rewards/tween_ui_jump_in.h"
 #include "engine/text/label.h"
+#include "engine/ui/canvas_group.h"
 #include "foundation/core/utils.h"
 #include "foundation/text/string_extensions.h"
 #include "meta/main_menu.h"
@@ -148,6 +150,26 @@ TEST_F(StorePopups, ChestsAndBoostersAreBoughtThroughTheirPopups) {
   popups.DismissAllPopups();
   Step();
   EXPECT_FALSE(popups.currencyContainer->IsActive()) << "a chest's popup closed without a purchase";
+}
+
+TEST_F(StorePopups, TheChestAndTheBoosterPackHopIntoTheirPopups) {
+  for (const auto& [section, product] : std::vector<std::pair<std::string, std::string>>{
+           {"StoreChests", "StoreChest0"}, {"BoosterPacks", "BoosterPack0"}}) {
+    SCOPED_TRACE(product);
+    TapIn(section, product);
+    const auto picture = popups.Host().GetAllInChildren<PopupView>().back()->Host().GetInChildren<TweenUIJumpIn>();
+    ASSERT_TRUE(picture);
+    const auto& group = *picture->Host().Get<engine::CanvasGroup>();
+    EXPECT_LT(group.Alpha(), 1) << "it fades in";
+    float highest = picture->Rect().AnchoredPosition().y;
+    for (int frame = 0; frame < 24; ++frame, Step()) highest = std::max(highest, picture->Rect().AnchoredPosition().y);
+    Wait(0.5f);
+    EXPECT_GT(highest - picture->Rect().AnchoredPosition().y, 80) << "it hops out of its place and back";
+    EXPECT_EQ(group.Alpha(), 1);
+    EXPECT_EQ(picture->Host().LocalScale(), engine::Vec2(1));
+    popups.DismissAllPopups();
+    Step(2);
+  }
 }
 
 TEST_F(StorePopups, ABoosterPackShowsItsDealAndEveryWayOutAnswersAndHidesTheCounter) {
