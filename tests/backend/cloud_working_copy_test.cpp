@@ -4,7 +4,6 @@
 #include "backend/services/installation_info.h"
 #include "engine/core/clock.h"
 #include "engine/core/time.h"
-#include "platform/preferences.h"
 #include "support/support.h"
 
 namespace zarvo::common::backend {
@@ -23,7 +22,7 @@ class Cloud : public testing::Test {
 
   /// Becomes that installation, and opens its folder.
   CloudWorkingCopy& On(const std::string& device, int dataVersion = 1) {
-    platform::Preferences::SetString(InstallationInfo::PLAYERPREFS_KEY_INSTALLATION_ID, device);
+    InstallationInfo::ResetForTests(device);
     platform::CreateFolder(test::Scratch() / device);
     return copy.emplace(dataVersion, test::Scratch() / device, server, "secret");
   }

@@ -3,6 +3,7 @@
 #include "backend/cloud/cloud_server.h"
 #include "backend/events/event_logger.h"
 #include "backend/push/notification_subscription_server.h"
+#include "backend/services/installation_info.h"
 #include "backend/services/zarvo_web_client.h"
 #include "engine/core/clock.h"
 #include "engine/scene/application.h"
@@ -27,6 +28,27 @@ class Service : public testing::Test {
 
   test::Loopback server{test::Loopback::Scheme::Https};
 };
+
+TEST(Installation, KeepsItsIdForTheRestOfTheRun) {
+  using platform::Preferences;
+  constexpr auto key = InstallationInfo::PLAYERPREFS_KEY_INSTALLATION_ID;
+  Preferences::DeleteKey(key);
+  const std::string made = InstallationInfo::Id();
+  EXPECT_THAT(made, testing::MatchesRegex("[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}"));
+  EXPECT_EQ(Preferences::GetString(key), made);
+  Preferences::SetString(key, "changed");
+  EXPECT_EQ(InstallationInfo::Id(), made);
+  Preferences::DeleteKey(key);
+  EXPECT_EQ(InstallationInfo::Id(), made);
+  EXPECT_FALSE(Preferences::HasKey(key));
+
+  // The next run reads what is stored, and keeps that in the same way.
+  Preferences::SetString(key, "stored");
+  InstallationInfo::ResetForTests();
+  EXPECT_EQ(InstallationInfo::Id(), "stored");
+  Preferences::DeleteKey(key);
+  EXPECT_EQ(InstallationInfo::Id(), "stored");
+}
 
 struct FakePlatform : IZarvoAuthPlatform {
   std::string Name() const override { return "Fake"; }
