@@ -13,6 +13,7 @@
 #include "model/player_manager.h"
 #include "model/spin_wheel.h"
 #include "platform/folders.h"
+#include "platform/services/local/local_ad_mediation.h"
 #include "platform/services/local/local_games_service.h"
 #include "ui/popups/popup_manager.h"
 
@@ -95,6 +96,11 @@ TEST(StartUp, ANewPlayerGivesAgeAndConsentsAndReachesTheGame) {
   EXPECT_TRUE(player->GdprConsentAdsGiven());
   EXPECT_TRUE(player->WasSignedIn);
   EXPECT_EQ(player->Starts, 1);
+  // The menu's banner comes once the advertising knows of the consent.
+  const std::vector<std::string> ads = platform::LocalAdMediation::Records();
+  const auto banner = std::ranges::find(ads, "load banner Standard at Bottom");
+  ASSERT_NE(banner, ads.end());
+  EXPECT_LT(std::ranges::find(ads, "consent True"), banner);
 }
 
 TEST(StartUp, AChildIsAskedForNoConsentAndIsNotSignedIn) {
