@@ -19,13 +19,15 @@ const std::map<std::string_view, std::string_view> NotPlaced = {
     // The engine
     {"ScrollBar", "no list of ours shows a scroll bar: they are dragged or wheeled"},
     // The foundation, the services and the backend
-    {"Console", "not yet read against the game"},
-    {"Dispatch", "not yet read against the game"},
-    {"EmptyGraphic", "not yet read against the game"},
-    {"OnDestroyCancellationToken", "not yet read against the game"},
-    {"PauseBanner", "not yet read against the game"},
-    {"ShowBanner", "not yet read against the game"},
-    {"TemplateCopier", "not yet read against the game"},
+    {"Console", "the library's own log window; a developer build shows the log in the game's console instead"},
+    {"Dispatch",
+     "only the network time query would hand work to the main thread through it, and nothing asks the "
+     "network for the time"},
+    {"EmptyGraphic", "a touch area that draws nothing; every touch area of the game is an image or a button"},
+    {"OnDestroyCancellationToken", "nothing hands out work that must stop when an object goes"},
+    {"TemplateCopier",
+     "no screen is built from a copy of a template made as it wakes; copies come from the pools and "
+     "the game manager"},
     // Effects
     {"AnimateSprite", "a flip-book for a clip to turn; the board's flip-books play through the animation helpers"},
     {"AnimationTest", "a developer's test of the ring flash, for a control in a test scene"},
@@ -36,9 +38,13 @@ const std::map<std::string_view, std::string_view> NotPlaced = {
     {"TextAnimTest", "a developer's typewriter test for rich text, for a test scene"},
     {"TextEffect", "a developer's test that lifts rich-text characters on a key press, for a test scene"},
     // Popups, widgets and scroll views
-    {"CanvasUnsafeArea", "not yet read against the game"},
-    {"FillScaledImage", "not yet read against the game"},
-    {"SizeToFit", "not yet read against the game"},
+    {"CanvasUnsafeArea",
+     "nothing inside a safe area has to reach back over the screen's margins; the popups' shade "
+     "already covers the whole screen"},
+    {"FillScaledImage", "no menu scales an image that must still cover its parent"},
+    {"SizeToFit",
+     "no sprite has to cover the camera's whole view: the menus' backgrounds are canvas pictures and the "
+     "battle's backdrop fits itself to the safe area"},
     // The map
     {"AnimationLevel", "not yet read against the game"},
     {"ContentSnapper", "not yet read against the game"},
