@@ -23,7 +23,7 @@ const std::map<std::string_view, std::string_view> NotPlaced = {
     {"Dispatch",
      "only the network time query would hand work to the main thread through it, and nothing asks the "
      "network for the time"},
-    {"EmptyGraphic", "a touch area that draws nothing; every touch area of the game is an image or a button"},
+    {"EmptyGraphic", "the services' own touch area that draws nothing; the menus use their own, Touchable"},
     {"OnDestroyCancellationToken", "nothing hands out work that must stop when an object goes"},
     {"TemplateCopier",
      "no screen is built from a copy of a template made as it wakes; copies come from the pools and "
