@@ -3,12 +3,14 @@
 #include <map>
 #include <set>
 
+#include "battle/actors/hero.h"
 #include "board/board.h"
 #include "board/objects/board_object.h"
 #include "effects/screen/background.h"
 #include "engine/assets/content.h"
 #include "engine/scene/template.h"
 #include "foundation/config/config.h"
+#include "foundation/content/content_manager.h"
 #include "foundation/content/definitions.h"
 #include "foundation/content/level_info.h"
 #include "support/support.h"
@@ -531,6 +533,16 @@ TEST(Campaign, DefinitionsNameTextsTemplatesAndSpritesThatExist) {
   for (const auto& [owner, name] : templates)
     EXPECT_TRUE(engine::Templates::Exists(name)) << owner << " names " << name;
   for (const auto& [owner, name] : sprites) EXPECT_TRUE(IsSprite(name)) << owner << " names the sprite " << name;
+}
+
+/// Our heroes have no flat pictures: one without its figure at a stage would stand in battle as nothing.
+TEST(Campaign, EveryHeroStandsAsAFigureAtEachOfItsThreeStages) {
+  for (const auto& hero : Definitions::Get().database.heroList) {
+    const auto fighter = ContentManager::GetTemplate<Hero>(hero->templateName);
+    ASSERT_TRUE(fighter) << hero->templateName;
+    ASSERT_EQ(fighter->skeletonAnimations.size(), 3u) << hero->templateName;
+    for (const engine::SkeletonData& figure : fighter->skeletonAnimations) EXPECT_TRUE(figure) << hero->templateName;
+  }
 }
 
 TEST(Campaign, EveryIslandHasItsQuestsAndTheirMonstersLiveThere) {
