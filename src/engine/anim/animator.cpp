@@ -26,12 +26,18 @@ Animator::Single Animator::Single::FromData(const Data& clip) {
   return {StateMachine::FromData(Data::Map({{"Clip", clip}}, clip.Origin()))};
 }
 
+Animator::StartValue Animator::StartValue::FromData(const Data& data) {
+  const std::string& text = data.Text();
+  return {text == "true" || text == "false" ? (data.Bool() ? 1.f : 0.f) : static_cast<float>(data.Number())};
+}
+
 void Animator::Bind(Fields& fields) {
   fields("use", use);
   fields("clip", clip);
   fields("states", states);
   fields("layers", moreLayers);
   fields("speed", speed);
+  fields("parameters", startValues);
   fields.Message("SetTrigger", this, [this](const std::string& name) { SetTrigger(name); });
 }
 
@@ -49,6 +55,10 @@ std::vector<AnimatorLayer>& Animator::Layers() const {
     if (machine) layers.emplace_back(machine, Host());
   }
   return layers;
+}
+
+void Animator::Awake() {
+  for (const auto& [name, start] : startValues) parameters.try_emplace(name, Parameter{start.value});
 }
 
 void Animator::OnEnable() {

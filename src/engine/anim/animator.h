@@ -22,7 +22,8 @@ class Animator : public Component, private Animated {
   void Bind(Fields& fields) override;
   void CheckContent() override;
 
-  // Parameters. They need no declaration, are 0 until set, and take effect in the next animation phase.
+  // Parameters. They need no declaration, are 0 until set (or what `parameters` starts them at), and take effect in the
+  // next animation phase.
   /// Stays set until a transition uses it up.
   void SetTrigger(std::string_view name) { Set(name, {1, true}); }
   void ResetTrigger(std::string_view name) { Set(name, {0, true}); }
@@ -53,6 +54,11 @@ class Animator : public Component, private Animated {
     float value = 0;
     bool isTrigger = false;
   };
+  /// A bool or a number that a parameter holds until it is first set.
+  struct StartValue {
+    static StartValue FromData(const Data& data);
+    float value = 0;
+  };
   /// An entry under content/animators/, by name.
   struct Shared {
     static Shared FromData(const Data& name);
@@ -64,6 +70,7 @@ class Animator : public Component, private Animated {
     StateMachine machine;
   };
 
+  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
   bool Advance(float seconds) override;
@@ -82,6 +89,7 @@ class Animator : public Component, private Animated {
   StateMachine states;
   std::vector<StateMachine> moreLayers;
   float speed = 1;
+  std::map<std::string, StartValue, std::less<>> startValues;
 
   std::map<std::string, Parameter, std::less<>> parameters;
   mutable std::vector<AnimatorLayer> layers;

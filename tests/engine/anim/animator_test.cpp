@@ -95,6 +95,23 @@ TEST(Animator, TriggersLatchUntilUsedAndReachEveryLayer) {
   EXPECT_FALSE(animator->GetBool("Go"));
 }
 
+TEST(Animator, StartsItsParametersWhereTheyAreAuthoredUntilSet) {
+  const auto animator = Make(R"(
+    parameters: {Waiting: true, Stars: 2}
+    states:
+      Idle: {to: {Go: Waiting and Stars = 2}}
+      Go: {to: {Idle: not Waiting}})");
+  test::Step(2);
+  EXPECT_EQ(animator->CurrentState(), "Go");
+  EXPECT_EQ(animator->GetInteger("Stars"), 2);
+  animator->SetBool("Waiting", false);
+  test::Step(2);
+  EXPECT_EQ(animator->CurrentState(), "Idle");
+  SetActive(animator, false);
+  SetActive(animator, true);
+  EXPECT_FALSE(animator->GetBool("Waiting")) << "what was set stays";
+}
+
 TEST(Animator, ALongFrameSkipsNoEvent) {
   const auto animator = Make(" {clip: {loop: true, length: 1, events: {0: Note a, 0.5: [Note b, Note c]}}}");
   Time::SetScale(10);
