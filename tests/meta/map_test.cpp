@@ -1,3 +1,4 @@
+#include "engine/anim/animator.h"
 #include "engine/core/clock.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
@@ -397,6 +398,48 @@ TEST_F(MapTest, TheLastTryOfferRunsADayRestsTwoAndComesBackReadyToOpen) {
   passHours(1);
   EXPECT_FALSE(Player().lastTryTimeEnded);
   driver::Until("LastTry");
+}
+
+/// Which offer icons wiggle over `seconds`: the turns in the order they begin ("+" joins two at once), and how far the
+/// icons lean at most.
+struct OfferTurns {
+  explicit OfferTurns(float seconds) {
+    std::string last;
+    for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+      driver::Step();
+      std::string now;
+      for (const char* name : {"StarterPack", "FirstHunter", "LastTry", "OpenApp"}) {
+        const auto icon = driver::Find(name);
+        if (!icon || !icon->Get<engine::Animator>()->IsPlaying("Animate")) continue;
+        now += (now.empty() ? "" : "+") + std::string(name);
+        const float angle = icon->LocalRotation();
+        lean = std::max(lean, std::min(angle, 360 - angle));
+      }
+      if (!now.empty() && now != last) turns.push_back(now);
+      last = now;
+    }
+  }
+
+  std::vector<std::string> turns;
+  float lean = 0;
+};
+
+TEST_F(MapTest, TheOfferIconsWiggleInTurnPassingOverTheHiddenOnes) {
+  Begin(0);
+  Player().starterPackTimeGoing = true;
+  Player().lastTryTimeEnded = false;
+  ReturnToMap();
+  const OfferTurns both(9);
+  EXPECT_THAT(both.turns, testing::ElementsAre("StarterPack", "LastTry", "StarterPack", "LastTry"))
+      << "the first hunter and the open app are hidden";
+  EXPECT_GT(both.lean, 5);
+
+  // Alone, an icon has its wiggle each time the map comes back, and then rests
+  Player().starterPackTimeGoing = false;
+  for (int time = 0; time < 2; ++time) {
+    ReturnToMap();
+    EXPECT_THAT(OfferTurns(8).turns, testing::ElementsAre("LastTry"));
+  }
 }
 
 TEST_F(MapTest, AnOfferThatReopensWhileTheMapIsShownTakesItsTap) {

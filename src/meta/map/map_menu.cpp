@@ -64,6 +64,12 @@ constexpr double OpenAppHours = 24;
 constexpr double OpenAppPauseHours = 72;
 constexpr char AttentionTrigger[] = "Animate";
 constexpr char IdleFlag[] = "SetToIdle";
+
+/// Whether an offer icon's animator takes part in the turns. The overlay is enabled before the icons below it when the
+/// menu comes back from a level, so an icon that stands in the column counts before its own animator has woken.
+bool TakesTurns(const engine::Animator& animator) {
+  return animator.Enabled() && animator.Host().IsActiveInHierarchy();
+}
 /// The removed items are made up for.
 constexpr int ItemsRemovedDiamonds = 250;
 
@@ -141,7 +147,7 @@ void MapMenu::OnEnable() {
   if (started) StartTutorial();
   RefreshOffers();
   for (const auto& animator : _offersIconAnimator) {
-    if (!animator->IsActiveAndEnabled()) continue;
+    if (!TakesTurns(*animator)) continue;
     animator->SetTrigger(AttentionTrigger);
     animator->SetBool(IdleFlag, false);
     break;
@@ -336,7 +342,7 @@ void MapMenu::DefineHunterCardForIconOffer() {
 
 void MapMenu::CallNextIconAnimation() {
   for (const auto& animator : _offersIconAnimator) {
-    if (!animator->IsActiveAndEnabled() || !animator->GetBool(IdleFlag)) continue;
+    if (!TakesTurns(*animator) || !animator->GetBool(IdleFlag)) continue;
     animator->SetTrigger(AttentionTrigger);
     animator->SetBool(IdleFlag, false);
     return;
