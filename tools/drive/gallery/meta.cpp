@@ -1,6 +1,7 @@
 #include "drive/gallery.h"
 #include "drive/ready_game.h"
 #include "driver/driver.h"
+#include "engine/anim/animator.h"
 #include "engine/scene/template.h"
 #include "flow/debug/cheats.h"
 #include "flow/game_manager.h"
@@ -58,6 +59,24 @@ void ShowDailyCells() {
   driver::Wait(3);
 }
 
+/// Every timed offer beside the map, caught as the second in the column wiggles.
+void ShowOffersWiggling() {
+  drive::StartGame([](model::Player& player) {
+    player.starterPackTimeGoing = true;
+    player.firstHunterPackTimeGoing = true;
+    player.idOfHunterToShowOffer = 1;
+    player.lastTryTimeEnded = false;
+    player.openAppTimeGoing = true;
+  });
+  GameManager::MainMenu()->ScrollToIndex(Tab::Map, false);
+  // The open app's own popup comes first
+  driver::Wait(2);
+  GameManager::PopupManager()->DismissAllPopups();
+  const auto second = driver::Until("FirstHunter").Get<engine::Animator>();
+  for (int frame = 0; frame < 600 && !(second->IsPlaying("Animate") && second->Host().LocalRotation() > 8); ++frame)
+    driver::Step();
+}
+
 const drive::Pictures pictures{
     {"menu-daily-gifts",
      [] {
@@ -91,6 +110,7 @@ const drive::Pictures pictures{
        driver::Tap("DailyEvent");
        driver::Wait(1);
      }},
+    {"map-offers", ShowOffersWiggling},
     {"map-after-boss",
      [] {
        drive::StartGame([](model::Player& player) { WinUpTo(player, 8); });
