@@ -1,4 +1,5 @@
 #include "engine/anim/animator.h"
+#include "engine/anim/particle_system.h"
 #include "engine/core/clock.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
@@ -175,6 +176,32 @@ TEST_F(MapTest, AnIslandsNameLeavesItsLairFreeAndStandsInFrontOfTheIslandAbove) 
   above.SetActive(true);
   ASSERT_GT(differing(body(), sky), 0) << "the clouds above no longer reach the name, and this shows nothing";
   EXPECT_EQ(differing(shown, clear), 0) << "of " << shown.size() << " points of the name";
+}
+
+TEST_F(MapTest, GloomHangsOverTheHeldTowersInSightAndLightRisesFromTheFreedOnes) {
+  Begin(3);
+  Wait(1);  // the map's decorations start once it has been still a while
+  // "G" for gloom, "L" for light, "-" for a still tower
+  const auto auras = [](int from, int to) {
+    std::string shown;
+    for (int id = from; id <= to; ++id) {
+      engine::Object& aura = *Tower(id).Host().Find("Aura");
+      const bool gloom = aura.Find("Gloom")->Get<engine::ParticleSystem>()->IsEmitting();
+      const bool light = aura.Find("Light")->Get<engine::ParticleSystem>()->IsEmitting();
+      shown += gloom && light ? "?" : gloom ? "G" : light ? "L" : "-";
+    }
+    return shown;
+  };
+  EXPECT_EQ(auras(1, 8), "LLLGGGGG");
+  EXPECT_EQ(auras(9, 10), "--") << "an island under its clouds";
+  EXPECT_TRUE(Player().Progress.contains(8)) << "a decoration keeps the record of its level";
+
+  // A drag stills them, and they come back with the level won since
+  driver::Drag({{270, 500}, {270, 540}, {270, 580}});
+  EXPECT_EQ(auras(1, 8), "--------");
+  Player().Progress[4]->Won = true;
+  Wait(2.5f);
+  EXPECT_EQ(auras(1, 8), "LLLLGGGG");
 }
 
 TEST_F(MapTest, TheSlotAfterTheLastIslandIsComingSoonWithoutTowers) {
