@@ -46,10 +46,8 @@ const std::map<std::string_view, std::string_view> NotPlaced = {
      "no sprite has to cover the camera's whole view: the menus' backgrounds are canvas pictures and the "
      "battle's backdrop fits itself to the safe area"},
     // The map
-    {"AnimationLevel", "not yet read against the game"},
-    {"ContentSnapper", "not yet read against the game"},
-    {"MenuIconAnimationManager", "not yet read against the game"},
-    {"TimeChestPresenter", "not yet read against the game"},
+    {"ContentSnapper", "the island column pages by itself, and no scroll view of the game snaps to a child"},
+    {"TimeChestPresenter", "no screen shows a timed chest through it: the map holds no timed chest slots"},
 };
 
 /// Lists and references that every template leaves empty, and why the game still works as it should.
@@ -139,8 +137,7 @@ const std::map<std::string_view, std::string_view> LeftEmpty = {
     {"DailyEventPresenter.EventCooldownTitleLabel", "not yet read against the game"},
     {"LevelView.defeatedAdditional", "not yet read against the game"},
     {"LevelView.normalAdditional", "not yet read against the game"},
-    {"MapMenu.TimeChestPresenters", "not yet read against the game"},
-    {"MapMenu._offersIconAnimator", "not yet read against the game"},
+    {"MapMenu.TimeChestPresenters", "the map holds no timed chest slots: no flow of the map presents one"},
     // Heroes, cards and tutorials
     {"HeroPresenter.borderBackground", "not yet read against the game"},
     {"HeroPresenter.cardsDetailLabel", "not yet read against the game"},
