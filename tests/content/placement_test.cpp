@@ -165,8 +165,6 @@ const std::map<std::string_view, std::string_view> LeftEmpty = {
     {"ItemPresenter.nameLabel2", "not yet read against the game"},
     {"ItemPresenter.nameLabelLocal", "not yet read against the game"},
     {"ItemPresenter.nameLabelLocal2", "not yet read against the game"},
-    {"ItemPresenter.nextLevelContainer", "not yet read against the game"},
-    {"ItemPresenter.parentHero", "not yet read against the game"},
     {"LabeledImage.label2", "not yet read against the game"},
     {"MonsterPresenter.defeatedLabel2", "not yet read against the game"},
     {"MonsterPresenter.descriptionLabel2", "not yet read against the game"},

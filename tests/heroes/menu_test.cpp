@@ -9,6 +9,7 @@
 #include "game_support/game_support.h"
 #include "heroes/cards/attribute_presenter.h"
 #include "heroes/cards/hero_presenter.h"
+#include "heroes/cards/item_presenter.h"
 #include "heroes/cards/labeled_image.h"
 #include "heroes/menu/hero_menu.h"
 #include "heroes/menu/hero_menu_card_selector.h"
@@ -28,6 +29,7 @@
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/popup_view.h"
 #include "ui/widgets/grid_view.h"
+#include "ui/widgets/progress_bar.h"
 
 namespace game {
 namespace {
@@ -187,12 +189,21 @@ TEST_F(HeroesPage, AMenuOpensOverTheMiddleOfItsCardJustAboveItsTop) {
 TEST_F(HeroesPage, AnItemIsEquippedAndSwappedByTaps) {
   const auto first = manager.AddItemCard(GameManager::ItemWithID(3), 1);
   const auto second = manager.AddItemCard(GameManager::ItemWithID(7), 1);
+  // An item card of the grid wears the portrait of the hero who wears the item, and only then.
+  const auto wearer = [&](int index) -> const HeroPresenter& {
+    return *page->itemCardGridView->ChildGridObjectForIndex(index)->Get<ItemPresenter>()->parentHero;
+  };
+  const auto worn = [&](int index) { return wearer(index).containerSceneObject->IsActiveInHierarchy(); };
   Tap("Items");
+  EXPECT_FALSE(worn(0) || worn(1));
   TapCard(*page->itemCardGridView->ChildGridObjectForIndex(0));
   Tap("Equip");
   TapCard(TeamCard(StoneColor::Blue));
   Tap("EquipButton");
   EXPECT_EQ(SlotOf(1)->EquippedItem(), first);
+  EXPECT_TRUE(worn(0));
+  EXPECT_FALSE(worn(1));
+  EXPECT_EQ(wearer(0).icon->GetSprite(), Hero(1)->GetAvatar());
 
   TapCard(*page->itemCardGridView->ChildGridObjectForIndex(1));
   Tap("Equip");
@@ -203,6 +214,21 @@ TEST_F(HeroesPage, AnItemIsEquippedAndSwappedByTaps) {
   Tap("SwapButton");
   EXPECT_EQ(SlotOf(1)->EquippedItem(), second);
   EXPECT_FALSE(first->IsEquipped());
+  EXPECT_FALSE(worn(0));
+  EXPECT_TRUE(worn(1));
+}
+
+TEST_F(HeroesPage, OnlyAnItemThatCanRiseShowsItsCardsBar) {
+  manager.AddItemCard(GameManager::ItemWithID(3), 1);
+  const auto shield = manager.AddItemCard(GameManager::ItemWithID(12), 2);
+  ASSERT_FALSE(shield->HasNextLevel()) << "a rare item has a single level";
+  Tap("Items");
+  const auto shown = [](const GridView& grid, int index) {
+    return grid.ChildGridObjectForIndex(index)->Get<ItemPresenter>()->levelUpBar->Host().IsActiveInHierarchy();
+  };
+  EXPECT_TRUE(shown(*page->itemCardGridView, 0));
+  EXPECT_FALSE(shown(*page->itemCardGridView, 1));
+  EXPECT_FALSE(shown(*page->itemCardGridViewUndiscovered, 0)) << "a locked item";
 }
 
 TEST_F(HeroesPage, TheBadgeCountsNewHeroesElseUpgradableOnes) {

@@ -107,6 +107,14 @@ const drive::Pictures pictures{
     {"heroes-page", Page("Team")},
     {"heroes-undiscovered", Page("Heroes/Undiscovered")},
     {"heroes-collection", Page("Heroes/Columns")},
+    {"heroes-items",
+     [] {
+       drive::OpenHeroes(CollectItems);
+       driver::Tap("ItemsTab");
+       driver::Wait(1);
+       drive::ScrollHeroesTo("Items/Owned");
+       driver::Wait(1);
+     }},
     {"heroes-mini-menu", Page("Heroes/Owned", "Sir Aldric")},
     {"heroes-team-mini-menu", Page("Team", "Iska")},
     {"heroes-pick",
