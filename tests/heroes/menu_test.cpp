@@ -250,6 +250,30 @@ TEST_F(HeroesPage, TheBadgeCountsNewHeroesElseUpgradableOnes) {
   EXPECT_FALSE(shown());
 }
 
+TEST_F(HeroesPage, AnArrowBouncesOnTheCardsBarOfAHeroThatCanRise) {
+  const auto arrow = [&](int id) { return OwnedCard(id).Find("Back/Cards/Arrow"); };
+  ASSERT_TRUE(arrow(Aldric));
+  EXPECT_TRUE(arrow(Aldric)->IsActiveInHierarchy()) << "12 of the 2 cards it needs";
+  EXPECT_FALSE(arrow(Orrin)->IsActiveInHierarchy()) << "1 of 2";
+
+  const float rest = arrow(Aldric)->Rect().AnchoredPosition().y;
+  float low = rest;
+  float high = rest;
+  for (int step = 0; step < 40; ++step) {  // the bounce starts on the next whole second, and lasts one
+    Wait(0.05f);
+    const float y = arrow(Aldric)->Rect().AnchoredPosition().y;
+    low = std::min(low, y);
+    high = std::max(high, y);
+  }
+  EXPECT_LT(low, rest) << "it crouches";
+  EXPECT_GT(high, rest + 2) << "and jumps";
+  EXPECT_GT(high - low, 3);
+
+  manager.AddHeroCard(GameManager::HeroWithID(Orrin), 1);
+  Wait(0.1f);
+  EXPECT_TRUE(arrow(Orrin)->IsActiveInHierarchy()) << "its second card has come";
+}
+
 TEST_F(HeroesPage, TheCollectionUnlocksANewHeroInPlace) {
   const engine::Ref<HeroMenuView> collection = page->Host().Get<HeroMenuView>();
   engine::Object& columns = *collection->_HeroCardContainerParent;
