@@ -145,13 +145,6 @@ const std::map<std::string_view, std::string_view> LeftEmpty = {
     {"YellowRVPopupButton.textFullButton",
      "the video revive shows its own words and its cool-down, never one line across the button"},
     // The map
-    {"DailyEventPresenter.EventAvailableContainer", "not yet read against the game"},
-    {"DailyEventPresenter.EventAvailablePlayLabel", "not yet read against the game"},
-    {"DailyEventPresenter.EventAvailableTitleLabel", "not yet read against the game"},
-    {"DailyEventPresenter.EventCooldownContainer", "not yet read against the game"},
-    {"DailyEventPresenter.EventCooldownPlayInLabel", "not yet read against the game"},
-    {"DailyEventPresenter.EventCooldownTimeLeftLabel", "not yet read against the game"},
-    {"DailyEventPresenter.EventCooldownTitleLabel", "not yet read against the game"},
     {"LevelView.defeatedAdditional", "not yet read against the game"},
     {"LevelView.normalAdditional", "not yet read against the game"},
     {"MapMenu.TimeChestPresenters", "the map holds no timed chest slots: no flow of the map presents one"},

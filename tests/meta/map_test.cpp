@@ -332,6 +332,49 @@ TEST_F(MapTest, TheDailyEventButtonOpensAWaitingEventAndKeepsItsTapOnceItIsPlaye
   EXPECT_FALSE(GameManager::PopupManager()->IsPopupOpen()) << "nothing to play until the next event";
 }
 
+// "+" for a part of the event's button that shows, "-" for one that is hidden: the button, its ready state, its count.
+std::string EventButtonShown() {
+  std::string shown;
+  for (const char* part : {"DailyEvent", "DailyEvent/Available", "DailyEvent/Cooldown"}) {
+    const auto object = driver::Find(part);
+    shown += object && object->IsActiveInHierarchy() ? "+" : "-";
+  }
+  return shown;
+}
+
+engine::Label& EventButtonLabel(const char* part) {
+  return *driver::Find("DailyEvent")->Find(part)->Get<engine::Label>();
+}
+
+TEST_F(MapTest, TheDailyEventButtonAsksForATapWhileItsEventWaitsAndThenCountsToTheNext) {
+  Begin(0);
+  EXPECT_EQ(EventButtonShown(), "---") << "no event yet";
+  Manager().ReceivedDailyGameEvent(model::Make<model::GameEvent>(
+      1, GameManager::ChestWithID(2000), std::vector<model::Shared<const MonsterDefinition>>()));
+  Wait(1);
+  EXPECT_EQ(EventButtonShown(), "++-");
+  EXPECT_EQ(EventButtonLabel("Available/Text").Text(), "Event");
+  EXPECT_EQ(EventButtonLabel("Available/Play/Text").Text(), "Play");
+
+  Manager().CompletedDailyGameEvent();
+  Wait(1);
+  EXPECT_EQ(EventButtonShown(), "+-+");
+  EXPECT_EQ(EventButtonLabel("Cooldown/Title/Text").Text(), "Event");
+  EXPECT_EQ(EventButtonLabel("Cooldown/Counter/In").Text(), "Play in");
+  EXPECT_EQ(EventButtonLabel("Cooldown/Counter/Text").Text(), "00:00") << "the time left, in hours and minutes";
+
+  // While it counts, it is written again once a second, not every frame
+  engine::Label& left = EventButtonLabel("Cooldown/Counter/Text");
+  int refreshes = 0;
+  for (int frame = 0; frame < 3 * 60; ++frame) {
+    left.SetText("");
+    driver::Step();
+    refreshes += left.Text() == "00:00" ? 1 : 0;
+  }
+  EXPECT_GE(refreshes, 2);
+  EXPECT_LE(refreshes, 3);
+}
+
 TEST_F(MapTest, TheDailyGiftCountsDownAndBeckonsOnceItIsDue) {
   Begin(0);
   model::DailyLogin& daily = *Player().DailyLogin;

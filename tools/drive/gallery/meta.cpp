@@ -77,6 +77,15 @@ void ShowOffersWiggling() {
     driver::Step();
 }
 
+/// The daily event's button beside the map, with an event to play or, once it is played, counting to the next.
+void ShowDailyEventButton(bool played) {
+  drive::StartGame();
+  GameManager::PlayerManager()->ReceivedDailyGameEvent(std::make_shared<model::GameEvent>(
+      7, GameManager::ChestWithID(2000), std::vector{GameManager::MonsterWithID(1)}));
+  if (played) GameManager::PlayerManager()->CompletedDailyGameEvent();
+  driver::Wait(2);
+}
+
 const drive::Pictures pictures{
     {"menu-daily-gifts",
      [] {
@@ -110,6 +119,8 @@ const drive::Pictures pictures{
        driver::Tap("DailyEvent");
        driver::Wait(1);
      }},
+    {"map-daily-event-ready", [] { ShowDailyEventButton(false); }},
+    {"map-daily-event-counting", [] { ShowDailyEventButton(true); }},
     {"map-offers", ShowOffersWiggling},
     {"map-after-boss",
      [] {
