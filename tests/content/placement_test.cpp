@@ -145,8 +145,6 @@ const std::map<std::string_view, std::string_view> LeftEmpty = {
     {"YellowRVPopupButton.textFullButton",
      "the video revive shows its own words and its cool-down, never one line across the button"},
     // The map
-    {"LevelView.defeatedAdditional", "not yet read against the game"},
-    {"LevelView.normalAdditional", "not yet read against the game"},
     {"MapMenu.TimeChestPresenters", "the map holds no timed chest slots: no flow of the map presents one"},
     // Heroes, cards and tutorials
     {"HeroPresenter.borderBackground",

@@ -91,6 +91,21 @@ class MapTest : public testing::Test {
     return shown;
   }
 
+  /// What stands by the foot of each tower from `from` to `to`: "H" the keepers' stakes of a held tower, "F" the garden
+  /// of a freed one, "?" both, "-" neither.
+  static std::string Pieces(int from, int to) {
+    std::string shown;
+    for (int id = from; id <= to; ++id) {
+      const auto lit = [](const auto& pieces) {
+        return !pieces.empty() && std::ranges::all_of(pieces, [](const auto& piece) { return piece->Enabled(); });
+      };
+      const bool held = lit(Tower(id).normalAdditional);
+      const bool freed = lit(Tower(id).defeatedAdditional);
+      shown += held && freed ? "?" : held ? "H" : freed ? "F" : "-";
+    }
+    return shown;
+  }
+
   /// "+" for a lit star, "-" for an unlit one, in the order the stars stand: left, middle, right.
   static std::string Stars(int id) {
     const LevelView& tower = Tower(id);
@@ -204,6 +219,26 @@ TEST_F(MapTest, GloomHangsOverTheHeldTowersInSightAndLightRisesFromTheFreedOnes)
   EXPECT_EQ(auras(1, 8), "LLLLGGGG");
 }
 
+// A tower keeps its keepers' stakes until its reward is taken, even once it is won; only then does its garden grow.
+TEST_F(MapTest, EachTowerShowsThePiecesOfItsState) {
+  Begin(Config::NumLevelPerIsland - 2);
+  model::Level& unclaimed = *Manager().GetLevelOrNew(*GameManager::GetLevel(2), false);
+  unclaimed.ClaimedReward = false;
+  Map().UpdateAllIslands();
+  // Won and claimed, won and not claimed, won and claimed up to the sixth, open, closed, and the island under its
+  // clouds
+  EXPECT_EQ(Pieces(1, Config::NumLevelPerIsland + 2), "FHFFFFHHHH");
+  EXPECT_EQ(Tower(2).level->GetSprite(), Tower(2).levelSprites.defeated) << "the tower itself is freed";
+  for (const int id : {1, 7, Config::NumLevelPerIsland, Config::NumLevelPerIsland + 1}) {
+    for (const auto& piece : Tower(id).normalAdditional) EXPECT_TRUE(piece->GetSprite()) << id;
+    for (const auto& piece : Tower(id).defeatedAdditional) EXPECT_TRUE(piece->GetSprite()) << id;
+  }
+
+  unclaimed.ClaimedReward = true;
+  Map().UpdateAllIslands();
+  EXPECT_EQ(Pieces(1, 2), "FF");
+}
+
 TEST_F(MapTest, TheSlotAfterTheLastIslandIsComingSoonWithoutTowers) {
   Begin(0);
   const int slots = std::min(GameManager::GetLastIsland(), 22);
@@ -246,8 +281,10 @@ TEST_F(MapTest, AFirstWinFellsTheTowerOpensTheNextAndGivesTouchBack) {
   ReturnToMap();
   Wait(0.5f);
   EXPECT_EQ(Tower(1).level->GetSprite(), Tower(1).levelSprites.normal) << "it falls first";
+  EXPECT_EQ(Pieces(1, 1), "H");
   Wait(4);
   EXPECT_EQ(Tower(1).level->GetSprite(), Tower(1).levelSprites.defeated);
+  EXPECT_EQ(Pieces(1, 1), "F");
   EXPECT_EQ(Stars(1), "-+-");
   EXPECT_EQ(Tower(2).level->GetColor(), engine::Color::White());
   const engine::Ref<engine::Object> crosshair = driver::Find("Crosshair");

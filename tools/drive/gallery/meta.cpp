@@ -19,12 +19,13 @@ namespace {
 
 using namespace game;
 
-/// The levels of the first island won up to `last`.
+/// The levels of the first island won up to `last`, with their rewards taken.
 void WinUpTo(model::Player& player, int last) {
   for (int id = 1; id <= last; ++id) {
     const auto level = model::Make<model::Level>();
     level->ID = id;
     level->Won = true;
+    level->ClaimedReward = true;
     player.Progress[id] = level;
   }
 }
