@@ -98,9 +98,16 @@ const std::map<std::string_view, std::string_view> LeftEmpty = {
     // Effects
     {"LootSpawner.destination", "the battle aims the coins at its top bar's gold counter when it makes the spawner"},
     // Popups, widgets and scroll views
+    {"CardDiscoveredPopupContentView.itemCard.overlayIcon", "only a found hero's card fades its overlay as it shows"},
+    {"CardDiscoveredPopupContentView.monsterCard.nameLabel",
+     "a found monster's name is written under its card, and its card shows no second name"},
+    {"CardDiscoveredPopupContentView.monsterCard.overlayIcon",
+     "only a found hero's card fades its overlay as it shows"},
+    {"CardDiscoveredPopupContentView.monsterCard.ribbon", "a found monster's name has no ribbon behind it"},
     {"GridView.dataSource",
      "each grid's owner, the heroes page, the monster log, the store or the fuse choice, makes itself the source when "
      "it starts"},
+    {"LevelUpPopupContentView.itemCard.overlayIcon", "only a hero's card fades its overlay as it rises"},
     {"LevelUpPopupContentView.nextLevelContainer",
      "the level-up always shows its cards bar, so nothing reads which object holds it"},
     {"MobileScrollRect.horizontalScrollbar", "no list of ours shows a scroll bar"},
@@ -239,7 +246,7 @@ Survey TakeSurvey() {
     engine::Fields fields;
     const_cast<engine::Component&>(component).Bind(fields);
     for (const auto& [name, entries] : fields.Fillings()) {
-      int& most = survey.mostEntries[type + "." + std::string(name)];
+      int& most = survey.mostEntries[type + "." + name];
       most = std::max(most, entries);
     }
   });

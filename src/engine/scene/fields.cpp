@@ -67,9 +67,7 @@ std::optional<Fields::Writer> Fields::FindWriter(std::string_view name) const {
 
 std::vector<Fields::Filling> Fields::Fillings() const {
   std::vector<Filling> fillings;
-  for (const Field& field : list) {
-    if (const int entries = field.kind->entries(field.member); entries >= 0) fillings.push_back({field.name, entries});
-  }
+  for (const Field& field : list) field.kind->fillings(field.member, field.name, fillings);
   return fillings;
 }
 

@@ -37,14 +37,21 @@ class Counterparts {
 
 namespace detail {
 
+/// A field that holds a list, map, reference or template, with how many entries it holds now.
+struct Filling {
+  std::string name;
+  int entries;
+};
+
 /// What can be done with a member of one type.
 struct FieldKind {
   void (*read)(void* member, const Data& data, Object* host);
   void (*copy)(void* member, const void* source);
   void (*redirect)(void* member, const Counterparts& counterparts);
   void (*animate)(void* member, std::span<const float> values);
-  /// How many entries a list, map, reference or template holds; -1 for other kinds.
-  int (*entries)(const void* member);
+  /// Adds how many entries a list, map, reference or template holds, and the same for the fields of the records it
+  /// holds, named "field.member"; adds nothing for other kinds.
+  void (*fillings)(const void* member, std::string_view name, std::vector<Filling>& into);
 };
 
 template <class T>
@@ -107,11 +114,9 @@ class Fields {
   };
   std::optional<Writer> FindWriter(std::string_view name) const;
 
-  /// The fields that hold lists, maps, references or templates, with how many entries each holds now.
-  struct Filling {
-    std::string_view name;
-    int entries;
-  };
+  /// The fields that hold lists, maps, references or templates, with how many entries each holds now, and those of
+  /// the records they hold (of a list, one for each entry).
+  using Filling = detail::Filling;
   std::vector<Filling> Fillings() const;
 
  private:
@@ -231,13 +236,20 @@ void Animate(Vec4& member, std::span<const float> values);
 void Animate(Color& member, std::span<const float> values);
 
 template <class T>
-int CountEntries(const T& value) {
+void AddFillings(const T& value, std::string_view name, std::vector<Filling>& into) {
   if constexpr (IsA<T, Ref> || IsA<T, Template>) {
-    return value ? 1 : 0;
+    into.push_back({std::string(name), value ? 1 : 0});
+  } else if constexpr (Bindable<T>) {
+    for (Filling& inner : Fields::Of(const_cast<T&>(value)).Fillings()) {
+      into.push_back({std::string(name) + "." + inner.name, inner.entries});
+    }
   } else if constexpr (IsA<T, std::vector> || Mapping<T>) {
-    return static_cast<int>(value.size());
-  } else {
-    return -1;
+    into.push_back({std::string(name), static_cast<int>(value.size())});
+    if constexpr (IsA<T, std::vector>) {
+      for (const auto& item : value) {
+        if constexpr (Bindable<std::remove_cvref_t<decltype(item)>>) AddFillings(item, name, into);
+      }
+    }
   }
 }
 
@@ -254,7 +266,10 @@ struct KindOf {
       [](void* member, const Data& data, Object* host) { ReadValue(*static_cast<T*>(member), data, host); },
       [](void* member, const void* source) { *static_cast<T*>(member) = *static_cast<const T*>(source); },
       [](void* member, const Counterparts& counterparts) { RedirectValue(*static_cast<T*>(member), counterparts); },
-      Animator(), [](const void* member) { return CountEntries(*static_cast<const T*>(member)); }};
+      Animator(),
+      [](const void* member, std::string_view name, std::vector<Filling>& into) {
+        AddFillings(*static_cast<const T*>(member), name, into);
+      }};
 };
 
 }  // namespace detail
