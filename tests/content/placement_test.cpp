@@ -53,7 +53,9 @@ const std::map<std::string_view, std::string_view> NotPlaced = {
 /// Lists and references that every template leaves empty, and why the game still works as it should.
 const std::map<std::string_view, std::string_view> LeftEmpty = {
     // The engine
-    {"Animator.layers", "our animators take their layers from the shared animator they use, or play their one clip"},
+    {"Animator.layers",
+     "our animators run their own states, their one clip or the layers of the shared animator they use, and add no "
+     "layer beside them"},
     {"Dropdown.face", "a control whose face does not sink when pressed"},
     {"Dropdown.image", "a control that tints the image on its own object"},
     {"LineRenderer.points", "the chain lines are given their points as a chain is drawn"},
@@ -96,7 +98,7 @@ const std::map<std::string_view, std::string_view> LeftEmpty = {
     {"QuestsPresenter.infoButton", "an optional info button that none of our quest lists carries"},
     {"QuestsPresenter.questInfoOverlay", "the hint box that only the info button opens"},
     // Effects
-    {"LootSpawner.destination", "the battle aims the coins at its top bar's gold counter when it makes the spawner"},
+    {"LootSpawner.destination", "the battle aims the coins at its top bar's gold icon when it makes the spawner"},
     // Popups, widgets and scroll views
     {"CardDiscoveredPopupContentView.itemCard.overlayIcon", "only a found hero's card fades its overlay as it shows"},
     {"CardDiscoveredPopupContentView.monsterCard.nameLabel",
