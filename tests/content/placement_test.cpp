@@ -190,7 +190,7 @@ const std::map<std::string_view, std::string_view> LeftEmpty = {
     {"ItemPresenter.fullLevelLabel2", "the level in words; our item cards show it as the number on their badge"},
     {"ItemPresenter.levelLabel2", "a second level number; our item cards have one, and the level up holds its own"},
     {"ItemPresenter.nameLabel2",
-     "a second name label; our item cards have one, and the card found popup holds its own"},
+     "a second name label; our item cards have one, which the card found popup shows on its ribbon"},
     {"ItemPresenter.nameLabelLocal",
      "the name by key; our item cards write the name into their label as they are shown"},
     {"ItemPresenter.nameLabelLocal2",
