@@ -22,7 +22,7 @@ fuzz() {
   mapfile -t inputs < <(inputs "$name")
   mkdir -p "$work/$name/found"
   # One by one, so that every input runs whatever the others do.
-  find "${inputs[@]}" -type f -print0 | xargs -0 "$fuzzer" "${options[@]}" -artifact_prefix="$work/$name/"
+  find "${inputs[@]}" -type f -print0 | xargs -0 -r "$fuzzer" "${options[@]}" -artifact_prefix="$work/$name/"
   # The first folder takes what is new.
   "$fuzzer" "${options[@]}" -max_total_time="$seconds" -artifact_prefix="$work/$name/" "$work/$name/found" "${inputs[@]}"
 }
