@@ -53,38 +53,29 @@ Object& Templates::Get(std::string_view name) {
   throw ContentError("there is no template '" + std::string(name) + "'");
 }
 
-std::vector<std::string> Templates::Check() {
-  std::set<std::string> faults;
-  const auto attempt = [&faults](const auto& action) {
-    try {
-      action();
-    } catch (const ContentError& fault) {
-      faults.insert(fault.what());
-    }
-  };
+namespace {
 
-  std::vector<TemplateUse> uses;
-  TheLibrary().uses = &uses;
-  const std::unique_ptr<Object> scratch = ObjectBuilder::MakeInertRoot();
-  attempt([&] {
-    for (const auto& [name, data] : Content::Entries("templates").All()) {
-      if (!IsAbstract(name)) attempt([&] { ObjectBuilder::Build(name, data, *scratch); });
-    }
-    for (const auto& [name, data] : Content::Entries("scenes").All()) {
-      attempt([&] { ObjectBuilder::BuildScene(data, *scratch); });
-    }
-  });
-  TheLibrary().uses = nullptr;
-
-  for (const TemplateUse& use : uses) {
-    attempt([&] {
-      if (!use.fits(Get(use.name.Text()))) detail::FailMissingComponent(use.name, *use.type);
-    });
+/// Runs `action`, noting a content fault instead of letting it through.
+template <class Action>
+void Attempt(std::set<std::string>& faults, const Action& action) {
+  try {
+    action();
+  } catch (const ContentError& fault) {
+    faults.insert(fault.what());
   }
-  return {faults.begin(), faults.end()};
 }
 
-namespace {
+/// Builds every template but the incomplete ones, and every scene, under `root`; a faulty one is left out and noted.
+void BuildEverything(Object& root, std::set<std::string>& faults) {
+  Attempt(faults, [&] {
+    for (const auto& [name, data] : Content::Entries("templates").All()) {
+      if (!IsAbstract(name)) Attempt(faults, [&] { ObjectBuilder::Build(name, data, root); });
+    }
+    for (const auto& [name, data] : Content::Entries("scenes").All()) {
+      Attempt(faults, [&] { ObjectBuilder::BuildScene(data, root); });
+    }
+  });
+}
 
 void VisitComponents(const Object& object, const std::function<void(const Component&)>& visit) {
   for (const auto& component : object.Components()) visit(*component);
@@ -93,21 +84,26 @@ void VisitComponents(const Object& object, const std::function<void(const Compon
 
 }  // namespace
 
+std::vector<std::string> Templates::Check() {
+  std::set<std::string> faults;
+  std::vector<TemplateUse> uses;
+  TheLibrary().uses = &uses;
+  const std::unique_ptr<Object> scratch = ObjectBuilder::MakeInertRoot();
+  BuildEverything(*scratch, faults);
+  TheLibrary().uses = nullptr;
+
+  for (const TemplateUse& use : uses) {
+    Attempt(faults, [&] {
+      if (!use.fits(Get(use.name.Text()))) detail::FailMissingComponent(use.name, *use.type);
+    });
+  }
+  return {faults.begin(), faults.end()};
+}
+
 void Templates::Survey(const std::function<void(const Component&)>& visit) {
   const std::unique_ptr<Object> scratch = ObjectBuilder::MakeInertRoot();
-  const auto attempt = [](const auto& action) {
-    try {
-      action();
-    } catch (const ContentError&) {
-      // Check reports it.
-    }
-  };
-  for (const auto& [name, data] : Content::Entries("templates").All()) {
-    if (!IsAbstract(name)) attempt([&] { ObjectBuilder::Build(name, data, *scratch); });
-  }
-  for (const auto& [name, data] : Content::Entries("scenes").All()) {
-    attempt([&] { ObjectBuilder::BuildScene(data, *scratch); });
-  }
+  std::set<std::string> faults;  // Check reports them
+  BuildEverything(*scratch, faults);
   VisitComponents(*scratch, visit);
 }
 

@@ -65,11 +65,6 @@ constexpr double OpenAppPauseHours = 72;
 constexpr char AttentionTrigger[] = "Animate";
 constexpr char IdleFlag[] = "SetToIdle";
 
-/// Whether an offer icon's animator takes part in the turns. The overlay is enabled before the icons below it when the
-/// menu comes back from a level, so an icon that stands in the column counts before its own animator has woken.
-bool TakesTurns(const engine::Animator& animator) {
-  return animator.Enabled() && animator.Host().IsActiveInHierarchy();
-}
 /// The removed items are made up for.
 constexpr int ItemsRemovedDiamonds = 250;
 
@@ -85,6 +80,12 @@ void StartOverlay(const char* name, bool startSteps) {
   if (!ContentManager::ItemExists(name)) return;
   const Ref<Object> overlay = ContentManager::GetItem<Object>(name);
   if (startSteps) overlay->SendMessage("StartSteps");
+}
+
+/// Whether an offer icon's animator takes part in the turns. The overlay is enabled before the icons below it when the
+/// menu comes back from a level, so an icon that stands in the column counts before its own animator has woken.
+bool TakesTurns(const engine::Animator& animator) {
+  return animator.Enabled() && animator.Host().IsActiveInHierarchy();
 }
 
 }  // namespace
