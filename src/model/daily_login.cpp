@@ -65,8 +65,8 @@ int DailyLogin::Reward::CalculateAmount() const {
 
 int DailyLogin::Reward::Amount() const {
   if (reward == RewardID::Pouch || reward == RewardID::Chest) return 1;
-  if (reward != RewardID::Cards && reward != RewardID::Cards2x) return CalculateAmount();
-  const auto chest = Model::GetDefinitions().ChestWithID(CalculateAmount());
+  if (reward != RewardID::Cards && reward != RewardID::Cards2x) return amount;
+  const auto chest = Model::GetDefinitions().ChestWithID(amount);
   return chest ? chest->commonCards.from : 0;
 }
 

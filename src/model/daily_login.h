@@ -26,7 +26,7 @@ class DailyLogin {
     Reward() = default;
     Reward(RewardID reward, bool hasTeeth);
 
-    /// The amount to show. It goes by the player's island now, whereas `amount` was fixed with the series.
+    /// The amount to show: what opening the gift grants, as fixed when the series was drawn.
     int Amount() const;
     std::string GetSpriteID() const;
 

@@ -181,15 +181,15 @@ TEST(StartUp, PlaysByTheLastDownloadWhenTheServerIsGone) {
   EXPECT_NEAR(SpinWheelWait(), 1234, 1);
 }
 
-TEST(CloudSave, AFreshInstallIsAskedEvenAboutAnOlderSaveAndMayChangeItsMind) {
+TEST(CloudSave, AFreshInstallIsAskedEvenAboutAnOlderSaveAndMayKeepItsOwnGame) {
   StartThroughLoading([](model::Player& player) { SaveFromAnotherDevice(player, InHours(-1)); });
   Tap("NoButton");
   driver::Until("Start over?");
   Tap("NoButton");
-  driver::Until("Welcome back!");
-  Tap("YesButton");
   UntilLoaded();
-  EXPECT_EQ(GameManager::Player()->Gold, CloudGold);
+  EXPECT_EQ(GameManager::Player()->Gold, Config::StartGold);
+  EXPECT_TRUE(GameManager::Player()->WasSignedIn);
+  EXPECT_THAT(LocalGamesService::Records(), Not(Contains(HasSubstr("delete"))));
 }
 
 TEST(CloudSave, DecliningTwiceStartsOverOnTheDeviceAndInTheCloud) {
@@ -210,6 +210,66 @@ TEST(CloudSave, OneThatCannotBeReadLeavesTheDevicesRecord) {
   });
   UntilLoaded();
   EXPECT_EQ(GameManager::Player()->Gold, Config::StartGold);
+}
+
+/// A player who disconnects in the settings, plays on, and connects again: the cloud still holds the game as it was.
+class Reconnecting : public Test {
+ protected:
+  static constexpr int PlayedGold = 345;
+
+  void SetUp() override {
+    StartThroughLoading();
+    UntilLoaded();
+    test::Wait(1);
+    ToggleTheCloud();
+    ASSERT_FALSE(LocalGamesService::Instance().IsAuthenticated());
+    Tap("CloseButton");
+    goldAtSignOut = GameManager::Player()->Gold;
+    GameManager::PlayerManager()->AddGold(PlayedGold);
+    ToggleTheCloud();
+    driver::Until("Welcome back!");
+  }
+
+  static void ToggleTheCloud() {
+    Tap("TopBar/Settings");
+    Tap("CloudButton");
+  }
+
+  static void Answer(const std::vector<std::string>& buttons) {
+    for (const std::string& button : buttons) Tap(button);
+    UntilLoaded();
+    EXPECT_TRUE(LocalGamesService::Instance().IsAuthenticated());
+    EXPECT_TRUE(GameManager::Player()->WasSignedIn);
+    EXPECT_TRUE(GameManager::Player()->MaySync);
+  }
+
+  static bool CloudWasDeleted() {
+    return std::ranges::any_of(LocalGamesService::Records(),
+                               [](const auto& record) { return record.starts_with("delete"); });
+  }
+
+  int goldAtSignOut = 0;
+};
+
+TEST_F(Reconnecting, YesCarriesOnWithTheCloudsGame) {
+  Answer({"YesButton"});
+  EXPECT_EQ(GameManager::Player()->Gold, goldAtSignOut);
+  EXPECT_FALSE(CloudWasDeleted());
+}
+
+TEST_F(Reconnecting, NoAndYesStartOverEverywhere) {
+  Answer({"NoButton", "YesButton"});
+  EXPECT_EQ(GameManager::Player()->Gold, Config::StartGold);
+  EXPECT_EQ(GameManager::Player()->Heroes.size(), 1u);
+  EXPECT_TRUE(CloudWasDeleted());
+}
+
+TEST_F(Reconnecting, NoTwiceKeepsWhatWasPlayedMeanwhileAndDeletesNothing) {
+  Answer({"NoButton", "NoButton"});
+  EXPECT_FALSE(driver::Find("Welcome back!"));
+  EXPECT_EQ(GameManager::Player()->Gold, goldAtSignOut + PlayedGold);
+  EXPECT_GT(GameManager::Player()->Heroes.size(), 1u);
+  EXPECT_FALSE(CloudWasDeleted());
 }
 
 class LongPause : public Test {

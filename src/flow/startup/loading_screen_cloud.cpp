@@ -82,9 +82,8 @@ void LoadingScreen::SaveGameRead(Shared<Player> cloud) {
 }
 
 void LoadingScreen::AskToRestore(Shared<Player> cloud) {
-  const auto confirmed = [this, cloud](bool startOver) {
-    OrNoSync([&] { startOver ? DoNotRestore() : SaveGameRead(cloud); });
-  };
+  // A player who wants neither the cloud's game nor a new one keeps the one on this device, and stays signed in.
+  const auto confirmed = [this](bool startOver) { OrNoSync([&] { startOver ? DoNotRestore() : NoSync(true); }); };
   const auto answered = [this, cloud, confirmed](bool restore) {
     OrNoSync([&] { restore ? RestorePlayer(cloud) : Ask("restore_title_1", "restore_desc_1", {this, confirmed}); });
   };
