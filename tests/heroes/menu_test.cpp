@@ -317,6 +317,53 @@ TEST_F(HeroesPage, AHardPressGrowsTheShadowAndOpensTheDetailsUnlessLifted) {
   EXPECT_TRUE(popups.IsPopupOpen());
 }
 
+TEST_F(HeroesPage, TheRightButtonHeldPressesHarderUntilTheDetailsOpen) {
+  engine::Object& card = OwnedCard(Aldric);
+  const engine::Image& shadow = *card.Get<HeroPresenter>()->shadowObject;
+  Wait(0.6f);
+
+  PressRising(CenterOf(card));
+  Wait(0.5f);
+  EXPECT_GT(shadow.GetColor().a, 0);
+  EXPECT_GT(shadow.Host().LocalScale().x, 1.05f);
+  EXPECT_LT(shadow.Host().LocalScale().x, 1.25f);
+  Release();
+  Wait(0.6f);
+  EXPECT_EQ(shadow.GetColor().a, 0);
+  EXPECT_EQ(shadow.Host().LocalScale().x, 1);
+  EXPECT_FALSE(popups.IsPopupOpen() || page->miniMenuPresenter->visibleMiniMenu) << "let go too soon, it opens nothing";
+
+  PressRising(CenterOf(card));
+  Wait(1.2f);
+  EXPECT_TRUE(popups.IsPopupOpen()) << "the press completed while held";
+  Release();
+  Wait(0.6f);
+  EXPECT_NE(Find("Sir Aldric"), nullptr);
+  EXPECT_FALSE(page->miniMenuPresenter->visibleMiniMenu);
+}
+
+TEST_F(HeroesPage, AFingerPressingHarderGrowsACollectionCardAndAQuickRightClickIsATap) {
+  engine::Object& columns = *page->Host().Get<HeroMenuView>()->_HeroCardContainerParent;
+  drive::ScrollHeroesTo("Heroes/Columns");
+  engine::Object& aldric = columns.Child(4).Child(1);
+  ASSERT_EQ(aldric.Get<HeroPresenter>()->Hero()->HeroIdentifier, Aldric);
+  Wait(0.6f);
+
+  PressFinger(CenterOf(aldric));
+  PressAt(2.75f);
+  EXPECT_FLOAT_EQ(aldric.LocalScale().x, 1.15f);
+  Release();
+  EXPECT_FLOAT_EQ(aldric.LocalScale().x, 1);
+  Wait(0.6f);
+  EXPECT_FALSE(popups.IsPopupOpen()) << "a lifted finger opens nothing";
+
+  PressRising(CenterOf(aldric));
+  Release();
+  Wait(0.6f);
+  EXPECT_TRUE(popups.IsPopupOpen());
+  EXPECT_NE(Find("Sir Aldric"), nullptr);
+}
+
 TEST_F(HeroesPage, AnItemIsFusedIntoAnotherByTaps) {
   const auto given = manager.AddItemCard(GameManager::ItemWithID(3), 3);
   const auto kept = manager.AddItemCard(GameManager::ItemWithID(7), 1);

@@ -549,6 +549,21 @@ TEST_F(MapTest, TheOfferIconsWiggleInTurnPassingOverTheHiddenOnes) {
   }
 }
 
+TEST_F(MapTest, TheOfferIconsTakeTurnsAgainAfterTheMapIsLeftMidWiggle) {
+  Begin(0);
+  Player().starterPackTimeGoing = true;
+  Player().lastTryTimeEnded = false;
+  ReturnToMap();
+  const auto lastTryWiggles = [] {
+    const auto icon = driver::Find("LastTry");
+    return icon && icon->Get<engine::Animator>()->IsPlaying("Animate");
+  };
+  ASSERT_TRUE(driver::StepUntil(lastTryWiggles, 4));
+  driver::Wait(0.3f);
+  ReturnToMap();
+  EXPECT_THAT(OfferTurns(9).turns, testing::ElementsAre("StarterPack", "LastTry", "StarterPack", "LastTry"));
+}
+
 TEST_F(MapTest, AnOfferThatReopensWhileTheMapIsShownTakesItsTap) {
   Begin(0);
   Player().lastTryTimeEnded = true;

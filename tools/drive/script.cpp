@@ -40,8 +40,20 @@ std::vector<Vec2> Points(const std::string& text) {
   return points;
 }
 
-void Tap(const std::string& target) {
-  Numbers(target).size() == 2 ? driver::TapAt(Points(target).front()) : driver::Tap(target);
+Vec2 PointOf(const std::string& target) {
+  return Numbers(target).size() == 2 ? Points(target).front() : driver::AtRest(target);
+}
+
+void Tap(const std::string& target) { driver::TapAt(PointOf(target)); }
+
+/// The target, then how long the right button holds it.
+void Hold(const std::string& argument) {
+  const std::size_t last = argument.find_last_of(' ');
+  if (last == std::string::npos) throw std::invalid_argument("expected a target and seconds");
+  const float seconds = Number(argument.substr(last + 1));
+  driver::PressRising(PointOf(argument.substr(0, last)));
+  driver::Wait(seconds);
+  driver::Release();
 }
 
 void PressKey(const std::string& name) {
@@ -57,6 +69,7 @@ const std::map<std::string, void (*)(Argument)> Steps = {
     {"until", [](Argument name) { driver::Until(name); }},
     {"tap", Tap},
     {"drag", [](Argument points) { driver::Drag(Points(points)); }},
+    {"hold", Hold},
     {"key", PressKey},
     {"type", driver::Type},
     {"tree", [](Argument) { std::fputs(driver::Tree().c_str(), stdout); }},

@@ -44,7 +44,7 @@ void UntilGone(std::string_view name, float seconds) {
   Require([&] { return !Find(name); }, seconds, Quoted(name) + " never went");
 }
 
-void Tap(std::string_view name, float seconds) {
+Vec2 AtRest(std::string_view name, float seconds) {
   constexpr float RestingPixels = 1.5f;
   constexpr int RestingFrames = 3;
   Vec2 point;
@@ -58,8 +58,10 @@ void Tap(std::string_view name, float seconds) {
   };
   if (!StepUntil(isReady, seconds))
     throw Stuck(Quoted(name) + (Find(name) ? " could never be tapped" : " never showed"));
-  TapAt(point);
+  return point;
 }
+
+void Tap(std::string_view name, float seconds) { TapAt(AtRest(name, seconds)); }
 
 void TapOver(const Object& object) { TapAt(CenterOf(object)); }
 
@@ -77,6 +79,21 @@ void Drag(const std::vector<Vec2>& points) {
 void Press(Vec2 point) {
   Input::FeedPress(point);
   Step(FramesToNotice);
+}
+
+void PressRising(Vec2 point) {
+  Input::FeedRisingPress(point);
+  Step(FramesToNotice);
+}
+
+void PressFinger(Vec2 point, float pressure) {
+  Input::FeedPress(point, true, pressure);
+  Step(FramesToNotice);
+}
+
+void PressAt(float pressure) {
+  Input::FeedMove(Input::PointerPosition(), pressure);
+  Step();
 }
 
 void MoveTo(Vec2 point, int frames) {

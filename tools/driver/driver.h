@@ -50,6 +50,8 @@ std::vector<std::string> Flaws();
 void Shot(const std::filesystem::path& file);
 
 // Acting; points are screen points
+/// Waits until it is reachable and at rest, and gives its middle; throws `Stuck`.
+engine::Vec2 AtRest(std::string_view name, float seconds = Patience);
 /// Waits until it is reachable and at rest, and taps it; throws `Stuck`.
 void Tap(std::string_view name, float seconds = Patience);
 /// Taps where it is, whatever lies over it.
@@ -58,6 +60,12 @@ void TapAt(engine::Vec2 point);
 /// Presses, rests on each point in turn, and releases.
 void Drag(const std::vector<engine::Vec2>& points);
 void Press(engine::Vec2 point);
+/// Presses as the mouse's right button does: a finger that presses harder the longer it is held.
+void PressRising(engine::Vec2 point);
+/// Presses with a finger, at a pressure (1 is an ordinary press).
+void PressFinger(engine::Vec2 point, float pressure = 1);
+/// The held finger presses at another pressure, where it is.
+void PressAt(float pressure);
 /// Slides the held pointer there over `frames`.
 void MoveTo(engine::Vec2 point, int frames = 4);
 void Release();

@@ -1,5 +1,7 @@
 #include "engine/input/event_pump.h"
 
+#include <algorithm>
+
 #include <SDL.h>
 
 #include "engine/input/input.h"
@@ -35,13 +37,26 @@ void HandleKey(const SDL_KeyboardEvent& event) {
   Input::FeedKey(*key, event.state == SDL_PRESSED);
 }
 
+/// The left button presses; the right one presses as a finger that presses harder the longer it is held. While one
+/// holds the pointer, the other is not heard.
 void HandleMouseButton(const SDL_MouseButtonEvent& event, const Window& window) {
-  if (event.button != SDL_BUTTON_LEFT || event.which == SDL_TOUCH_MOUSEID) return;
-  if (event.state == SDL_PRESSED) {
-    Input::FeedPress(window.ToScreen(Vec2(event.x, event.y)));
-  } else {
+  static std::optional<Uint8> holding;
+  if ((event.button != SDL_BUTTON_LEFT && event.button != SDL_BUTTON_RIGHT) || event.which == SDL_TOUCH_MOUSEID) return;
+  if (event.state == SDL_PRESSED && !holding) {
+    holding = event.button;
+    const Vec2 position = window.ToScreen(Vec2(event.x, event.y));
+    event.button == SDL_BUTTON_LEFT ? Input::FeedPress(position) : Input::FeedRisingPress(position);
+  } else if (event.state == SDL_RELEASED && holding == event.button) {
+    holding.reset();
     Input::FeedRelease();
   }
+}
+
+/// A screen reports a share of the hardest press it senses. One that senses none reports 0 or 1 for every touch,
+/// which reads as an ordinary press.
+float PressureOf(const SDL_TouchFingerEvent& event) {
+  if (event.pressure <= 0 || event.pressure >= 1) return 1;
+  return std::max(1.f, event.pressure * Input::HardestPressure);
 }
 
 void HandleFinger(const SDL_TouchFingerEvent& event, const Window& window) {
@@ -49,9 +64,9 @@ void HandleFinger(const SDL_TouchFingerEvent& event, const Window& window) {
   const Vec2 position = window.ShareToScreen({event.x, event.y});
   if (event.type == SDL_FINGERDOWN && !followed) {
     followed = event.fingerId;
-    Input::FeedPress(position, true);
+    Input::FeedPress(position, true, PressureOf(event));
   } else if (event.type == SDL_FINGERMOTION && followed == event.fingerId) {
-    Input::FeedMove(position);
+    Input::FeedMove(position, PressureOf(event));
   } else if (event.type == SDL_FINGERUP && followed == event.fingerId) {
     followed.reset();
     Input::FeedRelease();

@@ -1,5 +1,6 @@
 #include "engine/input/input.h"
 
+#include <algorithm>
 #include <array>
 #include <deque>
 #include <functional>
@@ -29,8 +30,11 @@ struct InputState {
   Switch button;
   bool isFinger = false;
   float pressure = 1;
+  /// The press is a rising one.
+  bool rising = false;
   bool moved = false;
-  bool supportsPressure = false;
+  bool pressed = false;
+  bool supportsPressure = true;
   std::array<Switch, static_cast<int>(Key::Count)> keys;
   std::string typed;
   /// Each applies itself, or returns false to wait for the next frame.
@@ -44,6 +48,12 @@ Switch& SwitchOf(Key key) { return state.keys.at(static_cast<int>(key)); }
 void BeginFrame() {
   state.delta = state.wheel = {};
   state.button.changed = state.moved = false;
+  // A rising press has been held for the frame that has passed; the press itself showed at 1.
+  state.pressed = state.rising && state.button.held && state.pressure < Input::HardestPressure;
+  if (state.pressed) {
+    state.pressure =
+        std::min(Input::HardestPressure, state.pressure + Input::RisingPressurePerSecond * Time::UnscaledDelta());
+  }
   for (Switch& key : state.keys) key.changed = false;
   state.typed.clear();
   while (!state.queue.empty() && state.queue.front()()) state.queue.pop_front();
@@ -63,7 +73,8 @@ bool Input::SupportsPressure() { return state.supportsPressure; }
 
 std::optional<Touch> Input::FirstTouch() {
   if (!state.isFinger || (!PointerHeld() && !PointerUp())) return std::nullopt;
-  const TouchPhase held = state.moved ? TouchPhase::Moved : TouchPhase::Stationary;
+  // As on a screen, a finger that presses harder moves.
+  const TouchPhase held = state.moved || state.pressed ? TouchPhase::Moved : TouchPhase::Stationary;
   return Touch{state.position,
                PointerDown() ? TouchPhase::Began
                : PointerUp() ? TouchPhase::Ended
@@ -76,25 +87,36 @@ bool Input::KeyDown(Key key) { return SwitchOf(key).held && SwitchOf(key).change
 bool Input::KeyUp(Key key) { return !SwitchOf(key).held && SwitchOf(key).changed; }
 const std::string& Input::TypedText() { return state.typed; }
 
-void Input::FeedMove(Vec2 position, float pressure) {
+void Input::FeedMove(Vec2 position, std::optional<float> pressure) {
   state.queue.emplace_back([=] {
     if (state.button.changed) return false;
     state.delta += position - std::exchange(state.position, position);
-    state.pressure = pressure;
+    if (pressure && !state.rising) state.pressure = std::clamp(*pressure, 0.f, HardestPressure);
     return state.moved = true;
   });
 }
 
-void Input::FeedPress(Vec2 position, bool isFinger) {
+namespace {
+
+void FeedPressOf(Vec2 position, bool isFinger, float pressure, bool rising) {
   state.queue.emplace_back([=] {
     if (!state.button.Set(true)) return false;
     state.position = position;
     state.delta = {};
     state.isFinger = isFinger;
-    state.pressure = 1;
+    state.rising = rising;
+    state.pressure = pressure;
     return true;
   });
 }
+
+}  // namespace
+
+void Input::FeedPress(Vec2 position, bool isFinger, float pressure) {
+  FeedPressOf(position, isFinger, std::clamp(pressure, 0.f, HardestPressure), false);
+}
+
+void Input::FeedRisingPress(Vec2 position) { FeedPressOf(position, true, 1, true); }
 
 void Input::FeedRelease() {
   state.queue.emplace_back([] { return !state.moved && state.button.Set(false); });

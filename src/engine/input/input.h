@@ -17,6 +17,7 @@ enum class TouchPhase { Began, Moved, Stationary, Ended };
 struct Touch {
   Vec2 position;
   TouchPhase phase = TouchPhase::Began;
+  /// 1 for an ordinary press, up to `Input::HardestPressure`.
   float pressure = 1;
 };
 
@@ -24,6 +25,10 @@ struct Touch {
 /// consumed, and ignores whatever UI lies under the pointer. Positions are screen points.
 class Input {
  public:
+  static constexpr float HardestPressure = 20.f / 3;
+  /// How fast a rising press (the mouse's stand-in for a finger pressing harder) gains pressure while it is held.
+  static constexpr float RisingPressurePerSecond = 3;
+
   // The pointer
   static Vec2 PointerPosition();
   /// How far it moved in this frame.
@@ -33,8 +38,10 @@ class Input {
   static bool PointerUp();
   /// Notches in this frame; up is positive.
   static Vec2 Wheel();
-  /// The same pointer, while it is a finger.
+  /// The same pointer, while it is a finger or a rising press.
   static std::optional<Touch> FirstTouch();
+  /// Whether a press can carry a pressure. Every press can, by default: a screen that senses it reports it, and the
+  /// mouse has its rising press.
   static bool SupportsPressure();
 
   // The keys
@@ -46,8 +53,12 @@ class Input {
 
   // For the window and for tests. What is fed shows from the next frame on, and is spread over further frames where
   // that keeps a press, the moves after it and its release apart.
-  static void FeedMove(Vec2 position, float pressure = 1);
-  static void FeedPress(Vec2 position, bool isFinger = false);
+  /// Without a pressure, a finger keeps the one it had.
+  static void FeedMove(Vec2 position, std::optional<float> pressure = std::nullopt);
+  static void FeedPress(Vec2 position, bool isFinger = false, float pressure = 1);
+  /// A press that reads as a finger whose pressure rises from 1 while it is held, by `RisingPressurePerSecond` of
+  /// real time, to the hardest. A tap with it is an ordinary tap; held, it is a hard press.
+  static void FeedRisingPress(Vec2 position);
   static void FeedRelease();
   static void FeedWheel(Vec2 notches);
   static void FeedKey(Key key, bool down);

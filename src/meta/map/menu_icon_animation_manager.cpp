@@ -18,6 +18,12 @@ void MenuIconAnimationManager::Bind(Fields& fields) {
 
 void MenuIconAnimationManager::Start() { _myAnimator = Host().Get<Animator>(); }
 
+void MenuIconAnimationManager::OnDisable() {
+  // Hidden mid-wiggle, the icon never reaches the end of its clip, where it would have handed the turn on and waited
+  // for its next one. It waits again now, or no icon would ever give it a turn back.
+  if (_myAnimator) _myAnimator->SetBool("SetToIdle", true);
+}
+
 void MenuIconAnimationManager::CallNextAnimation() {
   if (_fatherMapView) _fatherMapView->CallNextIconAnimation();
   if (_myAnimator) _myAnimator->SetBool("SetToIdle", true);

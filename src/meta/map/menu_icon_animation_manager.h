@@ -21,6 +21,7 @@ class MenuIconAnimationManager : public engine::Component {
 
  private:
   void Start() override;
+  void OnDisable() override;
 
   engine::Ref<MapMenu> _fatherMapView;
   engine::Ref<engine::Animator> _myAnimator;

@@ -1,3 +1,4 @@
+#include "engine/core/time.h"
 #include "engine/scene/template.h"
 #include "engine/text/label.h"
 #include "engine/ui/canvas_group.h"
@@ -59,6 +60,34 @@ TEST_F(Controls, APressAndItsReleaseNeverShareAFrame) {
   test::Step();
   EXPECT_TRUE(Input::PointerUp() && !Input::PointerDown());
   EXPECT_EQ(clicks, "Go");
+}
+
+TEST_F(Controls, ARisingPressIsAFingerThatPressesHarderWhileItIsHeld) {
+  const Vec2 go = driver::CenterOf(*driver::Find("Go"));
+  const auto touch = [] { return Input::FirstTouch().value_or(Touch{.pressure = -1}); };
+  Input::FeedRisingPress(go);
+  test::Step();
+  EXPECT_EQ(touch().phase, TouchPhase::Began);
+  EXPECT_EQ(touch().pressure, 1);
+  test::Step(30);
+  EXPECT_EQ(touch().phase, TouchPhase::Moved) << "held still, it still presses harder";
+  EXPECT_NEAR(touch().pressure, 1 + Input::RisingPressurePerSecond * 30 * Time::FrameSeconds, 0.001f);
+  Input::FeedMove(go + Vec2(2, 0));
+  test::Step();
+  EXPECT_GT(touch().pressure, 2.5f) << "moving the mouse keeps the pressure";
+  test::Step(120);
+  EXPECT_EQ(touch().pressure, Input::HardestPressure);
+  EXPECT_EQ(touch().phase, TouchPhase::Stationary);
+  Input::FeedRelease();
+  test::Step();
+  EXPECT_EQ(touch().phase, TouchPhase::Ended);
+  EXPECT_EQ(clicks, "Go");
+
+  Input::FeedPress(go);
+  test::Step();
+  EXPECT_FALSE(Input::FirstTouch()) << "the left button is no finger";
+  Input::FeedRelease();
+  test::Step();
 }
 
 TEST_F(Controls, EachGateStopsAClickByItself) {
