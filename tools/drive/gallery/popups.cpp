@@ -129,6 +129,15 @@ const drive::Pictures pictures{
                                   popups.PresentHeroLevelUpPopup(hero, 25);
                                 },
                                 6)},
+    {"popup-level-up-hero-longest", PopupPose(
+                                        [](PopupManager& popups) {
+                                          // The sturdiest hero reaching its last level
+                                          const auto hero =
+                                              GameManager::PlayerManager()->AddHeroCard(GameManager::HeroWithID(5), 1);
+                                          hero->Level = 15;
+                                          popups.PresentHeroLevelUpPopup(hero, 25);
+                                        },
+                                        6)},
     {"popup-level-up-item", PopupPose(
                                 [](PopupManager& popups) {
                                   const auto item = std::make_shared<model::Item>(GameManager::ItemWithID(3));
