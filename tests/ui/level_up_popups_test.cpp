@@ -58,6 +58,20 @@ TEST_F(LevelUpPopups, TheCardsRunOutInAtMostThirteenTicks) {
               ElementsAreArray(forty));
 }
 
+TEST_F(LevelUpPopups, ItsTapLineShowsFromTheMomentATapCounts) {
+  const auto popup = Popups().PresentHeroLevelUpPopup(HeroAt(2), 0);
+  const auto content = popup->ContentView->Get<LevelUpPopupContentView>();
+  const engine::Object& line = *popup->ContentView->Find("TapToContinue");
+  Step();
+  EXPECT_FALSE(driver::IsVisible(line)) << "while taps do nothing";
+  ASSERT_TRUE(driver::StepUntil([&] { return content->TouchEnabled(); }, 5));
+  Step();
+  EXPECT_TRUE(driver::IsVisible(line));
+  EXPECT_EQ(line.Get<Label>()->Text(), "Tap to continue");
+  TapThrough(popup);
+  EXPECT_FALSE(popup);
+}
+
 TEST_F(LevelUpPopups, AHerosAttackTakesTheTeamsBonusOnce) {
   Player().Team->Level = 51;  // half as much again
   const auto popup = Popups().PresentHeroLevelUpPopup(HeroAt(2), 0);
