@@ -136,6 +136,16 @@ TEST_F(Hud, TheFirstLevelOfAnIslandRemindsOfItsQuestsForAFewSeconds) {
   EXPECT_FLOAT_EQ(box.Get<engine::Image>()->GetColor().a, 0);
 }
 
+TEST_F(Hud, ThePauseQuestionNamesTheLevelInWords) {
+  Start("r r r r r", Dummy);
+  driver::Wait(1);
+  driver::Tap("Pause");
+  const engine::Object& row = driver::Until("QuitLevelContent/Level");
+  EXPECT_EQ(row.Find("Caption")->Get<engine::Label>()->Text(), "Level");
+  EXPECT_EQ(row.Find("Number")->Get<engine::Label>()->Text(), std::to_string(GameManager::CurrentLevel()->ID));
+  EXPECT_THAT(driver::Flaws(), testing::IsEmpty());
+}
+
 TEST_F(Hud, HoldingTheQuestButtonPeeksAtTheQuestsAndATapOpensThem) {
   Start("r r r r r", Dummy);
   engine::CanvasGroup& peek = *Bar().quests->Host().GetInChildren<engine::CanvasGroup>();

@@ -6,6 +6,7 @@
 #include "foundation/config/config.h"
 #include "foundation/text/string_extensions.h"
 #include "game_support/game_support.h"
+#include "game_support/layout_checks.h"
 #include "heroes/cards/monster_presenter.h"
 #include "heroes/log/log_view.h"
 #include "meta/main_menu.h"
@@ -119,6 +120,18 @@ TEST_F(MonsterLog, ADefeatedDragonsDetailsClearItsNewFlag) {
   Wait(0.5f);
   EXPECT_FALSE(GameManager::PopupManager()->IsPopupOpen());
   EXPECT_NE(Find("Beat this dragon's island to add it to your log!"), nullptr);
+}
+
+TEST_F(MonsterLog, TheSturdiestDragonsNumbersStayClearOfTheirIconsOnItsCardAndInItsDetails) {
+  constexpr int Dreadchoir = 18;
+  Defeat({Dreadchoir});
+  const LogView& log = Open();
+  EXPECT_THAT(test::CrampedStatCells(), testing::IsEmpty());
+  Wait(0.5f);
+  TapOver(*log.defeatedGridView->ChildGridObjectForIndex(0));
+  Wait(0.5f);
+  ASSERT_NE(Find("MonsterDetailsContent"), nullptr);
+  EXPECT_THAT(test::CrampedStatCells(), testing::IsEmpty());
 }
 
 TEST_F(MonsterLog, ADragonStillToHuntTellsNothingOfItsDefeat) {

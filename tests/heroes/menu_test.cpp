@@ -1,5 +1,6 @@
 #include "drive/heroes_pose.h"
 #include "drive/store_pose.h"
+#include "engine/render/screen.h"
 #include "engine/text/label.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -7,6 +8,7 @@
 #include "foundation/config/colors.h"
 #include "foundation/core/ui_extensions.h"
 #include "game_support/game_support.h"
+#include "game_support/layout_checks.h"
 #include "heroes/cards/attribute_presenter.h"
 #include "heroes/cards/hero_presenter.h"
 #include "heroes/cards/item_presenter.h"
@@ -183,6 +185,70 @@ TEST_F(HeroesPage, AMenuOpensOverTheMiddleOfItsCardJustAboveItsTop) {
     const engine::Vec2 at = page->miniMenuPresenter->visibleMiniMenu->Rect().AnchoredPosition();
     EXPECT_NEAR(at.x, (topLeft.x + bottomRight.x) / 2, 0.01f) << card->Name();
     EXPECT_NEAR(at.y, topLeft.y + 10, 0.01f) << card->Name();
+  }
+}
+
+TEST_F(HeroesPage, APopoverOnEveryTeamSlotStaysOnTheScreenAtAnyWidth) {
+  for (const int id : {7, 13}) manager.AddHeroCard(GameManager::HeroWithID(id), 1);
+  ASSERT_EQ(player.Team->MemberHeroes.size(), 5);
+  for (const int width : {540, 440, 720}) {
+    engine::Screen::SetSize(width, 960);
+    Wait(0.6f);
+    for (int slot = 0; slot < 5; ++slot) {
+      engine::Object& card = *page->teamCardGridView->ChildGridObjectForIndex(slot);
+      TapCard(card);
+      const MiniMenu& menu = *page->miniMenuPresenter->visibleMiniMenu;
+      ASSERT_TRUE(menu.IsShowing());
+      EXPECT_LE(test::OffScreenBy(menu.Host()), 0.5f) << width << " wide, slot " << slot;
+      TapCard(card);
+    }
+  }
+}
+
+/// The longest numbers the content gives: a hero's chance one level short of the top with the wolf fang's at the same
+/// level, and the sturdiest hero's health at its top.
+TEST_F(HeroesPage, EveryStatsBoxKeepsItsLongestNumbersClearOfTheirIcons) {
+  constexpr int Nyx = 15;
+  constexpr int Fang = 8;
+  const auto nyx = manager.AddHeroCard(GameManager::HeroWithID(Nyx), 1);
+  nyx->Level = 14;
+  Hero(Aldric)->Level = 15;
+  const auto fang = manager.AddItemCard(GameManager::ItemWithID(Fang), 1);
+  fang->Level = 14;
+  const auto slot = player.Team->MemberHeroes.at(manager.IndexInTeamOfMemberHeroWithColor(nyx->GetHunterColor()));
+  manager.UseHeroOnHeroEquip(nyx, slot, false);
+  manager.EquipItemOnHeroEquip(fang, slot);
+  Wait(0.6f);
+
+  const auto inPopup = [&](const std::function<engine::Ref<PopupView>()>& present) {
+    return [&, present] {
+      const engine::Ref<PopupView> popup = present();
+      Wait(1);
+      return [popup] {
+        popup->Dismiss(false);
+        Wait(1);
+      };
+    };
+  };
+  const auto inMenu = [&](std::function<engine::Object&()> card) {
+    return [&, card] {
+      engine::Object& tapped = card();
+      TapCard(tapped);
+      return [&tapped, this] { TapCard(tapped); };
+    };
+  };
+  const std::vector<std::pair<std::string, std::function<std::function<void()>()>>> boxes{
+      {"team details", inPopup([&] { return page->popupPresenter->PresentHeroEquipDetailsPopup(slot); })},
+      {"hero details", inPopup([&] { return page->popupPresenter->PresentHeroDetailsPopup(Hero(Aldric)); })},
+      {"item details", inPopup([&] { return page->popupPresenter->PresentItemDetailsPopup(fang); })},
+      {"team menu", inMenu([&]() -> engine::Object& { return TeamCard(nyx->GetHunterColor()); })},
+      {"hero menu", inMenu([&]() -> engine::Object& { return OwnedCard(Aldric); })},
+  };
+  for (const auto& [name, open] : boxes) {
+    const auto close = open();
+    EXPECT_THAT(test::CrampedStatCells(), testing::IsEmpty()) << name;
+    EXPECT_THAT(Flaws(), testing::IsEmpty()) << name;
+    close();
   }
 }
 

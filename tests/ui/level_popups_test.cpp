@@ -129,6 +129,7 @@ TEST_F(LevelPopups, TheQuitQuestionAnswersOnce) {
        std::vector<std::pair<std::string, bool>>{{"YesButton", true}, {"NoButton", false}, {"CloseButton", false}}) {
     answers.clear();
     Popups().PresentQuitGameplayPopup(Record());
+    EXPECT_FALSE(driver::Find("QuitLevelContent/Level")) << "outside a level";
     CloseBy("outside");
     CloseBy(way);
     EXPECT_THAT(answers, ElementsAre(expected)) << way;

@@ -1,6 +1,8 @@
 #include "engine/text/label.h"
 #include "foundation/text/string_extensions.h"
+#include "game_support/layout_checks.h"
 #include "model/hero.h"
+#include "model/player_manager.h"
 #include "model/team.h"
 #include "popup_test.h"
 #include "ui/popups/level_ups/level_up_popup_content_view.h"
@@ -56,6 +58,20 @@ TEST_F(LevelUpPopups, TheCardsRunOutInAtMostThirteenTicks) {
               ElementsAreArray(forty));
 }
 
+TEST_F(LevelUpPopups, ItsTapLineShowsFromTheMomentATapCounts) {
+  const auto popup = Popups().PresentHeroLevelUpPopup(HeroAt(2), 0);
+  const auto content = popup->ContentView->Get<LevelUpPopupContentView>();
+  const engine::Object& line = *popup->ContentView->Find("TapToContinue");
+  Step();
+  EXPECT_FALSE(driver::IsVisible(line)) << "while taps do nothing";
+  ASSERT_TRUE(driver::StepUntil([&] { return content->TouchEnabled(); }, 5));
+  Step();
+  EXPECT_TRUE(driver::IsVisible(line));
+  EXPECT_EQ(line.Get<Label>()->Text(), "Tap to continue");
+  TapThrough(popup);
+  EXPECT_FALSE(popup);
+}
+
 TEST_F(LevelUpPopups, AHerosAttackTakesTheTeamsBonusOnce) {
   Player().Team->Level = 51;  // half as much again
   const auto popup = Popups().PresentHeroLevelUpPopup(HeroAt(2), 0);
@@ -64,6 +80,16 @@ TEST_F(LevelUpPopups, AHerosAttackTakesTheTeamsBonusOnce) {
   const std::string attack = popup->ContentView->Find("Stats/Attack")->GetInChildren<Label>()->Text();
   EXPECT_THAT(attack, testing::StartsWith("30 ")) << attack;
   EXPECT_THAT(attack, testing::HasSubstr("+6")) << attack;
+}
+
+TEST_F(LevelUpPopups, TheSturdiestHerosLastLevelKeepsItsRisenNumbersClearOfTheirIcons) {
+  const auto hero = GameManager::PlayerManager()->AddHeroCard(GameManager::HeroWithID(5), 1);
+  hero->Level = 15;
+  const auto popup = Popups().PresentHeroLevelUpPopup(hero, 0);
+  const auto content = popup->ContentView->Get<LevelUpPopupContentView>();
+  for (int frame = 0; frame < 600 && !content->AnimationFinished(); ++frame) Step();
+  EXPECT_THAT(popup->ContentView->Find("Stats/Health")->GetInChildren<Label>()->Text(), testing::HasSubstr("3400"));
+  EXPECT_THAT(CrampedStatCells(), testing::IsEmpty());
 }
 
 TEST_F(LevelUpPopups, TheExperienceCountsUpInAtMostTenSteps) {

@@ -90,7 +90,7 @@ TEST_F(ResultPopups, AWinShowsOnlyTheGoldBonusAndStarsItHas) {
     EXPECT_EQ(content.Get<Animator>()->GetBool("GoldBonus"), c.bonus) << c.multiplier;
     EXPECT_EQ(content.Find("Stars")->IsActive(), c.stars) << c.id;
     EXPECT_EQ(content.Find("Panel/Gold")->IsActive(), c.gold) << c.baseGold;
-    EXPECT_TRUE(content.Find("Panel/Caption/Text")->IsActiveInHierarchy()) << c.baseGold;
+    EXPECT_EQ(content.Find("Panel/Caption/Text")->IsActiveInHierarchy(), c.gold) << c.baseGold;
     EXPECT_EQ(content.Find("Panel/Gold/Bonus/Text")->Get<Label>()->Text(), c.bonus ? "+15%" : "") << c.multiplier;
     popup->Dismiss();
     Step();
@@ -143,18 +143,22 @@ TEST_F(ResultPopups, ALossLightsTheStarsWonAndHidesAMissingReward) {
   const Object& content = *popup->ContentView;
   EXPECT_TRUE(content.Find("Stars/Left/Lit")->IsActive());
   EXPECT_FALSE(content.Find("Stars/Right/Lit")->IsActive() || content.Find("Stars/Middle/Lit")->IsActive());
-  // The gold goes, and the caption's text with it; the caption's frame stays.
+  // The gold goes, and the caption's text with it, and the text's lines; the caption's frame stays.
   EXPECT_FALSE(content.Find("Panel/Gold")->IsActive());
   EXPECT_TRUE(content.Find("Panel/Caption")->IsActive());
   EXPECT_FALSE(content.Find("Panel/Caption/Text")->Get<Label>()->Enabled());
+  EXPECT_FALSE(driver::Find("Panel/Caption/LeftLine"));
+  EXPECT_FALSE(driver::Find("Panel/NoReward")) << "the chest is still there to see";
   EXPECT_TRUE(driver::Find("Tip/Text"));
 
-  // Neither chest nor gold still leaves the panel.
+  // Neither chest nor gold still leaves the panel, which says so.
   popup->Dismiss();
   popup = Popups().PresentLossPopup(LevelWith(5, 0), nullptr, 0, Heard("map"), Heard("retry"));
   Wait(1);
   EXPECT_TRUE(popup->ContentView->Find("Panel")->IsActive());
   EXPECT_FALSE(popup->ContentView->Find("Panel/Chest/Picture")->IsActive());
+  EXPECT_TRUE(driver::Find("Nothing to take home this time. Try again!"));
+  EXPECT_THAT(driver::Flaws(), IsEmpty());
 }
 
 TEST_F(ResultPopups, ARetryWithoutEnergyGoesToTheMapAndTheEnergyShop) {

@@ -4,6 +4,7 @@
 
 #include "engine/scene/fields.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/scroll_view.h"
 #include "flow/game_manager.h"
 #include "foundation/core/object_pool.h"
@@ -33,6 +34,8 @@ constexpr float TopOffset = 10;
 constexpr float TopBarHeight = 85;
 /// The room kept below a menu at the bottom of the view.
 constexpr float BottomMargin = 15;
+/// The room kept beside a menu at the sides of the view.
+constexpr float SideMargin = 6;
 
 /// A card is looked at once its menu opens.
 void ClearNew(model::IUpgradableCard& card) {
@@ -169,6 +172,7 @@ void HeroMenuMiniMenuPresenter::PresentMiniMenu(Ref<MiniMenu> miniMenu, Ref<Obje
   const Vec2 bottomRight = content.ToLocal({world.max.x, world.min.y});
   const float top = topLeft.y + topOffset;
   const float x = (topLeft.x + bottomRight.x) / 2;
+  KeepBesideWithinView(*miniMenu, x);
   miniMenu->PresentFrom(presenter, {x, top}, true);
   PlayInterfaceSound(SoundNames::UI_CardShow);
 
@@ -183,6 +187,21 @@ void HeroMenuMiniMenuPresenter::PresentMiniMenu(Ref<MiniMenu> miniMenu, Ref<Obje
     shift = lowerLimit - (top - height);
   }
   MobileScrollRectExtensions::SetContentAnchoredYPosition(*scrollRect, contentY + shift, true);
+}
+
+void HeroMenuMiniMenuPresenter::KeepBesideWithinView(MiniMenu& miniMenu, float x) const {
+  // The menu stays over its card's middle; over a card at a side of the view, it opens towards the middle. The page
+  // may reach past the screen's sides, under its neighbours in the tab bar.
+  Object& content = scrollRect->Content().Host();
+  Box view = scrollRect->Viewport().WorldBox();
+  if (const Canvas* canvas = Canvas::Of(content)) view = view.Intersection(canvas->View().WorldBox());
+  const float left = content.ToLocal(view.min).x + SideMargin;
+  const float right = content.ToLocal(view.max).x - SideMargin;
+  RectTransform& rect = miniMenu.Rect();
+  const float width = rect.Width();
+  float pivot = 0.5f;
+  if (width > 0 && width <= right - left) pivot = std::clamp(pivot, 1 - (right - x) / width, (x - left) / width);
+  rect.SetPivot({pivot, rect.Pivot().y});
 }
 
 void HeroMenuMiniMenuPresenter::HideCurrentMiniMenu() const {

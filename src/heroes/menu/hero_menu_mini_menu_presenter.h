@@ -46,6 +46,8 @@ class HeroMenuMiniMenuPresenter : public engine::Component {
 
  private:
   void Start() override;
+  /// Sets the menu's pivot so that, placed at `x` of the scroll content, it lies wholly within the view's sides.
+  void KeepBesideWithinView(MiniMenu& miniMenu, float x) const;
 
   engine::Ref<HeroMenu> heroMenu;
   engine::Ref<HeroMenuPopupPresenter> popupPresenter;

@@ -22,6 +22,7 @@
 #include "ui/popups/contents/select_fuse_item_popup_content_view.h"
 #include "ui/popups/popup_view.h"
 #include "ui/tab_bar/tab.h"
+#include "ui/widgets/grid_view.h"
 
 namespace {
 
@@ -100,6 +101,52 @@ void LevelUp(const model::Shared<model::Hero>& hero) {
   GameManager::PlayerManager()->LevelUpHeroNow(hero);
 }
 
+/// The longest numbers that a stats box shows: the chance of the luckiest hero one level short of its last, with the
+/// wolf fang's at the same level, the health of the sturdiest at its last, and a fine crown.
+void CollectLongest(Player& player) {
+  Collect(player);
+  model::PlayerManager& manager = *GameManager::PlayerManager();
+  const auto nyx = manager.AddHeroCard(GameManager::HeroWithID(15), 1);
+  while (nyx->Level < 14) LevelUp(nyx);
+  const auto aldric = Hero(5);
+  while (aldric->HasNextLevel()) LevelUp(aldric);
+  const auto fang = manager.AddItemCard(GameManager::ItemWithID(8), 1);
+  while (fang->Level < 14) manager.LevelUpItemNow(fang);
+  manager.AddItemCard(GameManager::ItemWithID(24), 1);
+  const auto slot = player.Team->MemberHeroes.at(manager.IndexInTeamOfMemberHeroWithColor(nyx->GetHunterColor()));
+  manager.UseHeroOnHeroEquip(nyx, slot, false);
+  manager.EquipItemOnHeroEquip(fang, slot);
+}
+
+/// The team slot that holds a hero of that hero's colour.
+int SlotIndexFor(int hero) {
+  return GameManager::PlayerManager()->IndexInTeamOfMemberHeroWithColor(Hero(hero)->GetHunterColor());
+}
+
+/// The menu over the team card at `index`, or over the one that `slot` gives once the game runs.
+drive::Pose TeamMenu(int index, drive::Preparation prepare = Collect, std::function<int()> slot = {}) {
+  return [=] {
+    HeroMenu& page = drive::OpenHeroes(prepare);
+    drive::ScrollHeroesTo("Team");
+    driver::Wait(0.6f);
+    driver::TapOver(*page.teamCardGridView->ChildGridObjectForIndex(slot ? slot() : index));
+    driver::Wait(1);
+  };
+}
+
+/// One for each of the five colours.
+constexpr int TeamSlots = 5;
+
+std::vector<std::pair<std::string, drive::Pose>> TeamMenus() {
+  std::vector<std::pair<std::string, drive::Pose>> menus;
+  for (int index = 0; index < TeamSlots; ++index) {
+    menus.emplace_back("heroes-team-mini-menu-" + drive::Numbered(index + 1), TeamMenu(index));
+  }
+  return menus;
+}
+
+const drive::Pictures teamMenus{TeamMenus()};
+
 const drive::Pictures pictures{
     {"heroes-log", Log(3)},
     {"heroes-log-empty", Log(0)},
@@ -150,6 +197,16 @@ const drive::Pictures pictures{
        manager.EquipItemOnHeroEquip(charm, player.Team->MemberHeroes[1]);
        popups.PresentHeroEquipDetailsPopup(player.Team->MemberHeroes[1]);
      })},
+    {"heroes-details-longest",
+     Popup([](HeroMenuPopupPresenter& popups, Player&) { popups.PresentHeroDetailsPopup(Hero(5)); }, CollectLongest)},
+    {"heroes-team-details-longest",
+     Popup([](HeroMenuPopupPresenter& popups,
+              Player& player) { popups.PresentHeroEquipDetailsPopup(player.Team->MemberHeroes.at(SlotIndexFor(15))); },
+           CollectLongest)},
+    {"heroes-team-mini-menu-longest", TeamMenu(0, CollectLongest, [] { return SlotIndexFor(15); })},
+    {"heroes-item-details-longest",
+     Popup([](HeroMenuPopupPresenter& popups, Player& player) { popups.PresentItemDetailsPopup(player.Items.front()); },
+           CollectLongest)},
     {"heroes-item-details",
      Popup([](HeroMenuPopupPresenter& popups, Player& player) { popups.PresentItemDetailsPopup(player.Items[1]); })},
     {"heroes-fuse-select",

@@ -61,6 +61,21 @@ const drive::Pictures pictures{
      })},
     {"popup-loss-no-gold",
      PopupPose([](PopupManager& popups) { popups.PresentLossPopup(LevelWith(5, 0), nullptr, 0, {}, {}); })},
+    {"popup-win-tutorial-end", PopupPose(
+                                   [](PopupManager& popups) {
+                                     // The tutorial's last level gives neither chest nor gold.
+                                     GameManager::Player()->TutsPlayed = 3;
+                                     popups.PresentWinPopup(LevelWith(10002, 0), nullptr, 0, 0, 1, 0, {});
+                                   },
+                                   6)},
+    {"popup-quit-level-playing",
+     [] {
+       drive::StartGame();
+       drive::StartLevel(4);
+       driver::Wait(3);
+       driver::Tap("Pause");
+       driver::Wait(1);
+     }},
     {"popup-select-level",
      PopupPose([](PopupManager& popups) { popups.PresentSelectLevelPopup(*GameManager::GetLevel(1), nullptr, {}); })},
     {"popup-select-level-locked",
@@ -129,6 +144,15 @@ const drive::Pictures pictures{
                                   popups.PresentHeroLevelUpPopup(hero, 25);
                                 },
                                 6)},
+    {"popup-level-up-hero-longest", PopupPose(
+                                        [](PopupManager& popups) {
+                                          // The sturdiest hero reaching its last level
+                                          const auto hero =
+                                              GameManager::PlayerManager()->AddHeroCard(GameManager::HeroWithID(5), 1);
+                                          hero->Level = 15;
+                                          popups.PresentHeroLevelUpPopup(hero, 25);
+                                        },
+                                        6)},
     {"popup-level-up-item", PopupPose(
                                 [](PopupManager& popups) {
                                   const auto item = std::make_shared<model::Item>(GameManager::ItemWithID(3));

@@ -79,6 +79,7 @@ void LevelUpPopupContentView::Bind(Fields& fields) {
   fields("levelUpBar", levelUpBar);
   fields("levelUpPS", levelUpPS);
   fields("lightEffect", lightEffect);
+  fields.Optional("tapToContinue", tapToContinue);
   fields.Optional("shaderValue", shaderValue);
 }
 
@@ -107,6 +108,7 @@ void LevelUpPopupContentView::PresentItem(model::Shared<model::Item> item, int e
 
 void LevelUpPopupContentView::Begin(const CardParts& parts, int cards, int experience, Callback<> dismiss) {
   touchEnabled = false;
+  if (tapToContinue) tapToContinue->SetActive(false);
   dismissAction = std::move(dismiss);
   shown = parts;
 
@@ -173,6 +175,7 @@ Routine LevelUpPopupContentView::Animate(int cards, int experience, Stats before
   const int loops = std::min(cards, MaxTicks);
   const float duration = SpendingSeconds(loops);
   touchEnabled = true;
+  if (tapToContinue) tapToContinue->SetActive(true);
   SpendCards(cards, duration);
   co_await Seconds(duration - 0.05f);
 

@@ -26,7 +26,7 @@ class ProgressBar;
 
 /// A hero or an item after its upgrade: the cards it took run out, the card grows into its new level, its stats rise
 /// and the team's experience counts up. A tap during the show plays it ten times faster; the first one after it
-/// closes the popup, as its tap-to-continue line then says.
+/// closes the popup. Its tap-to-continue line shows once a tap counts.
 class LevelUpPopupContentView : public TapThroughContentView {
  public:
   /// The parts of one kind of card that the show changes.
@@ -73,6 +73,8 @@ class LevelUpPopupContentView : public TapThroughContentView {
   engine::Ref<ProgressBar> levelUpBar;
   engine::Ref<engine::ParticleSystem> levelUpPS;
   engine::Ref<engine::ParticleSystem> lightEffect;
+  /// The "Tap to continue" line, shown from the moment a tap counts.
+  engine::Ref<engine::Object> tapToContinue;
   /// The peak of the picture's flash.
   engine::Vec4 shaderValue{0, 1, 0.5f, 0.5f};
 

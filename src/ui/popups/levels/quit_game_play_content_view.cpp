@@ -12,12 +12,16 @@ using namespace engine;
 
 ENGINE_COMPONENT(QuitGamePlayContentView);
 
-void QuitGamePlayContentView::Bind(Fields& fields) { fields.Optional("VersionLabel", VersionLabel); }
+void QuitGamePlayContentView::Bind(Fields& fields) {
+  fields.Optional("VersionLabel", VersionLabel);
+  fields.Optional("levelContainer", levelContainer);
+}
 
 void QuitGamePlayContentView::Awake() {
   if (!VersionLabel) return;
   const auto level = GameManager::LevelState();
   VersionLabel->SetText(level ? Format("{0}", level->levelID) : "");
+  if (levelContainer) levelContainer->SetActive(level != nullptr);
 }
 
 }  // namespace game

@@ -17,6 +17,8 @@ class QuitGamePlayContentView : public engine::Component {
   void Awake() override;
 
   engine::Ref<engine::Label> VersionLabel;
+  /// The label's row with its word, shown only within a level.
+  engine::Ref<engine::Object> levelContainer;
 };
 
 }  // namespace game

@@ -30,6 +30,7 @@ void LosePopupContentView::Bind(Fields& fields) {
   fields("star3", star3);
   fields("goldContainer", goldContainer);
   fields("goldLabel", goldLabel);
+  fields.Optional("noRewardContainer", noRewardContainer);
   fields("tipLabel", tipLabel);
   fields("tipsKeys", tipsKeys);
   fields.Message("PlaySoundLost", this, &LosePopupContentView::PlaySoundLost);
@@ -58,8 +59,12 @@ void LosePopupContentView::PresentLoss(const model::Level& level, const ChestDef
     SetActive(goldContainer, true);
   } else {
     SetActive(goldContainer, false);
+    // With the caption's lines, which head nothing now
     rewardLabel->SetEnabled(false);
+    rewardLabel->Host().SetActive(false);
   }
+  // A panel with nothing in it says so.
+  if (noRewardContainer) noRewardContainer->SetActive(!chest && gold <= 0);
 }
 
 void LosePopupContentView::PlaySoundLost() { PlayInterfaceSound(Sound::Game_Round_Lost); }

@@ -41,6 +41,8 @@ class LosePopupContentView : public engine::Component {
   engine::Ref<engine::Image> star3;
   engine::Ref<engine::Object> goldContainer;
   engine::Ref<engine::Label> goldLabel;
+  /// Shown in place of the chest and the gold when the level gave neither.
+  engine::Ref<engine::Object> noRewardContainer;
   engine::Ref<engine::Label> tipLabel;
   std::vector<std::string> tipsKeys;
 };

@@ -1,0 +1,67 @@
+#include "game_support/layout_checks.h"
+
+#include <algorithm>
+
+#include "driver/driver.h"
+#include "engine/render/screen.h"
+#include "engine/scene/scenes.h"
+#include "engine/text/label.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "heroes/cards/labeled_image.h"
+
+namespace test {
+
+using namespace engine;
+
+namespace {
+
+/// The room a number keeps from its icon.
+constexpr float Clearance = 2;
+
+/// A box of another object's space, in the space of `to`.
+Box InSpaceOf(const Object& to, const Object& from, const Box& box) {
+  const Vec2 a = to.ToLocal(from.ToWorld(box.min));
+  const Vec2 b = to.ToLocal(from.ToWorld(box.max));
+  return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
+}
+
+void CheckCell(const game::LabeledImage& cell, const Label& number, std::vector<std::string>& cramped) {
+  const Object& host = cell.Host();
+  const std::string where = host.Path() + " \"" + number.Text() + "\"";
+  const Box text = InSpaceOf(host, number.Host(), number.TextBounds());
+  if (cell.image && driver::IsVisible(cell.image->Host())) {
+    const Box icon = InSpaceOf(host, cell.image->Host(), cell.image->Host().Rect().LocalBox());
+    if (text.min.x < icon.max.x + Clearance) cramped.push_back(where + " touches its icon");
+  }
+  const Box room = host.Rect().LocalBox();
+  if (text.max.x > room.max.x + 0.5f) cramped.push_back(where + " runs out of its cell");
+}
+
+}  // namespace
+
+std::vector<std::string> CrampedStatCells() {
+  std::vector<std::string> cramped;
+  for (const Ref<game::LabeledImage>& cell : Scenes::FindAll<game::LabeledImage>()) {
+    if (!driver::IsVisible(cell->Host()) || !cell->Host().TryRect()) continue;
+    for (const Ref<Label>& label : {cell->label, cell->label2}) {
+      if (label && !label->Text().empty() && driver::IsVisible(label->Host())) CheckCell(*cell, *label, cramped);
+    }
+  }
+  return cramped;
+}
+
+float OffScreenBy(const Object& object) {
+  const Box box = object.Rect().WorldBox();
+  const CameraView view = Canvas::Of(object)->View();
+  const Vec2 a = view.WorldToScreen(box.min);
+  const Vec2 b = view.WorldToScreen(box.max);
+  const float left = std::min(a.x, b.x);
+  const float right = std::max(a.x, b.x);
+  const float top = std::min(a.y, b.y);
+  const float bottom = std::max(a.y, b.y);
+  return std::max(
+      {0.f, -left, right - static_cast<float>(Screen::Width()), -top, bottom - static_cast<float>(Screen::Height())});
+}
+
+}  // namespace test
