@@ -1,5 +1,6 @@
 #include "drive/autoplay.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/text/label.h"
 #include "game_support/game_support.h"
 #include "meta/main_menu.h"
 #include "meta/map/island_view.h"
@@ -10,6 +11,7 @@
 #include "model/level.h"
 #include "model/player.h"
 #include "model/player_manager.h"
+#include "store/popups/energy_shop_popup_content_view.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/scroll/paging_scroll_rect.h"
 
@@ -188,6 +190,73 @@ TEST(MainRoad, PlayAfterTheLastLevelStartsNothing) {
   driver::Tap("Play");
   driver::Wait(1);
   EXPECT_EQ(GameManager::LevelState(), nullptr);
+}
+
+/// Levels 1 to `won` won, each with its reward.
+void WinUpTo(model::Player& player, int won) {
+  for (int id = 1; id <= won; ++id) {
+    const auto level = model::Make<model::Level>();
+    level->ID = id;
+    level->Won = level->ClaimedReward = true;
+    player.Progress[id] = level;
+  }
+}
+
+/// The energy of the top bar, as it reads.
+std::string EnergyShown() { return driver::Until("TopBar/Energy/Text").Get<engine::Label>()->Text(); }
+
+TEST(MainRoad, PlayWithTooLittleEnergyOffersTheShopAndALeftLevelLeavesNoDebt) {
+  test::StartGame([](model::Player& player) {
+    WinUpTo(player, Config::NumLevelPerIsland - 1);
+    GameManager::PlayerManager()->SubtractEnergy(player.CurrentEnergy() - 1);
+  });
+  model::PlayerManager& manager = *GameManager::PlayerManager();
+  const model::Player& player = *GameManager::Player();
+  ASSERT_EQ(model::PlayerManager::EnergyRequired(*GameManager::GetLevel(Config::NumLevelPerIsland)), 2);
+  driver::Wait(1);
+  EXPECT_EQ(EnergyShown(), "1/10");
+
+  driver::Tap("Play");
+  driver::Until("Out of energy");
+  driver::Wait(1);
+  EXPECT_EQ(GameManager::LevelState(), nullptr);
+  driver::Tap("ShopGoButton");
+  driver::Step();
+  EXPECT_TRUE(GameManager::PopupManager()->Host().GetInChildren<EnergyShopPopupContentView>());
+  EXPECT_EQ(GameManager::LevelState(), nullptr);
+  GameManager::PopupManager()->DismissAllPopups();
+  driver::Wait(1);
+
+  // With just enough, the first chain takes it all, and a level left then leaves none, never less.
+  manager.AddEnergy(1, true);
+  driver::Tap("Play");
+  ASSERT_TRUE(driver::StepUntil([] { return GameManager::LevelState() != nullptr; }));
+  drive::Bot bot;
+  ASSERT_TRUE(drive::Bot::AwaitTurn());
+  bot.Move();
+  ASSERT_TRUE(driver::StepUntil([&] { return player.CurrentEnergy() == 0; }, 5));
+  ASSERT_TRUE(drive::Bot::AwaitTurn());
+  driver::PressKey(engine::Key::Escape);
+  driver::Tap("YesButton");
+  ASSERT_TRUE(driver::StepUntil([] { return GameManager::LevelState() == nullptr; }));
+  driver::Wait(2);
+  EXPECT_EQ(EnergyShown(), "0/10");
+
+  driver::Tap("Play");
+  driver::Until("Out of energy");
+  driver::Wait(1);
+  EXPECT_EQ(GameManager::LevelState(), nullptr);
+  EXPECT_EQ(player.CurrentEnergy(), 0);
+}
+
+TEST(MainRoad, PlayOnAFinishedCampaignSaysSoAndStartsNothing) {
+  drive::FinishGame();
+  driver::Wait(1);
+  driver::Tap("Play");
+  driver::Until("Every tower is free! More islands are coming soon.");
+  driver::Wait(1);
+  EXPECT_EQ(GameManager::LevelState(), nullptr);
+  EXPECT_FALSE(driver::Find("Win the levels before this one first!"));
 }
 
 }  // namespace

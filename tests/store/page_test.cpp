@@ -17,6 +17,7 @@ using StorePage = StoreTest;
 
 constexpr int Hour = 3600;
 constexpr auto Reason = model::StoreOfferReason::OfferService;
+constexpr char Unavailable[] = "Purchases are not available in this game. Nothing was charged.";
 
 TEST_F(StorePage, ADoubleTapOnTheConfirmationPaysOnce) {
   TapIn("GoldPacks", "GoldPack1");
@@ -45,6 +46,9 @@ TEST_F(StorePage, WhatCostsMoneyIsListedButGrantsNothing) {
                                        {"DiamondPacks", "$2.99"},
                                        {"ExtraHeart", "$4.99"}}) {
     TapIn(section, price);
+    Until(Unavailable);
+    Tap("OkButton");
+    Step();
     EXPECT_FALSE(popups.IsPopupOpen()) << section;
   }
   EXPECT_EQ(Balance(), Purse(1000, 1000));
@@ -54,6 +58,7 @@ TEST_F(StorePage, WhatCostsMoneyIsListedButGrantsNothing) {
   TapIn("DiamondPacks", "DiamondPack2");
   Until("1200 diamonds are now yours.");
   EXPECT_EQ(Balance(), Purse(1000, 2200));
+  EXPECT_FALSE(Find(Unavailable)) << "a payment service speaks for itself";
 }
 
 TEST_F(StorePage, FreePacksRestOnceTheyAreUsedUp) {

@@ -53,6 +53,7 @@ TEST_F(StorePopups, AnOfferRunsFromItsFirstShowingAndClosesWhenTimeIsUp) {
   Until("47h 59m 58s");
   Tap("BuyOfferButton");
   EXPECT_FALSE(manager.HasHero(14)) << "nothing was paid";
+  Tap("OkButton");
   CloseTopPopup();
   EXPECT_EQ(player.timesShowedStarterPackPopup, 1);
 
@@ -220,6 +221,32 @@ TEST_F(StorePopups, TheEnergyShopRefillsOrPointsToTheDiamonds) {
   Until("Not enough diamonds");
   EXPECT_EQ(player.Diamonds, 124);
   EXPECT_FALSE(manager.HasInfiniteEnergy());
+}
+
+TEST_F(StorePopups, EveryPriceInMoneySaysThatNothingIsSoldAndGrantsNothing) {
+  constexpr char unavailable[] = "Purchases are not available in this game. Nothing was charged.";
+  player.idOfHunterToShowOffer = 1;
+  player.lastTryTimeEnded = false;
+  const int cards = CardsOf(1);
+  for (const char* offer : {"OfferAfterTutorial", "OfferFirstHunter", "OfferLastTry", "OfferOpenApp"}) {
+    ShowOffer(offer);
+    Tap("BuyOfferButton");
+    Until(unavailable);
+    Tap("OkButton");
+    Step();
+    EXPECT_TRUE(Find("BuyOfferButton")) << offer << ": the offer stays, to be closed or bought later";
+    popups.DismissAllPopups();
+    Step();
+  }
+
+  popups.PresentEnergyShopPopup();
+  Tap("ExtraEnergyButton");
+  Until(unavailable);
+
+  EXPECT_EQ(Balance(), Purse(1000, 1000));
+  EXPECT_EQ(CardsOf(1), cards);
+  EXPECT_FALSE(manager.HasHero(14) || player.starterPackPurchased);
+  EXPECT_EQ(player.ExtraMaxEnergy, 0);
 }
 
 TEST_F(StorePopups, TheEnergyShopsWheelSpinsAndTheMapsWheelShowsTheWait) {

@@ -260,11 +260,14 @@ void MapMenu::PlayButtonPressed() {
   const auto last = Manager().LastLevel();
   const int id = last ? last->ID + 1 : 1;
   GameManager::Sound()->Play(Sound::UI_ButtonDown);
-  // After the last level of the game, or past a boss whose island is still shut, the level is not to be had.
-  if (!Manager().IsLevelUnlocked(id)) {
-    GameManager::FloatingLabelManager()->ShowMessage(LocalizedString("locked"), true);
+  const auto level = GameManager::GetLevel(id);
+  // After the last level there is nothing left to play; past a boss whose island is still shut, not yet.
+  if (!level || !Manager().IsLevelUnlocked(id)) {
+    GameManager::FloatingLabelManager()->ShowMessage(LocalizedString(level ? "locked" : "campaign_done"), true);
     return;
   }
+  // The charge comes at the level's first chain, and would take more than there is.
+  if (!Manager().CanStartLevel(*level)) return GameManager::PopupManager()->PresentNoEnergyPopup();
   GameManager::StartLevel(id, true);
 }
 

@@ -334,9 +334,7 @@ void QuestAreaMenu::StartMining() {
   model::PlayerManager& manager = Manager();
   const bool infinite = manager.HasInfiniteEnergy();
   if (mining->cost > player.CurrentEnergy() && !infinite) {
-    const auto popups = GameManager::PopupManager();
-    popups->PresentToFewResourcesPopup({this, [] { GameManager::PopupManager()->PresentEnergyShopPopup(); }},
-                                       LocalizedString("no_energy_w"), LocalizedString("no_energy_w_d"));
+    GameManager::PopupManager()->PresentNoEnergyPopup();
     return;
   }
 

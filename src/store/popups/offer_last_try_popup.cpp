@@ -3,6 +3,7 @@
 #include "flow/game_manager.h"
 #include "flow/sound_names.h"
 #include "model/player.h"
+#include "store/checkout.h"
 #include "store/game_product_provider.h"
 #include "ui/interface_sound.h"
 
@@ -23,6 +24,9 @@ bool OfferLastTryPopup::CanStart() const { return !GameManager::Player()->lastTr
 
 void OfferLastTryPopup::End() const { GameManager::Player()->lastTryTimeEnded = true; }
 
-void OfferLastTryPopup::Buy() { PlayInterfaceSound(SoundNames::UI_ButtonDown); }
+void OfferLastTryPopup::Buy() {
+  PlayInterfaceSound(SoundNames::UI_ButtonDown);
+  Checkout::SayUnavailable();
+}
 
 }  // namespace game

@@ -4,7 +4,7 @@
 
 namespace game {
 
-/// The offer after a lost battle. It has no reward to grant, so its button takes no money.
+/// The offer after a lost battle. It has no reward to grant, so its button takes no money and only says so.
 class OfferLastTryPopup : public OfferPopup {
  public:
   OfferLastTryPopup();

@@ -128,6 +128,8 @@ class PopupManager : public engine::Component {
   /// Null for a locked level. True means play.
   Popup PresentSelectLevelPopup(const LevelInfo& level, engine::Ref<LevelView> levelContainer, Answer dismiss);
   Popup PresentSelectLevelPopupTut(const LevelInfo& level, engine::Ref<LevelView> levelContainer, Answer dismiss);
+  /// Too little energy for a level: the question whose confirmation runs `beforeShop` and opens the energy shop.
+  void PresentNoEnergyPopup(Action beforeShop = {});
   Popup PresentQuitGameplayPopup(Answer onClick);
   Popup PresentQuestsPopup(const std::vector<model::Shared<model::Quest>>& quests, bool showProgress, bool forceAccept);
 

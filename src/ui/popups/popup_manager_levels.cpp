@@ -56,13 +56,7 @@ Ref<PopupView> PopupManager::PresentSelectLevelPopup(const LevelInfo& level, Ref
                                                           dismiss(true);
                                                           return;
                                                         }
-                                                        PresentToFewResourcesPopup({popup,
-                                                                                    [this, popup] {
-                                                                                      popup->Dismiss();
-                                                                                      PresentEnergyShopPopup();
-                                                                                    }},
-                                                                                   LocalizedString("no_energy_w"),
-                                                                                   LocalizedString("no_energy_w_d"));
+                                                        PresentNoEnergyPopup({popup, [popup] { popup->Dismiss(); }});
                                                       }});
   play->Host().SetName("PlayButton");
   play->SetLooksEnabled(levelUnlocked);
@@ -71,6 +65,15 @@ Ref<PopupView> PopupManager::PresentSelectLevelPopup(const LevelInfo& level, Ref
 
   popup->PresentFrom(*this);
   return popup;
+}
+
+void PopupManager::PresentNoEnergyPopup(Action beforeShop) {
+  PresentToFewResourcesPopup({this,
+                              [this, beforeShop] {
+                                beforeShop();
+                                PresentEnergyShopPopup();
+                              }},
+                             LocalizedString("no_energy_w"), LocalizedString("no_energy_w_d"));
 }
 
 Ref<PopupView> PopupManager::PresentSelectLevelPopupTut(const LevelInfo& level, Ref<LevelView> levelContainer,

@@ -92,6 +92,7 @@ const drive::Pictures pictures{
     {"store-currencies", Page("GoldTitle")},
     {"store-currency-deals", Page("GoldTitle", GiveDeals)},
     {"store-heart", Page("ExtraHeart")},
+    {"store-heart-not-for-sale", Page("ExtraHeart", {}, "ExtraHeart")},
     {"store-free-packs-resting", Page("DiamondPacks", RestFreePacks)},
     {"store-free-gold-resting", Page("GoldTitle", RestFreePacks)},
     {"store-confirmation", Page("GoldTitle", GiveDeals, "GoldPack2")},
