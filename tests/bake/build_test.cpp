@@ -73,6 +73,7 @@ TEST_F(Bake, DrawsSpritesPremultipliedWithExtrudedEdges) {
     <svg id="paint" x="50" width="10" height="4" data-pivot="0 1" data-border="1 2 3 1" data-alias="other">
       <rect width="10" height="4" fill="url(#paint)"/></svg>
     <svg id="blue" data-like="paint" data-swap="red>blue blue>red" opacity="0.2"/>
+    <svg id="green" data-like="paint" data-swap="red>blue then blue>#00ff00 red>#ffffff"/>
     <svg id="twin" data-like="paint"/>
     <svg id="tile" data-like="paint" data-repeat="true" data-density="1"/>)svg"));
   const Data sprites = Pack()["sprites"];
@@ -83,6 +84,7 @@ TEST_F(Bake, DrawsSpritesPremultipliedWithExtrudedEdges) {
   EXPECT_EQ(Texel(paint, -1, -1), 0xffff0000);
   EXPECT_EQ(Texel(paint, 20, 8), 0xffff0000);
   EXPECT_EQ(Texel(sprites["blue"], 5, 5), 0x33000033u);
+  EXPECT_EQ(Texel(sprites["green"], 5, 5), 0xff00ff00);
   EXPECT_EQ(Numbers(sprites["other"]["rect"]), Numbers(paint["rect"]));
   EXPECT_EQ(Numbers(sprites["twin"]["rect"]), Numbers(paint["rect"]));
   EXPECT_THAT(Numbers(sprites["tile"]["rect"]), ElementsAre(0, 0, 10, 4));

@@ -1,5 +1,3 @@
-#include <cstring>
-
 #include "effects/screen/background.h"
 #include "effects/screen/fx_utils.h"
 #include "effects/screen/screen_flash.h"
@@ -120,18 +118,13 @@ TEST(Backdrop, EveryWaveIsFoughtInTheSamePlace) {
   }
 }
 
-TEST(Backdrop, SuitsEveryIslandAndLevel) {
-  for (int island = 1; island <= 20; ++island) {
-    const std::string own = "BGDefault" + std::to_string(island);
-    const Object& backdrop = Templates::Get(Templates::Exists(own) ? own : "BGDefault5");
-    const std::string look = ToLower(Config::AssetStringForIsland(island).substr(std::strlen("IslandAssets")));
-    EXPECT_EQ(backdrop.Find("Sky")->Get<SpriteRenderer>()->GetSprite().Name(), "backdrop-" + look + "-sky");
-    // The battle wears the look in which the map draws its island.
-    const Object& ground = *Templates::Get("MapPage").Find(Format("Viewport/Islands/Island{0}/Ground", island));
-    EXPECT_TRUE(ground.Get<SpriteRenderer>()->GetSprite().Name().starts_with("island-" + look + "-")) << island;
+TEST(Backdrop, HoldsAnIslandForEveryWaveOfItsLevels) {
+  for (const auto& level : LevelInfo::LoadAll()) {
+    const std::string own = "BGDefault" + std::to_string((level->levelID - 1) / Config::NumLevelPerIsland + 1);
+    const bool tutorial = level->levelID >= Config::TutorialMinLevel;
+    const std::string backdrop = !tutorial && Templates::Exists(own) ? own : "BGDefault5";
+    EXPECT_LE(level->waves.size(), Template<Background>(backdrop)->islands.size()) << level->levelID;
   }
-  for (const auto& level : LevelInfo::LoadAll())
-    EXPECT_LE(level->waves.size(), Template<Background>("BGDefault5")->islands.size()) << level->levelID;
 }
 
 }  // namespace

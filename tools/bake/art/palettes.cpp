@@ -63,13 +63,27 @@ Palettes::Palettes(const Sources& sources, Jobs& jobs) {
 
 ColorSwap Palettes::ReadSwap(const Data& text) const {
   ColorSwap swap;
+  ColorSwap stage;
+  // A later stage recolours what the earlier ones made, and the colours that they left alone.
+  const auto finishStage = [&] {
+    for (auto& [from, to] : swap) {
+      if (const auto next = stage.find(to); next != stage.end()) to = next->second;
+    }
+    swap.merge(stage);
+    stage.clear();
+  };
   for (const std::string& pair : Words(text ? text.Text() : "")) {
+    if (pair == "then") {
+      finishStage();
+      continue;
+    }
     const std::size_t arrow = pair.find('>');
     if (arrow == std::string::npos) text.Fail("expected a swap such as green>blue, found '" + pair + "'");
     const std::vector<Color> from = ColorsOf(Data::Scalar(pair.substr(0, arrow), text.Origin()));
     const std::vector<Color> to = ColorsOf(Data::Scalar(pair.substr(arrow + 1), text.Origin()));
-    for (std::size_t i = 0; i < std::min(from.size(), to.size()); ++i) swap.emplace(from[i], to[i]);
+    for (std::size_t i = 0; i < std::min(from.size(), to.size()); ++i) stage.emplace(from[i], to[i]);
   }
+  finishStage();
   return swap;
 }
 

@@ -29,7 +29,8 @@ class Palettes {
 
   Palettes(const Sources& sources, Jobs& jobs);
 
-  /// Reads a text such as "green>blue #102030>#405060". A null node swaps nothing.
+  /// Reads a text such as "green>blue #102030>#405060", whose pairs swap at once; after "then" a further stage
+  /// recolours the result. A null node swaps nothing.
   ColorSwap ReadSwap(const engine::Data& text) const;
 
  private:

@@ -183,20 +183,20 @@ drive::Pose Streak(int level, bool popup) {
   };
 }
 
-/// The quest tab, with the first island won up to `last`; all its quests claimed when `mining`.
-drive::Pose QuestArea(int last, bool mining) {
+/// The quest tab on `island`, with the first island won up to `last`; all its quests claimed when `mining`.
+drive::Pose QuestArea(int last, bool mining, int island = 2) {
   return [=] {
-    drive::StartGame([last](model::Player& player) {
+    drive::StartGame([last, island](model::Player& player) {
       for (int id = 1; id <= last; ++id) {
         const auto record = model::Make<model::Level>();
         record->ID = id;
         record->Won = true;
         player.Progress[id] = record;
       }
-      player.Island = 2;
+      player.Island = island;
     });
     if (mining) {
-      for (const auto& quest : GameManager::PlayerManager()->GetIslandOrNew(1)->quests)
+      for (const auto& quest : GameManager::PlayerManager()->GetIslandOrNew(island - 1)->quests)
         quest->StateAs<model::Quest::StateGlobal>()->claimed = true;
       GameManager::MainMenu()->ContentAtIndex(Tab::Log)->GetInChildren<QuestAreaMenu>()->UpdateView();
     }
@@ -208,6 +208,7 @@ drive::Pose QuestArea(int last, bool mining) {
 const drive::Pictures pictures{
     {"quests", QuestArea(8, false)},
     {"quests-mining", QuestArea(8, true)},
+    {"quests-mining-last-island", QuestArea(8, true, Config::NumIslands)},
     {"win-streak", Streak(2, true)},
     {"win-streak-none", Streak(0, true)},
     {"map-win-streak", Streak(3, false)},
