@@ -133,6 +133,9 @@ void Battle::GameWon() {
     win.level->LevelCompleted(true, true);
     win.keys = ClaimQuests(*win.level);
     manager->AddKeys(win.keys);
+    // The claim and the chest it stands for are saved together, so that a game closed on the popups keeps both.
+    OpenWonChest(win);
+    manager->Save();
   }
   TrackAchievements();
   board->SetPaused(true);
@@ -164,6 +167,12 @@ void Battle::GrantFirstWin(Payload& win) {
   goldCount = Actor::MulRounded(win.baseGold, win.multiplier);
   boosters.ConsumeActiveBoosters();
   if (boosters.IsWSIncrementEnabledForGameLevel(levelInfo->levelID)) boosters.IncreaseWinStreakLevel();
+}
+
+void Battle::OpenWonChest(Payload& win) const {
+  if (!win.chest || !OpensAtOnce(*win.chest)) return;
+  if (auto result = GameManager::PlayerManager()->OpenChestNow(win.chest, win.multiplier))
+    win.opened = model::Make<const model::ChestOpenResult>(std::move(*result));
 }
 
 void Battle::PayGold() {
@@ -200,9 +209,12 @@ void Battle::PresentWin(Payload win) {
 
 void Battle::LeaveWonLevel(const Payload& win, bool unlockChest) {
   const Callback<> leave{this, [this] { Leave(true, true); }};
-  std::optional<model::ChestOpenResult> opened;
-  if (win.chest && (unlockChest || OpensAtOnce(*win.chest))) {
-    opened = GameManager::PlayerManager()->OpenChest(win.chest, leave, false, win.multiplier, true);
+  model::PlayerManager& manager = *GameManager::PlayerManager();
+  if (win.opened) {
+    manager.PresentOpenedChest(win.chest, *win.opened, leave, false, true);
+    TrackMatchEvent(true, win.chest.get(), win.opened.get());
+  } else if (win.chest && unlockChest) {
+    const auto opened = manager.OpenChest(win.chest, leave, false, win.multiplier, true);
     TrackMatchEvent(true, win.chest.get(), opened ? &*opened : nullptr);
   } else {
     TrackMatchEvent(true, win.chest.get());
