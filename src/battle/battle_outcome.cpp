@@ -24,6 +24,7 @@
 #include "model/player.h"
 #include "model/player_manager.h"
 #include "model/quest.h"
+#include "model/tutorial_progress.h"
 #include "services/analytics/analytics_events.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/popup_view.h"
@@ -158,7 +159,15 @@ model::Shared<const HeroDefinition> Battle::GetRewardHero() const {
 
 void Battle::GrantFirstWin(Payload& win) {
   const auto manager = GameManager::PlayerManager();
-  if (const auto item = GetRewardItem()) win.item = manager->AddItemCard(item, 1);
+  if (const auto item = GetRewardItem()) {
+    win.item = manager->AddItemCard(item, 1);
+    // The map's equip lesson waits for this.
+    model::TutorialProgress& tutorial = *GameManager::Tutorial();
+    if (!tutorial.FirstItemAwarded() && !tutorial.ItemsIntroduced()) {
+      tutorial.SetFirstItemAwarded();
+      manager->Save();
+    }
+  }
   if (const auto hero = GetRewardHero()) win.hero = manager->AddHeroCard(hero, 1);
   if (manager->IsInTutorial()) return;
 
