@@ -168,6 +168,8 @@ class Battle : public engine::Component {
   struct Payload {
     model::Shared<model::Level> level;
     model::Shared<const ChestDefinition> chest;
+    /// The chest's roll, granted with the win; the chest's popup only shows it.
+    model::Shared<const model::ChestOpenResult> opened;
     model::Shared<model::Item> item;
     model::Shared<model::Hero> hero;
     model::Shared<model::Monster> monster;
@@ -253,6 +255,8 @@ class Battle : public engine::Component {
   model::Shared<const ItemDefinition> GetRewardItem() const;
   model::Shared<const HeroDefinition> GetRewardHero() const;
   void GrantFirstWin(Payload& win);
+  /// Grants what a chest that opens at once holds, at the win's multiplier.
+  void OpenWonChest(Payload& win) const;
   void PayGold();
   /// Gives the keys that they earn.
   static int ClaimQuests(model::Level& level);

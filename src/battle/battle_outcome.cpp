@@ -24,6 +24,7 @@
 #include "model/player.h"
 #include "model/player_manager.h"
 #include "model/quest.h"
+#include "model/tutorial_progress.h"
 #include "services/analytics/analytics_events.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/popup_view.h"
@@ -133,6 +134,9 @@ void Battle::GameWon() {
     win.level->LevelCompleted(true, true);
     win.keys = ClaimQuests(*win.level);
     manager->AddKeys(win.keys);
+    // The claim and the chest it stands for are saved together, so that a game closed on the popups keeps both.
+    OpenWonChest(win);
+    manager->Save();
   }
   TrackAchievements();
   board->SetPaused(true);
@@ -155,7 +159,15 @@ model::Shared<const HeroDefinition> Battle::GetRewardHero() const {
 
 void Battle::GrantFirstWin(Payload& win) {
   const auto manager = GameManager::PlayerManager();
-  if (const auto item = GetRewardItem()) win.item = manager->AddItemCard(item, 1);
+  if (const auto item = GetRewardItem()) {
+    win.item = manager->AddItemCard(item, 1);
+    // The map's equip lesson waits for this.
+    model::TutorialProgress& tutorial = *GameManager::Tutorial();
+    if (!tutorial.FirstItemAwarded() && !tutorial.ItemsIntroduced()) {
+      tutorial.SetFirstItemAwarded();
+      manager->Save();
+    }
+  }
   if (const auto hero = GetRewardHero()) win.hero = manager->AddHeroCard(hero, 1);
   if (manager->IsInTutorial()) return;
 
@@ -164,6 +176,12 @@ void Battle::GrantFirstWin(Payload& win) {
   goldCount = Actor::MulRounded(win.baseGold, win.multiplier);
   boosters.ConsumeActiveBoosters();
   if (boosters.IsWSIncrementEnabledForGameLevel(levelInfo->levelID)) boosters.IncreaseWinStreakLevel();
+}
+
+void Battle::OpenWonChest(Payload& win) const {
+  if (!win.chest || !OpensAtOnce(*win.chest)) return;
+  if (auto result = GameManager::PlayerManager()->OpenChestNow(win.chest, win.multiplier))
+    win.opened = model::Make<const model::ChestOpenResult>(std::move(*result));
 }
 
 void Battle::PayGold() {
@@ -200,9 +218,12 @@ void Battle::PresentWin(Payload win) {
 
 void Battle::LeaveWonLevel(const Payload& win, bool unlockChest) {
   const Callback<> leave{this, [this] { Leave(true, true); }};
-  std::optional<model::ChestOpenResult> opened;
-  if (win.chest && (unlockChest || OpensAtOnce(*win.chest))) {
-    opened = GameManager::PlayerManager()->OpenChest(win.chest, leave, false, win.multiplier, true);
+  model::PlayerManager& manager = *GameManager::PlayerManager();
+  if (win.opened) {
+    manager.PresentOpenedChest(win.chest, *win.opened, leave, false, true);
+    TrackMatchEvent(true, win.chest.get(), win.opened.get());
+  } else if (win.chest && unlockChest) {
+    const auto opened = manager.OpenChest(win.chest, leave, false, win.multiplier, true);
     TrackMatchEvent(true, win.chest.get(), opened ? &*opened : nullptr);
   } else {
     TrackMatchEvent(true, win.chest.get());

@@ -12,6 +12,7 @@
 #include "foundation/core/utils.h"
 #include "foundation/text/local_text.h"
 #include "heroes/tutorials/white_box_overlay.h"
+#include "model/chest_open_result.h"
 #include "model/player.h"
 #include "model/player_manager.h"
 #include "model/tutorial_progress.h"
@@ -51,17 +52,19 @@ void Battle::EndTutorialStep(const Payload& payload) {
     Utils::DispatchAfter0(*this, presentHero, PopupDelay);
   } else if (step == ThirdLevelWon) {
     GameManager::Player()->TutsPlayed += UnusedSteps;
-    // Else a game closed before the next change would start the tutorial's last level again.
+    Payload win = payload;
+    OpenWonChest(win);
+    // Else a game closed before the next change would start the tutorial's last level again, or lose the chest.
     GameManager::PlayerManager()->Save();
-    Utils::DispatchAfter0(*this, [this, payload] { PresentTutorialWin(payload); }, PopupDelay);
+    Utils::DispatchAfter0(*this, [this, win] { PresentTutorialWin(win); }, PopupDelay);
   }
 }
 
 void Battle::PresentTutorialWin(const Payload& payload) {
   const Callback<> leave{this, [this] { Leave(true, true); }};
-  const auto openChest = [leave, chest = payload.chest] {
-    if (chest && OpensAtOnce(*chest)) {
-      GameManager::PlayerManager()->OpenChest(chest, leave);
+  const auto openChest = [leave, chest = payload.chest, opened = payload.opened] {
+    if (opened) {
+      GameManager::PlayerManager()->PresentOpenedChest(chest, *opened, leave);
     } else {
       leave();
     }

@@ -169,6 +169,9 @@ class PlayerManager : public engine::Tracked {
                                            bool onlyCards = false, float goldMultiplier = 1,
                                            bool callFromWinScreen = false);
   std::optional<ChestOpenResult> OpenStoreChest(const ChestProduct& product);
+  /// Shows a roll of `OpenChestNow` as `OpenChest` would have shown its own; nothing more is granted.
+  void PresentOpenedChest(Shared<const ChestDefinition> chest, const ChestOpenResult& result,
+                          engine::Callback<> dismiss = {}, bool onlyCards = false, bool callFromWinScreen = false);
   static bool PickContainedInList(std::span<const CardPick> list, const CardPick& pick);
   static Shared<const ChestDefinition> MakeChestDefinition(Shared<const ChestDefinition> chest) { return chest; }
 
@@ -250,6 +253,8 @@ class PlayerManager : public engine::Tracked {
   std::optional<ChestOpenResult> PresentChest(Shared<const ChestDefinition> chest,
                                               const std::function<std::optional<ChestOpenResult>()>& roll,
                                               engine::Callback<> dismiss, bool onlyCards, bool callFromWinScreen);
+  void ShowChestPopup(Shared<const ChestDefinition> chest, const ChestOpenResult& result, engine::Callback<> dismiss,
+                      bool onlyCards, bool callFromWinScreen);
   Shared<StoreOffer> RenewOffer(const std::string& product, std::int64_t duration, StoreOfferReason reason,
                                 float rewardFactor, int gems);
   void StartWinStreak(int level);

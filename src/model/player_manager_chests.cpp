@@ -94,15 +94,28 @@ std::optional<ChestOpenResult> PlayerManager::PresentChest(Shared<const ChestDef
     const PopupAnnouncement announcement;
     result = roll();
     if (!result) return result;
-    const auto dismissed = [this, chest, dismiss] {
-      OnChestOpeningDone.Raise(*player, chest);
-      dismiss();
-    };
-    if (Screens::popups)
-      Screens::popups->ShowOpenChest(chest, *result, onlyCards, callFromWinScreen, {this, dismissed});
+    ShowChestPopup(chest, *result, std::move(dismiss), onlyCards, callFromWinScreen);
   }
   OnChestOpening.Raise(*player, chest);
   return result;
+}
+
+void PlayerManager::PresentOpenedChest(Shared<const ChestDefinition> chest, const ChestOpenResult& result,
+                                       engine::Callback<> dismiss, bool onlyCards, bool callFromWinScreen) {
+  {
+    const PopupAnnouncement announcement;
+    ShowChestPopup(chest, result, std::move(dismiss), onlyCards, callFromWinScreen);
+  }
+  OnChestOpening.Raise(*player, chest);
+}
+
+void PlayerManager::ShowChestPopup(Shared<const ChestDefinition> chest, const ChestOpenResult& result,
+                                   engine::Callback<> dismiss, bool onlyCards, bool callFromWinScreen) {
+  const auto dismissed = [this, chest, dismiss] {
+    OnChestOpeningDone.Raise(*player, chest);
+    dismiss();
+  };
+  if (Screens::popups) Screens::popups->ShowOpenChest(chest, result, onlyCards, callFromWinScreen, {this, dismissed});
 }
 
 void PlayerManager::AddKeyChest() {

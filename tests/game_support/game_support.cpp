@@ -3,7 +3,11 @@
 #include "backend/http/hosts.h"
 #include "battle/quests/quest_definition.h"
 #include "engine/core/clock.h"
+#include "engine/input/input.h"
 #include "engine/scene/application.h"
+#include "engine/scene/frame_loop.h"
+#include "engine/scene/scenes.h"
+#include "flow/boot.h"
 #include "flow/game_state.h"
 #include "foundation/content/definitions.h"
 #include "foundation/content/level_info.h"
@@ -24,22 +28,25 @@ using game::GameManager;
 
 namespace {
 
-/// What the game keeps for a whole run ends with each test, as it would with the test's own process. It comes after the
-/// common ground's, which ends the test's objects first.
+/// What the game keeps for a whole run, and a process of its own would not have.
+void ForgetRun() {
+  GameManager::GameState() = {};
+  game::Definitions::Reload();
+  // Their files went with the test's data folder.
+  platform::UseDefaultFolders();
+  platform::Preferences::Reload();
+  platform::LocalSettings::Reload();
+  // The services hold on to the stand-ins.
+  game::PluginManager::Reset();
+  quenmark::core::ForgetSingletons();
+  platform::ForgetStandIns();
+  zarvo::common::http::Hosts::Forget();
+}
+
+/// The run ends with each test, as it would with the test's own process. It comes after the common ground's, which
+/// ends the test's objects first.
 class FreshRun : public testing::EmptyTestEventListener {
-  void OnTestEnd(const testing::TestInfo&) override {
-    GameManager::GameState() = {};
-    game::Definitions::Reload();
-    // Their files went with the test's data folder.
-    platform::UseDefaultFolders();
-    platform::Preferences::Reload();
-    platform::LocalSettings::Reload();
-    // The services hold on to the stand-ins.
-    game::PluginManager::Reset();
-    quenmark::core::ForgetSingletons();
-    platform::ForgetStandIns();
-    zarvo::common::http::Hosts::Forget();
-  }
+  void OnTestEnd(const testing::TestInfo&) override { ForgetRun(); }
 };
 
 const bool fresh = [] {
@@ -55,6 +62,17 @@ int AddLevel(std::string_view yaml) {
       game::LevelInfo::Read(yaml::Parse(yaml, "test level"), &game::QuestDefinition::Read));
   GameManager::GameState().levels[level->levelID] = level;
   return level->levelID;
+}
+
+void Reopen() {
+  engine::FrameLoop::Shutdown();
+  engine::Input::Reset();
+  ForgetRun();
+  game::Boot([] {
+    GameManager::EnsureExists();
+    engine::Scenes::LoadNow(game::SceneNames::Game);
+  });
+  driver::Step(2);
 }
 
 void StayAway(int seconds) {

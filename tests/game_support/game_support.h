@@ -19,6 +19,10 @@ using drive::StartLevel;
 /// Adds a level, written as in docs/content.md, and gives its identifier. It may replace an authored one.
 int AddLevel(std::string_view yaml);
 
+/// Ends the game where it stands, as a kill would, so that nothing more is saved; then starts it again on what the data
+/// folder holds, as a new process would, straight into the game scene.
+void Reopen();
+
 /// Leaves the game, and comes back after that long.
 void StayAway(int seconds);
 

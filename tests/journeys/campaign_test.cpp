@@ -3,12 +3,14 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "game_support/game_support.h"
+#include "heroes/tutorials/tutorial_overlay2.h"
 #include "model/hero.h"
 #include "model/hero_equip.h"
 #include "model/item.h"
 #include "model/player.h"
 #include "model/player_manager.h"
 #include "model/team.h"
+#include "model/tutorial_progress.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/popup_view.h"
 
@@ -25,6 +27,30 @@ TEST(Campaign, ABotPlaysTheFirstLevelsFromTheMapByTapsAlone) {
   test::StartGame();
   EXPECT_EQ(drive::Campaign(3).Play(), 3);
   EXPECT_EQ(model::PlayerManager::LastLevelID(GameManager::Player().get()), 3);
+}
+
+TEST(Campaign, FromANewRecordTheFirstItemWonLeadsToTheEquipLessonAndTheBotFollowsIt) {
+  constexpr int FirstItemLevel = 4;
+  Boot();
+  EXPECT_EQ(drive::Campaign(FirstItemLevel).Play(), FirstItemLevel);
+  EXPECT_TRUE(GameManager::Tutorial()->FirstItemAwarded());
+  // Back to the map through the win's popups and the chest.
+  const auto lesson = [] { return engine::Scenes::FindFirst<TutorialOverlay2>(); };
+  for (int taps = 0; taps < 40 && !lesson(); ++taps) {
+    driver::Wait(1);
+    if (driver::Find("ContinueButton")) {
+      driver::Tap("ContinueButton");
+    } else if (GameManager::PopupManager()->IsPopupOpen()) {
+      driver::TapAt({270, 700});
+    }
+  }
+  ASSERT_TRUE(lesson());
+  EXPECT_EQ(GameManager::LevelState(), nullptr);
+  const auto item = GameManager::Player()->UnusedItems().at(0);
+
+  EXPECT_EQ(drive::Campaign(FirstItemLevel + 1).Play(), 1);
+  EXPECT_TRUE(GameManager::Tutorial()->ItemsIntroduced());
+  EXPECT_TRUE(item->IsEquipped());
 }
 
 /// Closes what the heroes page leaves open, as the campaign does between its moves: a level-up asks for a tap.

@@ -22,7 +22,7 @@ using engine::Object;
 using engine::Ref;
 using Flags = model::TutorialProgress::ProgressFlags;
 
-/// No level awards the first item, so the record says it was; the tour is due on the map.
+/// The record says that the first item was awarded and has not been introduced: the tour is due on the map.
 class EquipTour : public testing::Test {
  protected:
   void SetUp() override {

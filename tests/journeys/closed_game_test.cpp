@@ -1,0 +1,126 @@
+#include <numeric>
+
+#include "battle/battle.h"
+#include "drive/autoplay.h"
+#include "engine/ui/dropdown.h"
+#include "flow/level_state.h"
+#include "foundation/content/definition_records.h"
+#include "foundation/content/level_info.h"
+#include "game_support/game_support.h"
+#include "model/hero.h"
+#include "model/item.h"
+#include "model/level.h"
+#include "model/player.h"
+#include "model/player_manager.h"
+#include "platform/services/local/local_gameplay_metrics.h"
+#include "ui/popups/popup_manager.h"
+
+namespace game {
+namespace {
+
+constexpr int Brogan = 4;
+
+/// The gold that the game reported as coming from there, such as "Battle" or "Chest".
+int GoldFrom(std::string_view source) {
+  int sum = 0;
+  const std::string tail = " " + std::string(source) + " gold";
+  for (const std::string& record : platform::LocalGameplayMetrics::Records()) {
+    constexpr std::string_view Head = "resource Source Gold ";
+    if (!record.starts_with(Head) || !record.ends_with(tail)) continue;
+    sum += std::stoi(record.substr(Head.size()));
+  }
+  return sum;
+}
+
+int Cards(const model::Player& player) {
+  int cards = 0;
+  for (const auto& hero : player.Heroes) cards += hero->CollectedCards;
+  for (const auto& item : player.Items) cards += item->CollectedCards;
+  return cards;
+}
+
+int CardsOf(const model::Player& player, int hero) {
+  const auto owned = player.OwnedHeroWithIdentifier(hero);
+  return owned ? owned->CollectedCards : 0;
+}
+
+/// What the record held before the level, and the gold that the win and its chest were reported to give.
+struct Win {
+  int gold = 0;
+  int cards = 0;
+  int brogan = 0;
+  int battleGold = 0;
+  int chestGold = 0;
+};
+
+/// Wins the level that runs, and closes the game on the win's popup before its button is pressed.
+Win WinAndCloseOnThePopup() {
+  const model::Player& player = *GameManager::Player();
+  Win win{player.Gold, Cards(player), CardsOf(player, Brogan)};
+  EXPECT_TRUE(drive::Bot().Fight());
+  driver::Until("ContinueButton");
+  win.battleGold = GoldFrom("Battle");
+  win.chestGold = GoldFrom("Chest");
+  test::Reopen();
+  return win;
+}
+
+TEST(ClosedOnTheWin, ALevelsChestIsThePlayersAlready) {
+  test::StartGame();
+  test::StartLevel(1);
+  const auto chest = GameManager::ChestWithID(GameManager::GetLevel(1)->chestRewardID);
+  ASSERT_TRUE(chest);
+  const Win win = WinAndCloseOnThePopup();
+
+  const model::Player& player = *GameManager::Player();
+  EXPECT_GE(win.chestGold, chest->gold.from);
+  EXPECT_LT(win.chestGold, chest->gold.to);
+  EXPECT_EQ(player.Gold, win.gold + win.battleGold + win.chestGold);
+  EXPECT_GE(Cards(player) - win.cards, chest->commonCards.from);
+  EXPECT_LT(Cards(player) - win.cards, chest->commonCards.to);
+  const auto level = GameManager::PlayerManager()->GetProgressLevel(1);
+  ASSERT_TRUE(level);
+  EXPECT_TRUE(level->Won && level->ClaimedReward);
+  EXPECT_FALSE(GameManager::PopupManager()->IsPopupOpen()) << "the game starts on the map";
+}
+
+/// A new player, from the loading screen through the tutorial's levels as far as the last of them.
+void PlayTheTutorialUpToItsLastLevel() {
+  constexpr int LastTutorialLevel = Config::TutorialMinLevel + 2;
+  Boot();
+  driver::Tap("Month");
+  driver::Tap("Feb");
+  driver::Until("Year").Get<engine::Dropdown>()->SetValue(30);
+  driver::Tap("OkButton");
+  driver::Tap("ConsentPopupButton");
+  // The story's panels, the levels, and the hero cards that they give, each with a tap.
+  for (int moves = 0; moves < 60; ++moves) {
+    const auto level = GameManager::LevelState();
+    if (level && level->levelID == LastTutorialLevel && !GameManager::Battle()->HasEnded()) return;
+    if (level && !GameManager::Battle()->HasEnded()) {
+      ASSERT_TRUE(drive::Bot().Fight());
+    } else {
+      driver::Wait(1.5f);
+      driver::TapAt({270, 200});
+    }
+  }
+  FAIL() << "the tutorial's last level never came";
+}
+
+TEST(ClosedOnTheWin, TheTutorialsChestBringsItsHeroCards) {
+  PlayTheTutorialUpToItsLastLevel();
+  const auto chest = GameManager::ChestWithID(GameManager::GetLevel(Config::TutorialMinLevel + 2)->chestRewardID);
+  ASSERT_TRUE(chest);
+  const Win win = WinAndCloseOnThePopup();
+
+  const model::Player& player = *GameManager::Player();
+  EXPECT_EQ(player.TutsPlayed, 7);
+  EXPECT_GE(win.chestGold, chest->gold.from);
+  EXPECT_LT(win.chestGold, chest->gold.to);
+  EXPECT_EQ(player.Gold, win.gold + win.battleGold + win.chestGold);
+  EXPECT_GT(CardsOf(player, Brogan), win.brogan) << "the chest always holds the starting hero's cards";
+  EXPECT_GE(Cards(player) - win.cards, chest->commonCards.from);
+}
+
+}  // namespace
+}  // namespace game
