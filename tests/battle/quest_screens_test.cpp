@@ -89,7 +89,8 @@ TEST_F(QuestScreens, TheBannerHidesNoneOfTheEnemysNameHealthAndTurnsNorThePauseB
   for (const engine::Object* shown :
        {&enemy.nameLabel->Host(), &enemy.healthBarCG->Host(), &enemy.textTurnBG->Host(), &enemy.textTurn->Host()}) {
     ASSERT_TRUE(driver::IsVisible(*shown)) << shown->Name();
-    EXPECT_TRUE(driver::ScreenBoxOf(*shown).Intersection(banner).IsEmpty()) << shown->Name() << " lies under the banner";
+    EXPECT_TRUE(driver::ScreenBoxOf(*shown).Intersection(banner).IsEmpty())
+        << shown->Name() << " lies under the banner";
   }
   EXPECT_TRUE(driver::IsReachable(*pause));
 }
