@@ -1,4 +1,7 @@
 #include "arena.h"
+#include "battle/actors/enemy.h"
+#include "battle/actors/enemy_base.h"
+#include "battle/battle.h"
 #include "battle/quests/quest_notifier.h"
 #include "battle/quests/quest_presenter.h"
 #include "battle/quests/quests_presenter.h"
@@ -72,6 +75,24 @@ TEST_F(QuestScreens, ATapOnTheBannerShowsTheNextAtOnceAndAnOpenQuestGetsNone) {
   // The open one was passed over, with an error in the log.
   ASSERT_TRUE(Notifier().IsPlaying());
   EXPECT_EQ(BannerText(), TheQuest(2).GetDescription(false));
+}
+
+TEST_F(QuestScreens, TheBannerHidesNoneOfTheEnemysNameHealthAndTurnsNorThePauseButton) {
+  const auto pause = driver::Find("Bar/Pause");
+  ASSERT_NE(pause, nullptr);
+  TheQuest(1).ForceComplete();
+  Notifier().QuestCompleted(Shared(1));
+  driver::Wait(0.6f);
+  ASSERT_TRUE(Notifier().IsPlaying());
+  const engine::Box banner = driver::ScreenBoxOf(Notifier().Host());
+  const EnemyBase& enemy = *GameManager::Battle()->GetCurrentEnemy()->Host().GetInChildren<EnemyBase>();
+  for (const engine::Object* shown :
+       {&enemy.nameLabel->Host(), &enemy.healthBarCG->Host(), &enemy.textTurnBG->Host(), &enemy.textTurn->Host()}) {
+    ASSERT_TRUE(driver::IsVisible(*shown)) << shown->Name();
+    EXPECT_TRUE(driver::ScreenBoxOf(*shown).Intersection(banner).IsEmpty())
+        << shown->Name() << " lies under the banner";
+  }
+  EXPECT_TRUE(driver::IsReachable(*pause));
 }
 
 TEST_F(QuestScreens, TheBattleAnnouncesAQuestAsItFails) {

@@ -3,6 +3,7 @@
 #include "engine/text/label.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_mask.h"
 #include "foundation/config/config.h"
 #include "foundation/text/string_extensions.h"
 #include "game_support/game_support.h"
@@ -132,6 +133,34 @@ TEST_F(MonsterLog, TheSturdiestDragonsNumbersStayClearOfTheirIconsOnItsCardAndIn
   Wait(0.5f);
   ASSERT_NE(Find("MonsterDetailsContent"), nullptr);
   EXPECT_THAT(test::CrampedStatCells(), testing::IsEmpty());
+}
+
+TEST_F(MonsterLog, TheListPassesUnderTheSwitchAndNeverOverIt) {
+  Defeat({1, 2, 3, 4, 5, 6, 7, 8});
+  const LogView& log = Open();
+  const engine::Box switchBox = log.Host().Parent()->Find("Switch")->Rect().WorldBox();
+  const auto cards = [&] {
+    std::vector<engine::Ref<engine::Object>> all;
+    for (const auto& grid : {log.nextGridView, log.defeatedGridView})
+      for (int i = 0; i < grid->ChildCount(); ++i) all.push_back(grid->ChildGridObjectForIndex(i));
+    return all;
+  };
+  ASSERT_EQ(cards().size(), 11u);
+  EXPECT_TRUE(cards().front()->Rect().WorldBox().Intersection(switchBox).IsEmpty()) << "the first card starts below it";
+
+  for (const float notches : {-2.f, -4.f}) {
+    Wheel({270, 600}, notches);
+    Wait(1);
+    int under = 0;
+    for (const auto& card : cards()) {
+      const engine::Box overlap = card->Rect().WorldBox().Intersection(switchBox);
+      if (overlap.IsEmpty()) continue;
+      ++under;
+      for (const engine::Vec2& point : {overlap.min, overlap.Center(), overlap.max})
+        EXPECT_FALSE(engine::RectMask::Reveals(*card, point)) << card->Name() << " shows beside the switch";
+    }
+    EXPECT_GT(under, 0) << "the list has scrolled under the switch";
+  }
 }
 
 TEST_F(MonsterLog, ADragonStillToHuntTellsNothingOfItsDefeat) {

@@ -6,6 +6,7 @@
 #include "foundation/config/config.h"
 #include "foundation/content/definition_records.h"
 #include "foundation/text/string_extensions.h"
+#include "heroes/cards/monster_wave_presenter.h"
 #include "model/booster.h"
 #include "model/level.h"
 #include "model/player_manager.h"
@@ -111,6 +112,28 @@ TEST_F(LevelPopups, APreviewShowsTheWavesThatCanBeSeen) {
   };
   EXPECT_EQ(count(3), std::pair(2, false));
   EXPECT_EQ(count(4), std::pair(3, true));
+}
+
+TEST_F(LevelPopups, AWaveNameLiesBelowTheFacesOfItsMonsters) {
+  LevelInfo level = Level(1);
+  level.num_waves = 2;
+  level.waves.resize(2, level.waves[0]);
+  level.waves[1].enemies.resize(2, level.waves[1].enemies[0]);
+  level.waves[1].enemies[1].monsterID = 5;
+  const auto popup = Popups().PresentSelectLevelPopup(level, nullptr, {});
+  Wait(1);
+  const auto cards = popup->ContentView->GetAllInChildren<MonsterWavePresenter>();
+  ASSERT_EQ(cards.size(), 2u);
+  for (const auto& card : cards) {
+    const Box name = driver::ScreenBoxOf(card->nameLabel->Host());
+    for (const char* bust : {"Portrait", "Back"}) {
+      const auto icon = card->Host().Find(bust);
+      if (!icon) continue;
+      // Screen points run upwards; what lies in the lowest eighth of a bust is its chest, not its face.
+      const Box face = driver::ScreenBoxOf(*icon);
+      EXPECT_LE(name.max.y, face.min.y + face.Size().y / 8) << card->Host().Name() << ": " << bust;
+    }
+  }
 }
 
 TEST_F(LevelPopups, AQuestListThatMustBeAcceptedHasAnOkButtonAndStaysOnATouchOutside) {

@@ -39,6 +39,8 @@ engine::Ref<engine::Object> Find(std::string_view name);
 bool IsReachable(const engine::Object& object);
 /// Its middle as a screen point.
 engine::Vec2 CenterOf(const engine::Object& object);
+/// Its rectangle in screen points, whichever canvas or camera draws it.
+engine::Box ScreenBoxOf(const engine::Object& object);
 /// Steps until it is visible; throws `Stuck`.
 engine::Object& Until(std::string_view name, float seconds = Patience);
 void UntilGone(std::string_view name, float seconds = Patience);

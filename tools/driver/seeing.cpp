@@ -100,6 +100,8 @@ bool IsVisible(const Object& object) {
 
 Vec2 CenterOf(const Object& object) { return ViewOf(object).WorldToScreen(WorldCenter(object)); }
 
+Box ScreenBoxOf(const Object& object) { return ViewOf(object).WorldToScreenMatrix().Bounds(object.Rect().WorldBox()); }
+
 bool IsReachable(const Object& object) {
   const Ref<Object> self = object.Get<Object>();
   const Ref<Object> receiver = object.TryGet<IPressHandler>() ? self : ReceiverFor<IClickHandler>(self);

@@ -81,6 +81,7 @@ void TopBar::Bind(Fields& fields) {
   fields("heartEmpty", heartEmpty);
   fields("questReminderBox", questReminderBox);
   fields("questReminderText", questReminderText);
+  fields.Optional("questReminderPointer", questReminderPointer);
 }
 
 void TopBar::Awake() {
@@ -123,18 +124,23 @@ Tween TopBar::PlayQuestReminder(bool visible) {
   box.SetSize(visible ? ReminderClosed : ReminderOpen);
   questReminderBoxImage->SetColor(Color::White().WithAlpha(visible ? 0 : 1));
   questReminderText->SetColor(Color::Black().WithAlpha(visible ? 0 : 1));
+  if (questReminderPointer) questReminderPointer->SetColor(Color::White().WithAlpha(visible ? 0 : 1));
 
   const Tween sequence = tween::Sequence(this);
   if (visible) {
-    return sequence.Append(tween::Fade(questReminderBoxImage, 1, ReminderBoxFade))
+    sequence.Append(tween::Fade(questReminderBoxImage, 1, ReminderBoxFade));
+    if (questReminderPointer) sequence.Join(tween::Fade(questReminderPointer, 1, ReminderBoxFade));
+    return sequence
         .Append(tween::SizeDelta(questReminderBox, box.SizeDelta() + ReminderOpen - ReminderClosed, ReminderGrowth))
         .Append(tween::Fade(questReminderText, 1, ReminderTextFade))
         .AppendInterval(ReminderShown)
         .AppendCallback(this, [this] { ShowQuestReminder(false); });
   }
-  return sequence.Append(tween::Fade(questReminderText, 0, ReminderTextFade))
+  sequence.Append(tween::Fade(questReminderText, 0, ReminderTextFade))
       .Append(tween::SizeDelta(questReminderBox, box.SizeDelta() - ReminderOpen + ReminderClosed, ReminderGrowth))
       .Append(tween::Fade(questReminderBoxImage, 0, ReminderBoxFade));
+  if (questReminderPointer) sequence.Join(tween::Fade(questReminderPointer, 0, ReminderBoxFade));
+  return sequence;
 }
 
 void TopBar::SetVisible(bool visible) {

@@ -62,6 +62,8 @@ class TopBar : public engine::Component {
   engine::Sprite heartEmpty;
   engine::Ref<engine::Object> questReminderBox;
   engine::Ref<engine::Label> questReminderText;
+  /// Optional: the tip that points the reminder at the quest button; it comes and goes with the box.
+  engine::Ref<engine::Image> questReminderPointer;
 
  private:
   void Awake() override;

@@ -112,6 +112,13 @@ const drive::Pictures pictures{
        drive::StartLevel(10002);
        driver::Wait(3);
      }},
+    {"battle-tutorial-knight",
+     [] {
+       drive::StartGame([](model::Player& player) { player.TutsPlayed = 2; });
+       drive::StartLevel(10001);
+       driver::Until("Tap to continue");
+       driver::Wait(0.5f);
+     }},
 };
 
 /// Each island's first level as it opens, and its lair once the dragon has come.

@@ -66,8 +66,9 @@ drive::Pose Popup(std::function<void(HeroMenuPopupPresenter&, Player&)> present,
   };
 }
 
-/// The monster log, with the first dragons defeated; and then what a tap on `cell` opens.
-drive::Pose Log(int defeated, const char* cell = nullptr) {
+/// The monster log, with the first dragons defeated; and then what a tap on `cell` opens, or the list scrolled by
+/// `scroll` notches of the wheel.
+drive::Pose Log(int defeated, const char* cell = nullptr, float scroll = 0) {
   return [=] {
     drive::StartGame([=](Player& player) {
       for (int island = 0; island < defeated; ++island) {
@@ -89,6 +90,7 @@ drive::Pose Log(int defeated, const char* cell = nullptr) {
     driver::Wait(1);
     driver::Tap("LogTab");
     if (cell) driver::Tap(cell);
+    if (scroll != 0) driver::Wheel({270, 600}, scroll);
     driver::Wait(1);
   };
 }
@@ -150,6 +152,7 @@ const drive::Pictures teamMenus{TeamMenus()};
 const drive::Pictures pictures{
     {"heroes-log", Log(3)},
     {"heroes-log-empty", Log(0)},
+    {"heroes-log-scrolled", Log(8, nullptr, -3)},
     {"heroes-log-details", Log(2, "DefeatedMonsterCard")},
     {"heroes-page", Page("Team")},
     {"heroes-undiscovered", Page("Heroes/Undiscovered")},
