@@ -23,8 +23,8 @@ using engine::Data;
 constexpr StoneColor HeroColors{31};
 /// What a new player has before the first island: the starting hero and the tutorial's two.
 constexpr int FirstHeroes[] = {4, 1, 11};
-/// Won elsewhere: by the daily login and by the special offer.
-constexpr int HeroesOfferedElsewhere[] = {Config::DailyLoginHeroID, Config::SpecialOfferHeroID};
+/// Won elsewhere than on a level, and for free: by the daily login.
+constexpr int HeroesOfferedElsewhere[] = {Config::DailyLoginHeroID};
 constexpr int SmallestBoard = 5;
 constexpr int LargestBoard = 7;
 constexpr int ShortestChain = 3;
@@ -262,6 +262,26 @@ TEST(Campaign, LevelsHandOutEveryCardThatChestsCannotGive) {
     EXPECT_EQ(heroes.contains(id), !elsewhere) << "hero " << id;
   }
   for (int id = 1; id <= Config::NumberOfItems; ++id) EXPECT_TRUE(items.contains(id)) << "item " << id;
+}
+
+TEST(Campaign, EveryHeroSpecialStoneComesWithAHeroWonWithoutPaying) {
+  // What is sold for money, the starter offer's and the special offer's hero among it, must not be the only way.
+  std::set<int> free(std::begin(FirstHeroes), std::end(FirstHeroes));
+  free.insert(std::begin(HeroesOfferedElsewhere), std::end(HeroesOfferedElsewhere));
+  for (const AuthoredLevel& level : Levels()) {
+    if (level.info.heroRewardID > 0) free.insert(level.info.heroRewardID);
+  }
+  std::map<StoneType, int> anyHero;
+  std::set<StoneType> won;
+  for (int id = 1; id <= Config::NumberOfHeroes; ++id) {
+    const auto hero = Definitions::Get().HeroWithID(id);
+    ASSERT_TRUE(hero) << "hero " << id;
+    anyHero.emplace(hero->specialGem, id);
+    if (free.contains(id)) won.insert(hero->specialGem);
+  }
+  for (const auto& [special, id] : anyHero) {
+    EXPECT_TRUE(won.contains(special)) << "the special stone of hero " << id << " comes only with heroes that are sold";
+  }
 }
 
 // Quests

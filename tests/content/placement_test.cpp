@@ -241,6 +241,12 @@ struct Survey {
   std::map<std::string, int, std::less<>> mostEntries;
 };
 
+/// A template that does not build leaves its components out of the survey: it is reported as the fault it is, and the
+/// survey is not taken, rather than reporting its components as placed nowhere.
+void ExpectEveryTemplateBuilds() {
+  ASSERT_THAT(engine::Templates::Check(), testing::IsEmpty()) << "the survey needs every template and scene to build";
+}
+
 Survey TakeSurvey() {
   Survey survey;
   engine::Templates::Survey([&survey](const engine::Component& component) {
@@ -257,6 +263,7 @@ Survey TakeSurvey() {
 }
 
 TEST(Placement, EveryComponentIsPlacedByATemplateOrAScene) {
+  ASSERT_NO_FATAL_FAILURE(ExpectEveryTemplateBuilds());
   const Survey survey = TakeSurvey();
   for (const std::string_view name : engine::ComponentNames()) {
     const bool placed = survey.placed.contains(name);
@@ -269,6 +276,7 @@ TEST(Placement, EveryComponentIsPlacedByATemplateOrAScene) {
 }
 
 TEST(Placement, EveryBoundListAndReferenceIsFilledSomewhere) {
+  ASSERT_NO_FATAL_FAILURE(ExpectEveryTemplateBuilds());
   const Survey survey = TakeSurvey();
   for (const auto& [field, most] : survey.mostEntries) {
     const bool listed = LeftEmpty.contains(field);

@@ -2,6 +2,7 @@
 
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
+#include "flow/debug/cheats.h"
 #include "game_support/game_support.h"
 #include "heroes/tutorials/tutorial_overlay2.h"
 #include "model/hero.h"
@@ -22,6 +23,7 @@ constexpr int Nerissa = 3;
 constexpr int Brogan = 4;
 constexpr int Hammer = 15;
 constexpr int Tonic = 3;
+constexpr int Vesper = 14;
 
 TEST(Campaign, ABotPlaysTheFirstLevelsFromTheMapByTapsAlone) {
   test::StartGame();
@@ -123,6 +125,19 @@ TEST(Campaign, TheBotScrollsTheItemsToTheBestOneAtTheirFoot) {
   const auto heart = std::ranges::find_if(items, [](const auto& item) { return item->ItemIdentifier == Heart; });
   ASSERT_NE(heart, items.end());
   EXPECT_TRUE((*heart)->IsEquipped());
+}
+
+TEST(Campaign, APlayerWhoNeverPaysWinsVesperAndSoHerLeechStone) {
+  // With the heroes of the first twenty levels, grown as far as a player who won them has grown them.
+  test::StartGame([](model::Player&) { cheats::UnlockToLevel(20); });
+  model::PlayerManager& manager = *GameManager::PlayerManager();
+  for (const int id : {7, 13, 3}) manager.AddHeroCard(GameManager::HeroWithID(id), 1);
+  for (const auto& hero : GameManager::Player()->Heroes) hero->Level = 7;
+  ASSERT_FALSE(manager.HasHero(Vesper));
+  EXPECT_EQ(drive::Campaign(21).Play(), 1);
+  const auto vesper = manager.HeroWithID(Vesper);
+  ASSERT_TRUE(vesper) << "level 21 gives her";
+  EXPECT_EQ(vesper->Definition()->specialGem, StoneType::LeachStone);
 }
 
 }  // namespace
