@@ -1,10 +1,15 @@
 #include "effects/labels/floating_label.h"
 
 #include "effects/labels/floating_label_manager.h"
+#include "engine/core/format.h"
 #include "engine/core/time.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/template.h"
 #include "engine/text/label.h"
 #include "foundation/config/config.h"
+#include "foundation/text/localization_data.h"
 #include "game_support/game_support.h"
 
 namespace game {
@@ -76,6 +81,97 @@ TEST_F(Labels, ANoticeReplacesTheLastAndIgnoresTheQueue) {
   test::Wait(3.6f);
   EXPECT_TRUE(Shown(manager).empty());
   EXPECT_EQ(manager.Host().ChildCount(), 1);
+}
+
+TEST_F(Labels, ANoticeStandsOnAPlateThatCoversItsTextAndFadesWithIt) {
+  const auto notice = [this] { return manager.Host().GetInChildren<FloatingLabel>(); };
+  for (const int width : {540, 440, 720}) {
+    Screen::SetSize(width, 960);
+    manager.ShowMessage("Every tower is free! More islands are coming soon, and this one runs long.");
+    const Ref<FloatingLabel> shown = notice();
+    float opaqueShare = 0;
+    // At 0.1, 0.5, 2.5, 3.75 and 4.4 seconds: fading in, risen, rising, fading out and nearly gone.
+    for (const float step : {0.1f, 0.4f, 2.f, 1.25f, 0.65f}) {
+      test::Wait(step);
+      const FloatingLabel& label = *shown;
+      const Box text = label.text->Host().WorldMatrix().Bounds(label.text->TextBounds());
+      const Box plate = label.plate->WorldBox();
+      ASSERT_TRUE(label.plate->Host().IsActiveInHierarchy()) << width;
+      EXPECT_TRUE(plate.Contains(text.min) && plate.Contains(text.max)) << width << " at " << step;
+      const Box screen = Camera::MainView().WorldBox();
+      EXPECT_TRUE(screen.Contains(plate.min) && screen.Contains(plate.max)) << width;
+      EXPECT_EQ(label.plate->GetSortingLayer(), label.text->GetSortingLayer());
+      EXPECT_LT(label.plate->SortingOrder(), label.text->SortingOrder());
+      // The plate is as opaque as the letters, by one share, all through the fades.
+      const float share = label.plate->Alpha() / label.text->Alpha();
+      if (opaqueShare == 0) opaqueShare = share;
+      EXPECT_NEAR(share, opaqueShare, 1e-3f) << width << " at " << step;
+      EXPECT_GT(share, 0.5f);
+    }
+    test::Wait(0.2f);
+    EXPECT_FALSE(shown->plate->Host().IsActiveInHierarchy());
+  }
+  Screen::Reset();
+
+  // A shorter notice that cuts a longer one short gets a plate of its own size.
+  manager.ShowMessage("A notice long enough to take two lines on the screen, or even more than that");
+  test::Wait(1);
+  const float longWidth = notice()->plate->WorldBox().Size().x;
+  manager.ShowMessage("Fused!");
+  test::Wait(1);
+  EXPECT_LT(notice()->plate->WorldBox().Size().x, longWidth / 2);
+  EXPECT_GT(notice()->plate->Alpha(), 0.5f);
+}
+
+TEST_F(Labels, EveryNoticeOfOursReadsInTheLinesItIsGiven) {
+  struct Notice {
+    const char* key;
+    std::vector<std::string> arguments = {};
+    bool wrap = true;
+  };
+  // With the longest texts that the game fills in.
+  const Notice notices[] = {{"no_heroes_label", {}, false},
+                            {"no_heroes_label"},
+                            {"no_items_label"},
+                            {"next_dragons_label"},
+                            {"locked"},
+                            {"level_locked"},
+                            {"campaign_done"},
+                            {"spinning_w"},
+                            {"energy_full"},
+                            {"already_purchased"},
+                            {"already_claimed"},
+                            {"gems_w"},
+                            {"player_id_copied"},
+                            {"daily_gift_wait", {"23h 59m 59s"}},
+                            {"island_tease_reward", {"hero"}},
+                            {"island_tease_reward", {"item"}},
+                            {"item_auto_unequipped", {"hero_aldric", "item_heart"}},
+                            {"item_auto_unequipped", {"hero_burl", "item_notes"}},
+                            {"hunter_not_found"},
+                            {"hunter_already_assigned"},
+                            {"fuse_item_required_e"},
+                            {"fuse_item_lacking_e"},
+                            {"fuse_item_equiped_e"},
+                            {"fuse_select"},
+                            {"fuse_item_done"},
+                            {"upgrade_card_e", {"1"}},
+                            {"upgrade_cards_e", {"9999"}}};
+  const auto data = LocalizationData::Load();
+  for (const Language& language : data->languages) {
+    for (const Notice& notice : notices) {
+      std::vector<FormatArg> arguments;
+      for (const std::string& argument : notice.arguments) arguments.emplace_back(language[argument]);
+      const std::string text = Format(language[notice.key], arguments);
+      manager.ShowMessage(text, notice.wrap);
+      const Label& label = *manager.Host().GetInChildren<FloatingLabel>()->text;
+      const std::string what = language.name + ": " + text;
+      EXPECT_FALSE(label.Overflows()) << what;
+      EXPECT_LE(label.LineCount(), notice.wrap ? 2 : 1) << what;
+      // A notice on one line keeps its full size.
+      if (!notice.wrap) EXPECT_EQ(label.FittedSize(), label.FontSize()) << what;
+    }
+  }
 }
 
 TEST_F(Labels, TwoLabelsOnOneEffectKeepTheirOwnColours) {

@@ -359,7 +359,7 @@ TEST_F(HeroesPage, TheCollectionUnlocksANewHeroInPlace) {
   drive::ScrollHeroesTo("Heroes/Columns");
   TapCard(*columns.Child(4).Child(2).Find("Back"));
   EXPECT_FALSE(popups.IsPopupOpen()) << "an undiscovered hero opens nothing";
-  EXPECT_NE(Find("Find this hero's cards in chests to recruit them!"), nullptr);
+  EXPECT_NE(Find("Find this hero's cards in chests!"), nullptr);
   TapCard(*columns.Child(4).Child(1).Find("Back"));
   EXPECT_TRUE(popups.IsPopupOpen());
   EXPECT_NE(Find("Sir Aldric"), nullptr);

@@ -1,7 +1,10 @@
 #include "effects/labels/floating_label.h"
 
+#include <algorithm>
+
 #include "effects/labels/floating_label_manager.h"
 #include "effects/text/glyph_effects.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/fields.h"
 #include "engine/text/label.h"
@@ -20,6 +23,7 @@ Ref<FloatingLabel> FloatingLabel::GetNew() { return GameManager::FloatingLabelMa
 void FloatingLabel::Bind(Fields& fields) {
   fields("text", text);
   fields("bg", bg);
+  fields("plate", plate);
   fields("waveClearBgColor", waveClearBgColor);
   fields("bossBgColor", bossBgColor);
   fields("yellowTextColor", yellowTextColor);
@@ -48,6 +52,19 @@ void FloatingLabel::ShowBand(Color color, float progress) {
   SetActive(bg, true);
   bg->SetColor(color);
   bg->OwnMaterial()->progress = progress;
+}
+
+void FloatingLabel::FitNoticeWidth() {
+  if (noticeWidth == 0) noticeWidth = text->Area().x;
+  const float room = Camera::MainView().WorldBox().Size().x - 2 * (PlateRoom.x + PlateMargin);
+  text->SetArea({std::min(noticeWidth, room), text->Area().y});
+}
+
+void FloatingLabel::FitPlate() {
+  const Box bounds = text->TextBounds();
+  plate->Host().SetLocalPosition(bounds.Center());
+  plate->SetSize(bounds.Size() + PlateRoom * 2.f);
+  SetActive(plate, true);
 }
 
 Ref<Label> FloatingLabel::MakeBackCopy() const {

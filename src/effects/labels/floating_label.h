@@ -76,10 +76,19 @@ class FloatingLabel : public engine::Component, public GlyphBuffers {
 
   engine::Ref<engine::Label> text;
   engine::Ref<engine::SpriteRenderer> bg;
+  /// Behind a notice's text, sized to it; it moves and scales with the text, and fades with it.
+  engine::Ref<engine::SpriteRenderer> plate;
 
  private:
   static constexpr engine::Color White = engine::Color::White();
   static constexpr engine::Color ClearWhite = White.WithAlpha(0);
+  /// The notice's plate while its text is opaque.
+  static constexpr float PlateAlpha = 0.8f;
+  /// Between the notice's letters and the plate's edge, in world units at the text's full size: about a third of a
+  /// line above and below, a little more at the ends.
+  static constexpr engine::Vec2 PlateRoom{0.45f, 0.22f};
+  /// Between the plate and the screen's side.
+  static constexpr float PlateMargin = 0.2f;
 
   /// How the text starts; what is left out stays as the template has it.
   struct Look {
@@ -98,6 +107,10 @@ class FloatingLabel : public engine::Component, public GlyphBuffers {
   void Show(std::string shown, const Look& look);
   void Prepare(std::string_view textKey, const Look& look);
   void ShowBand(engine::Color color, float progress);
+  /// Narrows a notice's text to what a narrow screen leaves for it and its plate.
+  void FitNoticeWidth();
+  /// Lays the plate around the text as it is set, with room around the letters.
+  void FitPlate();
   /// A hidden copy behind the text.
   engine::Ref<engine::Label> MakeBackCopy() const;
   /// The manager's one instance of an effect, pointed at this label.
@@ -131,6 +144,8 @@ class FloatingLabel : public engine::Component, public GlyphBuffers {
   engine::Color bossBgColor;
   engine::Color yellowTextColor;
   engine::Color enemyColor;
+  /// The template's width for a notice's text; zero until the first notice.
+  float noticeWidth = 0;
 };
 
 }  // namespace game

@@ -202,12 +202,17 @@ Tween FloatingLabel::PlayFloatAnimation(std::string message, bool wrapText) {
   text->SetStyle(style);
   // A notice often answers a tap in a popup, so it must stand above the popups, not behind them.
   text->SetSortingLayer(SortingLayer::Overlay);
+  FitNoticeWidth();
   Show(std::move(message), {.y = 5.5f, .scale = 0.8f, .color = ClearWhite, .fontSize = 7});
+  FitPlate();
+  plate->SetAlpha(0);
   return Sequence(this)
       .Append(MoveY(text, 6, 3).SetEase(Ease::OutCubic))
       .Join(Fade(text, 1, 0.2f))
+      .Join(Fade(plate, PlateAlpha, 0.2f))
       .Join(Scale(text, 1, 0.2f))
       .Append(Fade(text, 0, 1.5f))
+      .Join(Fade(plate, 0, 1.5f))
       .OnComplete(this, [this] { SetActive(this, false); });
 }
 

@@ -69,6 +69,10 @@ void Label::SetFontSize(float value) {
   if (std::exchange(style.size, value) != value) Invalidate();
 }
 
+void Label::SetArea(Vec2 value) {
+  if (std::exchange(area, value) != value) Invalidate();
+}
+
 void Label::SetAlign(TextAlign value) {
   if (std::exchange(style.align, value) != value) Invalidate();
 }

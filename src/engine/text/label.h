@@ -53,6 +53,9 @@ class Label : public Graphic {
   void SetFontSize(float value);
   void SetAlign(TextAlign value);
   void SetOutlineColor(Color value) { style.outlineColor = value; }
+  /// What world text wraps and shrinks to, in the object's units; zero is no limit. A rectangle takes its place.
+  Vec2 Area() const { return area; }
+  void SetArea(Vec2 value);
 
   // Measures, in the object's space
   float PreferredWidth() const override;

@@ -2,7 +2,9 @@
 #include "battle/battle.h"
 #include "drive/autoplay.h"
 #include "drive/gallery.h"
+#include "drive/heroes_pose.h"
 #include "drive/ready_game.h"
+#include "drive/store_pose.h"
 #include "driver/driver.h"
 #include "effects/labels/floating_label_manager.h"
 #include "effects/screen/fx_utils.h"
@@ -39,6 +41,12 @@ drive::Pose StoneLabel(void (Manager::*play)(Manager::HeroFacts), StoneColor col
   };
 }
 
+/// A notice a moment after it rose, over what it landed on.
+void Risen(const char* key) {
+  GameManager::FloatingLabelManager()->ShowMessage(StringExtensions::LocalizedString(key));
+  driver::Wait(0.6f);
+}
+
 const drive::Pictures pictures{
     {"effects-label-combo", Announced(&Manager::PlayComboAnimation, "chain_epic")},
     {"effects-label-block", Announced(&Manager::PlayBlockAnimation, "Spiderweb")},
@@ -52,7 +60,31 @@ const drive::Pictures pictures{
      }},
     {"effects-label-notice",
      [] {
-       InLevel().ShowMessage(StringExtensions::LocalizedString("hunter_already_assigned"));
+       InLevel();
+       Risen("hunter_already_assigned");
+     }},
+    // Where notices land on the menus: over the map's island ribbon, a store title and the hero cards.
+    {"effects-label-notice-map",
+     [] {
+       drive::FinishGame();
+       driver::Wait(1);
+       driver::Tap("Play");
+       driver::Wait(0.6f);
+     }},
+    {"effects-label-notice-store",
+     [] {
+       drive::OpenStore();
+       driver::Wait(1);
+       drive::ScrollStoreTo("DiamondPacks");
+       driver::Wait(1);
+       Risen("gems_w");
+     }},
+    {"effects-label-notice-hero-card",
+     [] {
+       drive::OpenHeroes();
+       drive::ScrollHeroesTo("Heroes/Columns");
+       driver::Wait(1);
+       driver::Tap("Columns/Nerissa");
        driver::Wait(0.6f);
      }},
     {"effects-label-aura-yellow", StoneLabel(&Manager::PlayAuraStone, Yellow)},
