@@ -64,4 +64,26 @@ float OffScreenBy(const Object& object) {
       {0.f, -left, right - static_cast<float>(Screen::Width()), -top, bottom - static_cast<float>(Screen::Height())});
 }
 
+std::vector<std::string> CutOrOverlapping(const std::vector<const Object*>& objects) {
+  constexpr float Slack = 0.5f;
+  std::vector<std::string> faults;
+  std::vector<Box> boxes;
+  for (const Object* object : objects) {
+    const Box box = driver::ScreenBoxOf(*object);
+    if (box.min.x < -Slack || box.max.x > static_cast<float>(Screen::Width()) + Slack) {
+      faults.push_back(object->Path() + " is cut at a side");
+    }
+    boxes.push_back(box);
+  }
+  for (std::size_t i = 0; i < objects.size(); ++i) {
+    for (std::size_t j = i + 1; j < objects.size(); ++j) {
+      const Box both = boxes[i].Intersection(boxes[j]);
+      if (both.Size().x > Slack && both.Size().y > Slack) {
+        faults.push_back(objects[i]->Path() + " overlaps " + objects[j]->Path());
+      }
+    }
+  }
+  return faults;
+}
+
 }  // namespace test

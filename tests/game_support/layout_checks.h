@@ -17,4 +17,8 @@ std::vector<std::string> CrampedStatCells();
 /// How far the object's rectangle reaches past the screen's edges, in pixels; 0 when it lies wholly on the screen.
 float OffScreenBy(const engine::Object& object);
 
+/// The objects that reach past the screen's left or right side, and the pairs of them that overlap on the screen by
+/// more than half a pixel each way; each is named by its path.
+std::vector<std::string> CutOrOverlapping(const std::vector<const engine::Object*>& objects);
+
 }  // namespace test

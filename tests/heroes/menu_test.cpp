@@ -1,6 +1,7 @@
 #include "drive/heroes_pose.h"
 #include "drive/store_pose.h"
 #include "engine/render/screen.h"
+#include "engine/scene/scenes.h"
 #include "engine/text/label.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -536,6 +537,52 @@ TEST_F(HeroesPage, TheUpgradesExperienceFliesToTheTeamAndClosesTheDetailsOnANewT
   EXPECT_TRUE(StepUntil([&] { return !details; }, 5)) << "the tokens that pass the team's level close it";
   EXPECT_EQ(GameManager::MainMenu()->TeamLevelLabel()->Text(), "2");
 }
+
+/// The heroes page at a window's width, with a full team, two heroes beside it and the rest still to find.
+class HeroesPageAtWidth : public testing::TestWithParam<int> {
+ protected:
+  static std::vector<const engine::Object*> VisibleCards() {
+    std::vector<const engine::Object*> cards;
+    for (const engine::Ref<HeroPresenter>& card : engine::Scenes::FindAll<HeroPresenter>()) {
+      if (IsVisible(card->Host()) && card->Host().Path().find("HeroesPage") != std::string::npos)
+        cards.push_back(&card->Host());
+    }
+    return cards;
+  }
+};
+
+TEST_P(HeroesPageAtWidth, KeepsItsCardsAndTheTopBarsCountersWholeAndApart) {
+  engine::Screen::SetSize(GetParam(), 960);
+  drive::OpenStore();
+  model::PlayerManager& rules = *GameManager::PlayerManager();
+  for (const int id : {7, 13, Orrin, Aldric}) rules.AddHeroCard(GameManager::HeroWithID(id), 1);
+  drive::ShowHeroes();
+  Wait(0.6f);
+  ASSERT_EQ(GameManager::Player()->Team->MemberHeroes.size(), 5);
+
+  // The team row, the owned heroes and the first of those still to find; then the collection by colour.
+  std::vector<const engine::Object*> cards = VisibleCards();
+  EXPECT_GE(cards.size(), 11);
+  EXPECT_THAT(test::CutOrOverlapping(cards), testing::IsEmpty());
+  drive::ScrollHeroesTo("Heroes/Columns");
+  cards = VisibleCards();
+  EXPECT_GE(cards.size(), 10);
+  EXPECT_THAT(test::CutOrOverlapping(cards), testing::IsEmpty());
+
+  const auto bar = [](std::initializer_list<std::string_view> names) {
+    std::vector<const engine::Object*> found;
+    for (const std::string_view name : names) found.push_back(&Until("TopBar/" + std::string(name)));
+    return test::CutOrOverlapping(found);
+  };
+  EXPECT_THAT(bar({"Level", "Energy", "Gold", "Diamonds", "Settings"}), testing::IsEmpty());
+  EXPECT_THAT(bar({"Energy/Add", "Gold"}), testing::IsEmpty());
+  EXPECT_THAT(bar({"Gold/Add", "Diamonds"}), testing::IsEmpty());
+  EXPECT_THAT(bar({"Diamonds/Add", "Settings"}), testing::IsEmpty());
+  EXPECT_THAT(Flaws(), testing::IsEmpty());
+}
+
+// A phone of 9:19.5, the laid-out width, and a tablet's.
+INSTANTIATE_TEST_SUITE_P(Widths, HeroesPageAtWidth, testing::Values(440, 540, 720));
 
 }  // namespace
 }  // namespace game

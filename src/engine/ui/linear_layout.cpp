@@ -15,6 +15,7 @@ void LinearLayout::Bind(Fields& fields) {
   fields("spacing", spacing);
   fields("widths", widths);
   fields("heights", heights);
+  fields("shrinkOnly", shrinkOnly);
 }
 
 void LinearLayout::SetSpacing(float value) {
@@ -51,8 +52,9 @@ void LinearLayout::ArrangeAlong() const {
     total = {total.preferred + extent.preferred + spacing, total.flexible + extent.flexible};
   }
 
-  // Flexible children take up what is left over, and give up what is missing.
-  const float spare = total.flexible > 0 ? Room(direction) - total.preferred : 0;
+  // Flexible children take up what is left over (unless they only shrink), and give up what is missing.
+  float spare = total.flexible > 0 ? Room(direction) - total.preferred : 0;
+  if (shrinkOnly) spare = std::min(spare, 0.f);
   float start = AlignedStart(direction, total.preferred + spare);
   for (std::size_t i = 0; i < members.size(); ++i) {
     const float share = total.flexible > 0 ? extents[i].flexible / total.flexible : 0;

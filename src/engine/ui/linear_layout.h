@@ -31,6 +31,8 @@ class LinearLayout : public LayoutGroup {
   float spacing = 0;
   ChildSize widths = ChildSize::Own;
   ChildSize heights = ChildSize::Own;
+  /// Flexible children give up what is missing but take none of the room left over.
+  bool shrinkOnly = false;
 };
 
 class RowLayout final : public LinearLayout {

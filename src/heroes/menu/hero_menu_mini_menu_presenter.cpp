@@ -179,14 +179,16 @@ void HeroMenuMiniMenuPresenter::PresentMiniMenu(Ref<MiniMenu> miniMenu, Ref<Obje
   const float height = miniMenu->GetApproximateHeight();
   const float contentY = scrollRect->Content().AnchoredPosition().y;
   const float view = scrollRect->Viewport().Height();
-  const float upperLimit = -TopBarHeight - contentY;
+  // The menu is measured in the content's units, which a narrow page draws smaller than the view's.
+  const float scale = content.LocalScale().y;
+  const float upperLimit = (-TopBarHeight - contentY) / scale;
   float shift = 0;
   if (top > upperLimit) {
     shift = upperLimit - top;
-  } else if (const float lowerLimit = -contentY - view + BottomMargin; top - height < lowerLimit) {
+  } else if (const float lowerLimit = (-contentY - view + BottomMargin) / scale; top - height < lowerLimit) {
     shift = lowerLimit - (top - height);
   }
-  MobileScrollRectExtensions::SetContentAnchoredYPosition(*scrollRect, contentY + shift, true);
+  MobileScrollRectExtensions::SetContentAnchoredYPosition(*scrollRect, contentY + shift * scale, true);
 }
 
 void HeroMenuMiniMenuPresenter::KeepBesideWithinView(MiniMenu& miniMenu, float x) const {
