@@ -63,9 +63,10 @@ const drive::Pictures pictures{
      PopupPose([](PopupManager& popups) { popups.PresentLossPopup(LevelWith(5, 0), nullptr, 0, {}, {}); })},
     {"popup-win-tutorial-end", PopupPose(
                                    [](PopupManager& popups) {
-                                     // The tutorial's last level gives neither chest nor gold.
+                                     // The tutorial's last level gives its chest and no gold.
                                      GameManager::Player()->TutsPlayed = 3;
-                                     popups.PresentWinPopup(LevelWith(10002, 0), nullptr, 0, 0, 1, 0, {});
+                                     popups.PresentWinPopup(LevelWith(10002, 0), GameManager::ChestWithID(1), 0, 0, 1,
+                                                            0, {});
                                    },
                                    6)},
     {"popup-quit-level-playing",
