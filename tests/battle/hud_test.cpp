@@ -1,5 +1,6 @@
 #include "arena.h"
 #include "battle/actors/deflect_system.h"
+#include "battle/actors/enemy_base.h"
 #include "battle/actors/hero_base.h"
 #include "battle/hud/booster_presenter.h"
 #include "battle/hud/boosters_menu.h"
@@ -13,6 +14,7 @@
 #include "engine/anim/particle_system.h"
 #include "engine/core/clock.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/text/label.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -22,6 +24,7 @@
 #include "foundation/config/config.h"
 #include "foundation/core/utils_input.h"
 #include "foundation/text/string_extensions.h"
+#include "game_support/layout_checks.h"
 #include "model/hero.h"
 #include "model/hero_equip.h"
 #include "model/level.h"
@@ -135,6 +138,41 @@ TEST_F(Hud, TheFirstLevelOfAnIslandRemindsOfItsQuestsForAFewSeconds) {
   driver::Wait(0.6f);
   EXPECT_FLOAT_EQ(box.Get<engine::Image>()->GetColor().a, 0);
 }
+
+/// The reminder, open, on a window of the given width.
+class ReminderAtWidth : public Hud, public testing::WithParamInterface<int> {
+ protected:
+  void TearDown() override { engine::Screen::Reset(); }
+};
+
+TEST_P(ReminderAtWidth, HangsBelowTheQuestButtonPointingAtItAndHidesNothingAPlayerNeeds) {
+  engine::Screen::SetSize(GetParam(), 960);
+  Start("r r r r r", Dummy);
+  ASSERT_TRUE(driver::StepUntil([] { return Bar().questReminderText->GetColor().a == 1; }, 3));
+  ASSERT_NE(Bar().questReminderPointer, nullptr);
+  const engine::Box bubble = driver::ScreenBoxOf(*Bar().questReminderBox);
+  const engine::Box tip = driver::ScreenBoxOf(Bar().questReminderPointer->Host());
+  const engine::Box button = driver::ScreenBoxOf(Bar().questButton->Host());
+
+  EXPECT_FLOAT_EQ(OffScreenBy(*Bar().questReminderBox), 0);
+  // The tip rises from the bubble's top edge into the button's lower rim, under the button's middle.
+  // (Screen points count upwards.)
+  EXPECT_GT(tip.max.y, button.min.y);
+  EXPECT_LT(tip.min.y, bubble.max.y);
+  EXPECT_LE(bubble.max.y, button.min.y + 4);
+  EXPECT_NEAR(tip.Center().x, button.Center().x, button.Size().x / 6);
+
+  const EnemyBase& enemy = *TheEnemy().Host().GetInChildren<EnemyBase>();
+  for (const engine::Object* shown : {&enemy.nameLabel->Host(), &enemy.healthBarCG->Host(), &enemy.textTurnBG->Host(),
+                                      &Bar().closeButton->Host(), Bar().waveLabel->Host().TryParent()}) {
+    ASSERT_TRUE(driver::IsVisible(*shown)) << shown->Name();
+    for (const engine::Box& part : {bubble, tip})
+      EXPECT_TRUE(driver::ScreenBoxOf(*shown).Intersection(part).IsEmpty()) << shown->Name() << " lies under it";
+  }
+}
+
+// A phone of 9:19.5, the laid-out width, and a tablet's.
+INSTANTIATE_TEST_SUITE_P(Widths, ReminderAtWidth, testing::Values(440, 540, 720));
 
 TEST_F(Hud, ThePauseQuestionNamesTheLevelInWords) {
   Start("r r r r r", Dummy);
