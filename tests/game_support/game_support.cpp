@@ -19,6 +19,7 @@
 #include "services/analytics/events/common_event.h"
 #include "services/core/singleton.h"
 #include "services/plugins/plugin_manager.h"
+#include "ui/popups/popup_manager.h"
 #include "yaml/yaml.h"
 
 namespace test {
@@ -62,6 +63,18 @@ int AddLevel(std::string_view yaml) {
       game::LevelInfo::Read(yaml::Parse(yaml, "test level"), &game::QuestDefinition::Read));
   GameManager::GameState().levels[level->levelID] = level;
   return level->levelID;
+}
+
+bool TapThroughWonLevel(const std::function<bool()>& done) {
+  for (int taps = 0; taps < 40 && !done(); ++taps) {
+    driver::Wait(1);
+    if (driver::Find("ContinueButton")) {
+      driver::Tap("ContinueButton");
+    } else if (game::GameManager::PopupManager()->IsPopupOpen()) {
+      driver::TapAt({270, 700});
+    }
+  }
+  return done();
 }
 
 void Reopen() {

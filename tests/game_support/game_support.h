@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +23,10 @@ int AddLevel(std::string_view yaml);
 /// Ends the game where it stands, as a kill would, so that nothing more is saved; then starts it again on what the data
 /// folder holds, as a new process would, straight into the game scene.
 void Reopen();
+
+/// Back from a won level as a player goes: the win's button, then taps on whatever popup is open (the chest, the
+/// cards), until `done` holds or forty taps have gone by. Gives whether it holds.
+bool TapThroughWonLevel(const std::function<bool()>& done);
 
 /// Leaves the game, and comes back after that long.
 void StayAway(int seconds);

@@ -37,16 +37,7 @@ TEST(Campaign, FromANewRecordTheFirstItemWonLeadsToTheEquipLessonAndTheBotFollow
   EXPECT_EQ(drive::Campaign(FirstItemLevel).Play(), FirstItemLevel);
   EXPECT_TRUE(GameManager::Tutorial()->FirstItemAwarded());
   // Back to the map through the win's popups and the chest.
-  const auto lesson = [] { return engine::Scenes::FindFirst<TutorialOverlay2>(); };
-  for (int taps = 0; taps < 40 && !lesson(); ++taps) {
-    driver::Wait(1);
-    if (driver::Find("ContinueButton")) {
-      driver::Tap("ContinueButton");
-    } else if (GameManager::PopupManager()->IsPopupOpen()) {
-      driver::TapAt({270, 700});
-    }
-  }
-  ASSERT_TRUE(lesson());
+  ASSERT_TRUE(test::TapThroughWonLevel([] { return bool(engine::Scenes::FindFirst<TutorialOverlay2>()); }));
   EXPECT_EQ(GameManager::LevelState(), nullptr);
   const auto item = GameManager::Player()->UnusedItems().at(0);
 

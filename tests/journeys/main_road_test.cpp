@@ -35,16 +35,8 @@ void TapTower(int id) {
 
 /// Back from a won level and through what it gave: the win's button, then taps until the chest has opened.
 void LeaveWonLevel() {
-  const auto busy = [] { return GameManager::LevelState() || GameManager::PopupManager()->IsPopupOpen(); };
-  for (int taps = 0; taps < 40 && busy(); ++taps) {
-    driver::Wait(1);
-    if (driver::Find("ContinueButton")) {
-      driver::Tap("ContinueButton");
-    } else if (GameManager::PopupManager()->IsPopupOpen()) {
-      driver::TapAt({270, 700});
-    }
-  }
-  ASSERT_FALSE(busy());
+  ASSERT_TRUE(test::TapThroughWonLevel(
+      [] { return !GameManager::LevelState() && !GameManager::PopupManager()->IsPopupOpen(); }));
 }
 
 TEST(MainRoad, PlayWinsTheFirstLevelAndTheMapOpensTheNext) {
@@ -216,10 +208,14 @@ TEST(MainRoad, PlayWithTooLittleEnergyOffersTheShopAndALeftLevelLeavesNoDebt) {
   driver::Wait(1);
   EXPECT_EQ(EnergyShown(), "1/10");
 
-  driver::Tap("Play");
-  driver::Until("Out of energy");
-  driver::Wait(1);
-  EXPECT_EQ(GameManager::LevelState(), nullptr);
+  // Play asks for energy and starts nothing.
+  const auto playIsRefused = [] {
+    driver::Tap("Play");
+    driver::Until("Out of energy");
+    driver::Wait(1);
+    EXPECT_EQ(GameManager::LevelState(), nullptr);
+  };
+  playIsRefused();
   driver::Tap("ShopGoButton");
   driver::Step();
   EXPECT_TRUE(GameManager::PopupManager()->Host().GetInChildren<EnergyShopPopupContentView>());
@@ -242,10 +238,7 @@ TEST(MainRoad, PlayWithTooLittleEnergyOffersTheShopAndALeftLevelLeavesNoDebt) {
   driver::Wait(2);
   EXPECT_EQ(EnergyShown(), "0/10");
 
-  driver::Tap("Play");
-  driver::Until("Out of energy");
-  driver::Wait(1);
-  EXPECT_EQ(GameManager::LevelState(), nullptr);
+  playIsRefused();
   EXPECT_EQ(player.CurrentEnergy(), 0);
 }
 
