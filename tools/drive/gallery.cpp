@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "drive/run.h"
+#include "drive/watchdog.h"
 #include "driver/driver.h"
 #include "platform/folders.h"
 
@@ -19,11 +20,35 @@ std::map<std::string, Pose>& Poses() {
   return poses;
 }
 
+/// Runs `draw` with what it prints held back, then prints it at once under `name`, so that pictures drawn side by side
+/// keep their lines together.
+bool Gathered(const std::string& name, const std::function<bool()>& draw) {
+  std::FILE* held = std::tmpfile();
+  if (!held) return draw();
+  std::fflush(stderr);
+  const int shown = dup(STDERR_FILENO);
+  dup2(fileno(held), STDERR_FILENO);
+  const bool well = draw();
+  std::fflush(stderr);
+  dup2(shown, STDERR_FILENO);
+  close(shown);
+  std::string text;
+  std::rewind(held);
+  for (int c = std::fgetc(held); c != EOF; c = std::fgetc(held)) text += static_cast<char>(c);
+  std::fclose(held);
+  if (!text.empty()) {
+    text = "== " + name + "\n" + text;
+    (void)!write(STDERR_FILENO, text.data(), text.size());
+  }
+  return well;
+}
+
 bool Draw(const Pose& pose, const std::filesystem::path& file) {
   const TemporaryFolder data;
   platform::SetDataFolder(data.path);
   return RunWatched([&] {
     pose();
+    Watchdog::Current()->InspectLayout();
     driver::Shot(file);
   });
 }
@@ -56,7 +81,10 @@ bool DrawGallery(const std::filesystem::path& folder, const std::string& filter,
     if (std::ssize(running) >= jobs) awaitOne();
     const pid_t child = fork();
     if (child < 0) throw std::runtime_error("cannot start a process");
-    if (child == 0) std::_Exit(Draw(pose, folder / (name + ".png")) ? EXIT_SUCCESS : EXIT_FAILURE);
+    if (child == 0) {
+      const bool well = Gathered(name, [&] { return Draw(pose, folder / (name + ".png")); });
+      std::_Exit(well ? EXIT_SUCCESS : EXIT_FAILURE);
+    }
     running[child] = name;
   }
   while (!running.empty()) awaitOne();

@@ -10,6 +10,7 @@
 #include "drive/ready_game.h"
 #include "drive/run.h"
 #include "drive/script.h"
+#include "drive/watchdog.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "flow/boot.h"
@@ -48,6 +49,9 @@ Verb AddGallery(CLI::App& program) {
   command->add_option("folder", folder, "Where the pictures go")->required();
   command->add_option("--only", filter, "Only the pictures whose name holds this");
   command->add_option("--jobs", jobs, "How many to draw at a time")->check(CLI::PositiveNumber);
+  command->add_flag_callback(
+      "--layout-faults", [] { drive::Watchdog::SetLayoutFaults(true); },
+      "Count breaches of the layout's rules as faults, not notes (as VARNOTH_LAYOUT_FAULTS=1 does)");
   return {command, [] { return drive::DrawGallery(folder, filter, jobs); }};
 }
 

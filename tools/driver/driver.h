@@ -48,6 +48,12 @@ void UntilGone(std::string_view name, float seconds = Patience);
 std::string Tree();
 /// Visible labels that do not fit, or that show a raw key or placeholder.
 std::vector<std::string> Flaws();
+/// The smallest type that reads, in canvas units, shrinking included.
+inline constexpr float SmallestType = 12;
+/// Where the layout breaks its rules: a visible button, card or label that lies partly off the screen, a label's text
+/// under the body of a button or an icon drawn above it, and a label shrunk below `SmallestType`. Each names the
+/// object's path. What a mask or a scroll view clips, and what is drawn to bleed past the edges, is exempt.
+std::vector<std::string> Breaches();
 /// Draws the scenes offscreen into a PNG file.
 void Shot(const std::filesystem::path& file);
 

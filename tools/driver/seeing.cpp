@@ -9,10 +9,13 @@
 #include "engine/text/label.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/canvas_scaler.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/image.h"
 #include "engine/ui/pointer_event.h"
 #include "engine/ui/raycaster.h"
 #include "engine/ui/rect_mask.h"
+#include "engine/ui/scroll_view.h"
 
 namespace driver {
 
@@ -89,6 +92,148 @@ std::string Describe(const Object& object) {
   return line;
 }
 
+// Layout rules
+
+/// Screen pixels to a canvas unit, for an object on a canvas or in the world beside the screens' canvases.
+float CanvasUnit(const Object& object) {
+  if (const Canvas* canvas = Canvas::Of(object)) return canvas->Root().ScaleFactor();
+  float unit = 0;
+  for (const Canvas* canvas : Canvas::All()) {
+    if (canvas->IsRoot() && canvas->Host().TryGet<CanvasScaler>()) unit = std::max(unit, canvas->ScaleFactor());
+  }
+  return unit > 0 ? unit : Screen::Size().y / CanvasScaler::DesignSize.y;
+}
+
+/// How opaque it is drawn, with the canvas groups above it.
+float ShownAlpha(const Object& object, const Renderer& renderer) {
+  float alpha = renderer.Alpha();
+  for (const Object* outer = &object; outer; outer = outer->TryParent()) {
+    if (const auto* group = outer->TryGet<CanvasGroup>(); group && group->Enabled()) alpha *= group->Alpha();
+  }
+  return alpha;
+}
+
+/// A local box in screen pixels.
+Box ScreenBoxOfLocal(const Object& object, const Box& local) {
+  Affine toScreen = ViewOf(object).WorldToScreenMatrix();
+  const Affine& world = object.WorldMatrix();
+  const Affine combined{toScreen.Vector(world.x), toScreen.Vector(world.y), toScreen.Point(world.origin)};
+  return combined.Bounds(local);
+}
+
+/// Where the masks above it let it show, in screen pixels.
+Box MaskClipOf(const Object& object) {
+  constexpr float Far = 1e9f;
+  Box clip{{-Far, -Far}, {Far, Far}};
+  for (const Object* level = &object; level; level = level->TryParent()) {
+    const RectMask* mask = level->TryGet<RectMask>();
+    if (mask && mask->Enabled())
+      clip = clip.Intersection(ViewOf(*level).WorldToScreenMatrix().Bounds(mask->WorldBox()));
+  }
+  return clip;
+}
+
+/// Where it can show: on the screen, and where the masks above it let it.
+Box ClipOf(const Object& object) { return MaskClipOf(object).Intersection(Screen::Area()); }
+
+/// The axes on which a scroll view above it has moved its row partly out of its view, where what lies past the screen
+/// is clipped or slid away by design.
+std::pair<bool, bool> ScrolledAxes(const Object& object) {
+  std::pair<bool, bool> scrolled{false, false};
+  for (const Object* level = object.TryParent(); level; level = level->TryParent()) {
+    const auto* list = level->TryGet<ScrollView>();
+    if (!list || !list->Enabled()) continue;
+    const Object& content = list->Content().Host();
+    const Object* item = &object;
+    while (item && item->TryParent() != &content) item = item->TryParent();
+    if (!item || !item->TryRect()) continue;
+    const Box box = ScreenBoxOf(*item);
+    const Box view = ScreenBoxOf(list->Viewport().Host());
+    scrolled.first |= list->Horizontal() && (box.min.x < view.min.x - 1 || box.max.x > view.max.x + 1);
+    scrolled.second |= list->Vertical() && (box.min.y < view.min.y - 1 || box.max.y > view.max.y + 1);
+  }
+  return scrolled;
+}
+
+/// The list that slides its rows up and down under what stands still around it, if one holds the object.
+const Object* VerticalListOf(const Object& object) {
+  for (const Object* level = object.TryParent(); level; level = level->TryParent()) {
+    const auto* list = level->TryGet<ScrollView>();
+    if (list && list->Enabled() && list->Vertical()) return level;
+  }
+  return nullptr;
+}
+
+/// How a box that shows runs past the screen's edges, or nothing. Masks clip it first; an axis on which a scroll view
+/// has slid it, or on which it spans the screen from edge to edge as a backdrop drawn to bleed, is exempt.
+std::string OffScreen(const Object& object, const Box& whole) {
+  constexpr float Slack = 1;
+  const Box box = whole.Intersection(MaskClipOf(object));
+  if (box.IsEmpty()) return {};
+  const Box screen = Screen::Area();
+  const auto [slidX, slidY] = ScrolledAxes(object);
+  std::string off;
+  const auto edge = [&](bool slid, float low, float high, float from, float to, const char* lowName,
+                        const char* highName) {
+    if (slid || (low <= from && high >= to)) return;
+    if (low < from - Slack) off += Format("{0} by {1:0} px ", lowName, from - low);
+    if (high > to + Slack) off += Format("{0} by {1:0} px ", highName, high - to);
+  };
+  edge(slidX, box.min.x, box.max.x, screen.min.x, screen.max.x, "left", "right");
+  edge(slidY, box.min.y, box.max.y, screen.min.y, screen.max.y, "bottom", "top");
+  if (!off.empty()) off.pop_back();
+  return off;
+}
+
+/// Shown somewhere on the screen, if only in part: what runs past an edge is not in view by its middle.
+bool ShowsInPart(const Object& object) {
+  for (const Object* outer = &object; outer; outer = outer->TryParent()) {
+    if (HidesSubtree(*outer)) return false;
+  }
+  const Vec2 scale = object.WorldScale();
+  if (scale.x == 0 || scale.y == 0) return false;
+  if (!object.TryRect()) return IsInView(object);
+  return !ScreenBoxOf(object).Intersection(ClipOf(object)).IsEmpty();
+}
+
+/// A button or a card: something a player taps, drawn with a graphic of its own.
+bool IsTappable(const Object& object) {
+  if (!object.TryGet<IClickHandler>() && !object.TryGet<IPressHandler>()) return false;
+  const auto* graphic = object.TryGet<Image>();
+  return graphic && graphic->Enabled() && ShownAlpha(object, *graphic) > 0.05f;
+}
+
+/// Drawn over the whole screen, such as a dimmer or a sheet: what lies under it belongs to another layer.
+bool CoversScreen(const Box& box) {
+  const Box screen = Screen::Area();
+  return box.min.x <= screen.min.x + 1 && box.min.y <= screen.min.y + 1 && box.max.x >= screen.max.x - 1 &&
+         box.max.y >= screen.max.y - 1;
+}
+
+SortKey DrawKeyOf(const Object& object, const Renderer& renderer) {
+  if (const auto layer = renderer.GetSortingLayer()) return {*layer, renderer.SortingOrder()};
+  for (const Canvas* canvas = Canvas::Of(object); canvas; canvas = canvas->ParentCanvas()) {
+    if (canvas->SortsItself()) return canvas->Key();
+  }
+  return {};
+}
+
+/// One thing drawn, in the order of drawing.
+struct Drawn {
+  const Object* object;
+  SortKey key;
+  int index;
+  Box box;
+  auto Rank() const { return std::pair(key, index); }
+};
+
+std::string Name(const Object& object) {
+  const Label* label = ShownLabel(object);
+  return object.Path() + (label ? " \"" + label->Text() + "\"" : "");
+}
+
+std::string Pixels(float value) { return Format("{0:0}", value); }
+
 }  // namespace
 
 bool IsVisible(const Object& object) {
@@ -140,6 +285,77 @@ std::vector<std::string> Flaws() {
       flaws.push_back(where + " shows a raw key");
   });
   return flaws;
+}
+
+std::vector<std::string> Breaches() {
+  /// How far an outline may reach over text, in canvas units; hidden ink counts from as far again.
+  constexpr float Outline = 3;
+  std::vector<std::string> breaches;
+  std::vector<Drawn> labels;
+  std::vector<Drawn> covers;
+  std::vector<Drawn> sheets;
+  int index = 0;
+  WalkScenes([&](const Object& object, int) {
+    ++index;
+    if (!ShowsInPart(object)) return;
+    const Label* label = ShownLabel(object);
+    const bool tappable = object.TryRect() && IsTappable(object);
+    const bool shownLabel = label && ShownAlpha(object, *label) > 0.05f;
+    if (shownLabel || tappable) {
+      const Box whole = shownLabel ? ScreenBoxOfLocal(object, label->TextBounds()) : ScreenBoxOf(object);
+      if (const std::string off = OffScreen(object, whole); !off.empty()) {
+        breaches.push_back(Name(object) + " lies partly off the screen, " + off);
+      }
+    }
+    if (shownLabel) {
+      const Box ink = ScreenBoxOfLocal(object, label->TextBounds()).Intersection(ClipOf(object));
+      if (!ink.IsEmpty()) labels.push_back({&object, DrawKeyOf(object, *label), index, ink});
+      const float unit = CanvasUnit(object);
+      // World text has one unit to ten of font size.
+      const float em = label->FittedSize() * (object.TryRect() ? 1 : 0.1f);
+      const float size =
+          Length(ViewOf(object).WorldToScreenMatrix().Vector(object.WorldMatrix().Vector({0, em}))) / unit;
+      if (size < SmallestType - 0.05f) {
+        breaches.push_back(Name(object) + " is set at " + Format("{0:0.0}", size) + ", under " + Pixels(SmallestType));
+      }
+    }
+    const auto* image = object.TryGet<Image>();
+    if (image && image->Enabled() && object.TryRect() && ShownAlpha(object, *image) > 0.5f) {
+      const Box box = ScreenBoxOf(object).Intersection(ClipOf(object));
+      if (box.IsEmpty()) return;
+      const Drawn drawn{&object, DrawKeyOf(object, *image), index, box};
+      if (CoversScreen(box)) {
+        sheets.push_back(drawn);
+      } else if (tappable || (image->ShownSprite() && image->Mode() == ImageMode::Simple)) {
+        covers.push_back(drawn);
+      }
+    }
+  });
+
+  for (const Drawn& label : labels) {
+    const float outline = Outline * CanvasUnit(*label.object);
+    std::vector<std::pair<const Object*, Box>> hiders;
+    for (const Drawn& cover : covers) {
+      if (cover.Rank() <= label.Rank() || label.object->IsWithin(*cover.object)) continue;
+      const Box body = {cover.box.min + Vec2(outline, outline), cover.box.max - Vec2(outline, outline)};
+      const Box hidden = body.Intersection(label.box);
+      if (hidden.IsEmpty() || hidden.Size().x < outline || hidden.Size().y < outline) continue;
+      // A list's rows slide under the bars around it.
+      const Object* list = VerticalListOf(*label.object);
+      if (list && !cover.object->IsWithin(*list)) continue;
+      const bool sheetBetween = std::ranges::any_of(
+          sheets, [&](const Drawn& sheet) { return sheet.Rank() > label.Rank() && sheet.Rank() < cover.Rank(); });
+      if (!sheetBetween) hiders.emplace_back(cover.object, hidden);
+    }
+    // A button and the icon on it hide the text once.
+    for (const auto& [cover, hidden] : hiders) {
+      const auto outer = [&](const auto& other) { return other.first != cover && cover->IsWithin(*other.first); };
+      if (std::ranges::any_of(hiders, outer)) continue;
+      breaches.push_back(Name(*label.object) + " is covered by " + cover->Path() + " (" + Pixels(hidden.Size().x) +
+                         "x" + Pixels(hidden.Size().y) + " px)");
+    }
+  }
+  return breaches;
 }
 
 void Shot(const std::filesystem::path& file) {

@@ -32,6 +32,7 @@ class Image : public Graphic {
   void SetStateTint(Color value) { stateTint = value; }
 
   // How it covers the rectangle
+  ImageMode Mode() const { return mode; }
   void SetMode(ImageMode value) { mode = value; }
   void SetPreserveAspect(bool value) { preserveAspect = value; }
   /// The share that is shown, from 0 to 1.
