@@ -196,6 +196,15 @@ bool ShowsInPart(const Object& object) {
   return !ScreenBoxOf(object).Intersection(ClipOf(object)).IsEmpty();
 }
 
+/// A tutorial's hand or cursor, which lies on what it points at by design.
+bool IsPointer(const Object& object) {
+  for (const Object* level = &object; level; level = level->TryParent()) {
+    const std::string& name = level->Name();
+    if (name == "Hand" || name == "Pointer" || name == "Cursor") return true;
+  }
+  return false;
+}
+
 /// A button or a card: something a player taps, drawn with a graphic of its own.
 bool IsTappable(const Object& object) {
   if (!object.TryGet<IClickHandler>() && !object.TryGet<IPressHandler>()) return false;
@@ -293,7 +302,7 @@ std::vector<std::string> Breaches() {
   std::vector<std::string> breaches;
   std::vector<Drawn> labels;
   std::vector<Drawn> covers;
-  std::vector<Drawn> sheets;
+  std::vector<Drawn> panes;
   int index = 0;
   WalkScenes([&](const Object& object, int) {
     ++index;
@@ -324,9 +333,9 @@ std::vector<std::string> Breaches() {
       const Box box = ScreenBoxOf(object).Intersection(ClipOf(object));
       if (box.IsEmpty()) return;
       const Drawn drawn{&object, DrawKeyOf(object, *image), index, box};
-      if (CoversScreen(box)) {
-        sheets.push_back(drawn);
-      } else if (tappable || (image->ShownSprite() && image->Mode() == ImageMode::Simple)) {
+      panes.push_back(drawn);
+      if (!CoversScreen(box) && !IsPointer(object) &&
+          (tappable || (image->ShownSprite() && image->Mode() == ImageMode::Simple))) {
         covers.push_back(drawn);
       }
     }
@@ -337,15 +346,20 @@ std::vector<std::string> Breaches() {
     std::vector<std::pair<const Object*, Box>> hiders;
     for (const Drawn& cover : covers) {
       if (cover.Rank() <= label.Rank() || label.object->IsWithin(*cover.object)) continue;
+      // A copy of the text's own frame, lifted over a shade to be pointed at, frames it as the original does.
+      if (label.object->Path().starts_with(cover.object->Path() + "/")) continue;
       const Box body = {cover.box.min + Vec2(outline, outline), cover.box.max - Vec2(outline, outline)};
       const Box hidden = body.Intersection(label.box);
       if (hidden.IsEmpty() || hidden.Size().x < outline || hidden.Size().y < outline) continue;
       // A list's rows slide under the bars around it.
       const Object* list = VerticalListOf(*label.object);
       if (list && !cover.object->IsWithin(*list)) continue;
-      const bool sheetBetween = std::ranges::any_of(
-          sheets, [&](const Drawn& sheet) { return sheet.Rank() > label.Rank() && sheet.Rank() < cover.Rank(); });
-      if (!sheetBetween) hiders.emplace_back(cover.object, hidden);
+      // Text under a shade, a sheet or a menu's panel belongs to the layer behind it: the panel hides it, and what
+      // stands on the panel does so by design.
+      const bool behindPane = std::ranges::any_of(panes, [&](const Drawn& pane) {
+        return pane.Rank() > label.Rank() && pane.Rank() < cover.Rank() && pane.box.Intersection(hidden) == hidden;
+      });
+      if (!behindPane) hiders.emplace_back(cover.object, hidden);
     }
     // A button and the icon on it hide the text once.
     for (const auto& [cover, hidden] : hiders) {
