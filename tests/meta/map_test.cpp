@@ -223,6 +223,19 @@ TEST_F(MapTest, TheSkyDarkensWithTheLateIslandsToNightOverTheLastTwo) {
   EXPECT_LT(MapSky::LightAt(17.5f).night, 1);
 }
 
+TEST_F(MapTest, EachIslandsWindmillStandsClearOfItsTowersAndTheBridge) {
+  Begin(0);
+  for (const auto& island : Map().Islands()) {
+    if (island->level.empty()) continue;
+    const engine::Box mill = island->Host().Find("Windmill")->Get<engine::SpriteRenderer>()->WorldBox();
+    for (const auto& tower : island->level) {
+      EXPECT_TRUE(mill.Intersection(tower->level->WorldBox()).IsEmpty())
+          << "island " << island->index << ", level " << tower->index;
+    }
+    EXPECT_TRUE(mill.Intersection(island->bridgeSpriteRenderer->WorldBox()).IsEmpty()) << "island " << island->index;
+  }
+}
+
 TEST_F(MapTest, GloomHangsOverTheHeldTowersInSightAndLightRisesFromTheFreedOnes) {
   Begin(3);
   Wait(1);  // the map's decorations start once it has been still a while
