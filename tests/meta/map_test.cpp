@@ -198,7 +198,11 @@ TEST_F(MapTest, AnIslandsNameLeavesItsLairFreeAndStandsInFrontOfTheIslandAbove) 
 TEST_F(MapTest, TheSkyDarkensWithTheLateIslandsToNightOverTheLastTwo) {
   Begin(0);
   engine::Object& sky = *driver::Find("Sky");
-  const auto alpha = [&sky](const char* part) { return sky.Find(part)->Get<engine::Image>()->Alpha(); };
+  const auto alpha = [&sky](const char* part) {
+    const engine::Object& layer = *sky.Find(part);
+    const auto* group = layer.TryGet<engine::CanvasGroup>();
+    return group ? group->Alpha() : layer.Get<engine::Image>()->Alpha();
+  };
   struct Case {
     int island;
     float dusk, night;

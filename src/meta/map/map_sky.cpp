@@ -5,6 +5,7 @@
 #include "engine/scene/fields.h"
 #include "engine/scene/object.h"
 #include "engine/scene/rect_transform.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "ui/scroll/paging_scroll_rect.h"
 

@@ -3,14 +3,15 @@
 #include "engine/scene/component.h"
 
 namespace engine {
+class CanvasGroup;
 class Image;
-}
+}  // namespace engine
 
 namespace game {
 
 /// The sky behind the world map, which darkens as the map climbs to the late islands: day over the early ones, dusk
 /// and then night, full night over the last two. Two pictures lie over the day sky and show through by how far up
-/// the column stands.
+/// the column stands. The night is a group: its sky, stretched to the screen, and a moon that keeps its shape.
 class MapSky : public engine::Component {
  public:
   void Bind(engine::Fields& fields) override;
@@ -34,7 +35,7 @@ class MapSky : public engine::Component {
   /// The islands' column, which the map's pager moves one island's height at a time.
   engine::Ref<engine::Object> column;
   engine::Ref<engine::Image> dusk;
-  engine::Ref<engine::Image> night;
+  engine::Ref<engine::CanvasGroup> night;
 };
 
 }  // namespace game
