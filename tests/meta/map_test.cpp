@@ -9,11 +9,13 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/image.h"
 #include "game_support/game_support.h"
 #include "meta/main_menu.h"
 #include "meta/map/island_view.h"
 #include "meta/map/level_view.h"
 #include "meta/map/map_menu.h"
+#include "meta/map/map_sky.h"
 #include "meta/map/map_view.h"
 #include "model/daily_login.h"
 #include "model/game_event.h"
@@ -191,6 +193,51 @@ TEST_F(MapTest, AnIslandsNameLeavesItsLairFreeAndStandsInFrontOfTheIslandAbove) 
   above.SetActive(true);
   ASSERT_GT(differing(body(), sky), 0) << "the clouds above no longer reach the name, and this shows nothing";
   EXPECT_EQ(differing(shown, clear), 0) << "of " << shown.size() << " points of the name";
+}
+
+TEST_F(MapTest, TheSkyDarkensWithTheLateIslandsToNightOverTheLastTwo) {
+  Begin(0);
+  engine::Object& sky = *driver::Find("Sky");
+  const auto alpha = [&sky](const char* part) {
+    const engine::Object& layer = *sky.Find(part);
+    const auto* group = layer.TryGet<engine::CanvasGroup>();
+    return group ? group->Alpha() : layer.Get<engine::Image>()->Alpha();
+  };
+  struct Case {
+    int island;
+    float dusk, night;
+  };
+  // Through the pager's own jump, as the map shows an island.
+  for (const Case& c :
+       {Case{1, 0, 0}, Case{12, 0, 0}, Case{14, 0.5f, 0}, Case{16, 1, 0}, Case{19, 1, 1}, Case{20, 1, 1}}) {
+    Map().ScrollRect().ScrollTo(c.island - 1, false);
+    driver::Step();
+    EXPECT_NEAR(alpha("Dusk"), c.dusk, 0.01f) << "island " << c.island;
+    EXPECT_NEAR(alpha("Night"), c.night, 0.01f) << "island " << c.island;
+  }
+  // Between two islands, as a drag leaves it, the sky stands between their lights and only ever darkens upwards.
+  float last = 0;
+  for (float island = 12; island <= 20; island += 0.25f) {
+    const MapSky::Light light = MapSky::LightAt(island);
+    const float dark = light.dusk + light.night;
+    EXPECT_GE(dark, last) << "at " << island;
+    last = dark;
+  }
+  EXPECT_GT(MapSky::LightAt(17.5f).night, 0);
+  EXPECT_LT(MapSky::LightAt(17.5f).night, 1);
+}
+
+TEST_F(MapTest, EachIslandsWindmillStandsClearOfItsTowersAndTheBridge) {
+  Begin(0);
+  for (const auto& island : Map().Islands()) {
+    if (island->level.empty()) continue;
+    const engine::Box mill = island->Host().Find("Windmill")->Get<engine::SpriteRenderer>()->WorldBox();
+    for (const auto& tower : island->level) {
+      EXPECT_TRUE(mill.Intersection(tower->level->WorldBox()).IsEmpty())
+          << "island " << island->index << ", level " << tower->index;
+    }
+    EXPECT_TRUE(mill.Intersection(island->bridgeSpriteRenderer->WorldBox()).IsEmpty()) << "island " << island->index;
+  }
 }
 
 TEST_F(MapTest, GloomHangsOverTheHeldTowersInSightAndLightRisesFromTheFreedOnes) {
