@@ -9,11 +9,14 @@
 #include "battle/hud/top_bar.h"
 #include "effects/labels/floating_label.h"
 #include "effects/labels/floating_label_manager.h"
+#include "effects/text/glyph_label_animation.h"
 #include "engine/anim/skeleton.h"
 #include "engine/core/clock.h"
+#include "engine/core/time.h"
 #include "engine/text/label.h"
 #include "engine/ui/image.h"
 #include "foundation/text/string_extensions.h"
+#include "heroes/tutorials/white_box_overlay.h"
 #include "model/level.h"
 #include "model/tutorial_progress.h"
 #include "platform/folders.h"
@@ -396,6 +399,33 @@ TEST_F(Fight, BothBadgesOfAnEnemyAppearTogetherHalfASecondAfterItDoes) {
   Wait(0.6f);
   EXPECT_TRUE(badge.IsActive());
   EXPECT_EQ(badge.Get<engine::Image>()->GetSprite().Name(), "fx-shield-broken");
+}
+
+TEST_F(Fight, AFoeThatNeverAttacksSaysSoHalfASecondAfterItsNameForFiveSecondsWhateverIsTapped) {
+  Start("r r r r r", "waves: [[{monster: 1, health: 30}], [{monster: 30}]]");
+  ASSERT_GE(GameManager::MonsterWithID(30)->turns, 100);
+  Release();
+  engine::Ref<WhiteBoxOverlay> help;
+  ASSERT_TRUE(StepUntil(
+      [&] { return TheBattle().currentWave == 1 && (help = TheEnemy().Host().GetInChildren<WhiteBoxOverlay>()); }));
+  EXPECT_EQ(help->Host().Parent(), TheEnemy().Host().Find("View/Canvas"));
+  EXPECT_EQ(TheEnemy().Host().Find("View/Canvas/Name")->Get<GlyphLabelAnimation>()->t, 1) << "its name has come in";
+  const double named = engine::Time::Now();
+  const auto at = [&](double seconds) { Wait(static_cast<float>(named + seconds - engine::Time::Now())); };
+  const auto size = [&] { return help->Host().LocalScale().x; };
+
+  at(0.45);
+  EXPECT_EQ(size(), 0);
+  at(0.8);
+  EXPECT_FLOAT_EQ(size(), 1);
+  driver::TapOver(help->Host());
+  at(2);
+  EXPECT_FLOAT_EQ(size(), 1) << "a tap leaves it";
+  at(5.45);
+  ASSERT_TRUE(help);
+  EXPECT_FLOAT_EQ(size(), 1);
+  at(5.8);
+  EXPECT_FALSE(help) << "it has gone";
 }
 
 TEST_F(Fight, AFullMeterStaysOnShowUntilTheStoneItFillsIsThrown) {

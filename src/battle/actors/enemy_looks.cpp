@@ -142,11 +142,15 @@ void Enemy::ShowHelp() {
   const auto help = ContentManager::GetItem<WhiteBoxOverlay>("HelpOverlay", hBase->canvasObj);
   help->Rect().SetAnchoredPosition({250, -25});
   help->canAnimateOut = false;
-  tween::Sequence(help)
-      .AppendInterval(0.5f)
-      .AppendCallback([help] { help->AnimateIn(); })
-      .AppendInterval(5)
-      .AppendCallback([help] {
+  constexpr float Arrival = 0.5f;
+  constexpr float Stay = 5;
+  // Timed by the enemy, not by the box: a box that animates in ends every tween of its own, which would take its
+  // leaving with them.
+  tween::Sequence(this)
+      .AppendInterval(Arrival)
+      .AppendCallback(help, [help] { help->AnimateIn(); })
+      .AppendInterval(Stay)
+      .AppendCallback(help, [help] {
         help->canAnimateOut = true;
         help->AnimateOut();
       });
