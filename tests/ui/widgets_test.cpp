@@ -1,4 +1,8 @@
+#include <SDL.h>
+
+#include "engine/input/event_pump.h"
 #include "engine/render/screen.h"
+#include "engine/render/window.h"
 #include "engine/scene/template.h"
 #include "engine/ui/canvas_scaler.h"
 #include "support/support.h"
@@ -110,6 +114,81 @@ TEST(GridView, AHardPressIsNoTap) {
     Step(5);
   }
   EXPECT_THAT(cells.heard, ElementsAre("begin", "cancel", "begin", "end", "tap 0"));
+}
+
+/// Touches and clicks as the desktop hands them to the game, on a hard-pressable cell.
+class DesktopEvents : public testing::Test {
+ protected:
+  DesktopEvents() {
+    [[clang::no_destroy]] static Window window(
+        {.width = Screen::Width(), .height = Screen::Height(), .offscreen = true});
+    this->window = &window;
+    grid = BuildStage().GetInChildren<GridView>();
+    grid->SetDataSource(&cells);
+    grid->ReloadData();
+    Step();
+    cell = driver::CenterOf(*grid->ChildGridObjectForIndex(0));
+  }
+
+  void Finger(SDL_EventType type, float pressure, Vec2 nudge = {}) {
+    SDL_Event event{.type = type};
+    const Vec2 at = cell + nudge;
+    event.tfinger = {.type = type,
+                     .touchId = 1,
+                     .fingerId = 7,
+                     .x = at.x / Screen::Width(),
+                     .y = 1 - at.y / Screen::Height(),
+                     .pressure = pressure};
+    Pump(event);
+  }
+  void RightButton(bool down) {
+    SDL_Event event{};
+    event.button = {.type = static_cast<Uint32>(down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP),
+                    .button = SDL_BUTTON_RIGHT,
+                    .state = static_cast<Uint8>(down ? SDL_PRESSED : SDL_RELEASED),
+                    .x = static_cast<Sint32>(cell.x),
+                    .y = static_cast<Sint32>(Screen::Height() - cell.y)};
+    Pump(event);
+  }
+  void Pump(SDL_Event& event) {
+    ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+    PumpEvents(*window);
+    Step(2);
+  }
+  std::vector<std::string> Heard() { return std::exchange(cells.heard, {}); }
+
+  Window* window;
+  Cells cells;
+  Ref<GridView> grid;
+  Vec2 cell;
+};
+
+TEST_F(DesktopEvents, ATouchIsAnOrdinaryPressHoweverHardTheScreenReadsItUntilItPressesHarder) {
+  for (const float began : {0.3f, 0.5f, 1.f}) {
+    Finger(SDL_FINGERDOWN, began);
+    Finger(SDL_FINGERMOTION, began - 0.02f, {1, 0});
+    Finger(SDL_FINGERMOTION, std::min(began + 0.02f, 1.f), {2, 0});
+    Finger(SDL_FINGERUP, began, {2, 0});
+    EXPECT_THAT(Heard(), ElementsAre("tap 0")) << "a touch that began at " << began;
+  }
+
+  Finger(SDL_FINGERDOWN, 0.3f);
+  for (const float harder : {0.35f, 0.45f, 0.6f, 0.75f}) Finger(SDL_FINGERMOTION, harder);
+  EXPECT_THAT(Heard(), ElementsAre("begin", "end")) << "pressed hard";
+  Finger(SDL_FINGERUP, 0.75f);
+  EXPECT_THAT(Heard(), ElementsAre()) << "and no tap";
+}
+
+TEST_F(DesktopEvents, TheRightButtonClickedIsATapAndHeldIsAHardPress) {
+  RightButton(true);
+  RightButton(false);
+  EXPECT_THAT(Heard(), ElementsAre("tap 0"));
+
+  RightButton(true);
+  Wait(1.2f);
+  EXPECT_THAT(Heard(), ElementsAre("begin", "end"));
+  RightButton(false);
+  EXPECT_THAT(Heard(), ElementsAre());
 }
 
 TEST(ProgressBar, ItsArrowBouncesOnlyWhileItIsFull) {

@@ -52,22 +52,30 @@ void HandleMouseButton(const SDL_MouseButtonEvent& event, const Window& window) 
   }
 }
 
-/// A screen reports a share of the hardest press it senses. One that senses none reports 0 or 1 for every touch,
-/// which reads as an ordinary press.
-float PressureOf(const SDL_TouchFingerEvent& event) {
-  if (event.pressure <= 0 || event.pressure >= 1) return 1;
-  return std::max(1.f, event.pressure * Input::HardestPressure);
+/// A screen reports a share of the hardest press it senses, but what an ordinary touch reports differs from screen to
+/// screen. So a touch is measured against what it began with: that is an ordinary press, and the way from there to the
+/// screen's full share leads up to the hardest press. A touch that begins at 0 or at the full share, as on a screen
+/// that senses nothing, stays an ordinary press.
+float PressureOf(float reported, float began) {
+  if (began <= 0 || began >= 1) return 1;
+  const float harder = (reported - began) / (1 - began);
+  return std::clamp(1 + harder * (Input::HardestPressure - 1), 1.f, Input::HardestPressure);
 }
 
 void HandleFinger(const SDL_TouchFingerEvent& event, const Window& window) {
-  static std::optional<SDL_FingerID> followed;
+  struct Finger {
+    SDL_FingerID id;
+    float began;
+  };
+  static std::optional<Finger> followed;
   const Vec2 position = window.ShareToScreen({event.x, event.y});
+  const bool isFollowed = followed && followed->id == event.fingerId;
   if (event.type == SDL_FINGERDOWN && !followed) {
-    followed = event.fingerId;
-    Input::FeedPress(position, true, PressureOf(event));
-  } else if (event.type == SDL_FINGERMOTION && followed == event.fingerId) {
-    Input::FeedMove(position, PressureOf(event));
-  } else if (event.type == SDL_FINGERUP && followed == event.fingerId) {
+    followed = Finger{event.fingerId, event.pressure};
+    Input::FeedPress(position, true, 1);
+  } else if (event.type == SDL_FINGERMOTION && isFollowed) {
+    Input::FeedMove(position, PressureOf(event.pressure, followed->began));
+  } else if (event.type == SDL_FINGERUP && isFollowed) {
     followed.reset();
     Input::FeedRelease();
   }
