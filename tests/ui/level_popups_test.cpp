@@ -119,19 +119,22 @@ TEST_F(LevelPopups, AWaveNameLiesBelowTheFacesOfItsMonsters) {
   level.num_waves = 2;
   level.waves.resize(2, level.waves[0]);
   level.waves[1].enemies.resize(2, level.waves[1].enemies[0]);
+  level.waves[1].num_enemies = 2;
   level.waves[1].enemies[1].monsterID = 5;
   const auto popup = Popups().PresentSelectLevelPopup(level, nullptr, {});
   Wait(1);
   const auto cards = popup->ContentView->GetAllInChildren<MonsterWavePresenter>();
   ASSERT_EQ(cards.size(), 2u);
-  for (const auto& card : cards) {
-    const Box name = driver::ScreenBoxOf(card->nameLabel->Host());
-    for (const char* bust : {"Portrait", "Back"}) {
-      const auto icon = card->Host().Find(bust);
-      if (!icon) continue;
+  // A card for each wave, with a bust for each of its monsters.
+  const std::vector<std::vector<std::string>> busts = {{"Portrait"}, {"Back", "Portrait"}};
+  for (std::size_t wave = 0; wave < cards.size(); ++wave) {
+    const Box name = driver::ScreenBoxOf(cards[wave]->nameLabel->Host());
+    for (const std::string& bust : busts[wave]) {
+      const auto icon = cards[wave]->Host().Find(bust);
+      ASSERT_TRUE(icon && driver::IsVisible(*icon)) << "wave " << wave << " shows no " << bust;
       // Screen points run upwards; what lies in the lowest eighth of a bust is its chest, not its face.
       const Box face = driver::ScreenBoxOf(*icon);
-      EXPECT_LE(name.max.y, face.min.y + face.Size().y / 8) << card->Host().Name() << ": " << bust;
+      EXPECT_LE(name.max.y, face.min.y + face.Size().y / 8) << "wave " << wave << ": " << bust;
     }
   }
 }
