@@ -98,6 +98,15 @@ const drive::Pictures pictures{
        enemy.AddDot(90, 3);
        driver::Wait(0.9f);
      }},
+    {"battle-help",
+     [] {
+       // The hoarder never attacks, and says so once its name has come in.
+       StartWithFullTeam(7);
+       GameManager::Battle()->ForceKillWave();
+       if (!driver::StepUntil([] { return driver::Find("Eek! Keep your hands off my gold!") != nullptr; }))
+         throw driver::Stuck("no help came");
+       driver::Wait(0.5f);
+     }},
     {"battle-stats",
      [] {
        StartWithFullTeam(4);
