@@ -10,6 +10,7 @@
 #include "driver/driver.h"
 #include "flow/game_manager.h"
 #include "foundation/config/config.h"
+#include "heroes/tutorials/white_box_overlay.h"
 #include "model/level.h"
 #include "model/player_manager.h"
 #include "model/quest.h"
@@ -102,10 +103,13 @@ const drive::Pictures pictures{
      [] {
        // The hoarder never attacks, and says so once its name has come in.
        StartWithFullTeam(7);
-       GameManager::Battle()->ForceKillWave();
-       if (!driver::StepUntil([] { return driver::Find("Eek! Keep your hands off my gold!") != nullptr; }))
-         throw driver::Stuck("no help came");
-       driver::Wait(0.5f);
+       Battle& battle = *GameManager::Battle();
+       battle.ForceKillWave();
+       const auto help = [&] {
+         return battle.currentWave == 1 && battle.GetCurrentEnemy()->Host().GetInChildren<WhiteBoxOverlay>();
+       };
+       if (!driver::StepUntil(help)) throw driver::Stuck("no help came");
+       driver::Wait(1);
      }},
     {"battle-stats",
      [] {
