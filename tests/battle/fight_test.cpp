@@ -416,7 +416,8 @@ TEST_F(Fight, AFoeThatNeverAttacksSaysSoHalfASecondAfterItsNameForFiveSecondsWha
 
   at(0.45);
   EXPECT_EQ(size(), 0);
-  at(0.8);
+  // Grown within a fifth of a second, or a tenth more after another box.
+  at(0.9);
   EXPECT_FLOAT_EQ(size(), 1);
   driver::TapOver(help->Host());
   at(2);
