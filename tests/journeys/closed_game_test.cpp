@@ -9,9 +9,13 @@
 #include "game_support/game_support.h"
 #include "model/hero.h"
 #include "model/item.h"
+#include "model/key_chest.h"
 #include "model/level.h"
 #include "model/player.h"
 #include "model/player_manager.h"
+#include "model/save/player_file.h"
+#include "model/save/save_files.h"
+#include "platform/files.h"
 #include "platform/services/local/local_gameplay_metrics.h"
 #include "ui/popups/popup_manager.h"
 
@@ -82,6 +86,47 @@ TEST(ClosedOnTheWin, ALevelsChestIsThePlayersAlready) {
   ASSERT_TRUE(level);
   EXPECT_TRUE(level->Won && level->ClaimedReward);
   EXPECT_FALSE(GameManager::PopupManager()->IsPopupOpen()) << "the game starts on the map";
+}
+
+/// What one save of the player file held.
+struct OnDisk {
+  bool claimed = false;
+  int gold = 0;
+  int cards = 0;
+  int keys = 0;
+
+  explicit OnDisk(const model::Player& record)
+      : gold(record.Gold), cards(Cards(record)), keys(record.KeyChest ? record.KeyChest->Keys : 0) {
+    const auto* level = record.Progress.Find(1);
+    claimed = level && (*level)->ClaimedReward;
+  }
+  bool operator==(const OnDisk&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const OnDisk& save) {
+  return out << (save.claimed ? "claimed, " : "not claimed, ") << save.gold << " gold, " << save.cards << " cards, "
+             << save.keys << " keys";
+}
+
+TEST(ClosedOnTheWin, NoSaveOfTheWinHoldsTheClaimWithoutItsKeysAndItsChest) {
+  test::StartGame();
+  test::StartLevel(1);
+  // From the last chain on, the ring of backups keeps each save of the win that the current one replaced.
+  const auto won = GameManager::Battle()->OnLevelCompleted.Add(engine::Owner::Program(), [](bool) {
+    for (const auto& backup : model::SaveFiles::ReadBackups()) platform::DeleteFile(backup.path);
+  });
+  ASSERT_TRUE(drive::Bot().Fight());
+
+  std::vector<OnDisk> saves;
+  for (const auto& backup : model::SaveFiles::ReadBackups()) saves.emplace_back(*backup.player);
+  const OnDisk last(*model::PlayerFile::Decode(platform::ReadBytes(model::SaveFiles::Current())));
+  EXPECT_EQ(last, OnDisk(*GameManager::Player()));
+  ASSERT_TRUE(last.claimed);
+  EXPECT_GT(last.keys, 0);
+  for (const OnDisk& save : saves) {
+    if (save.claimed) EXPECT_EQ(save, last);
+  }
+  EXPECT_LT(saves.size(), model::SaveFiles::RingSize) << "the ring may have lost some of the win's saves";
 }
 
 /// A new player, from the loading screen through the tutorial's levels as far as the last of them.
