@@ -126,6 +126,7 @@ void Model::SetPlayer(Shared<model::Player> restored, bool refresh) {
   MergePlayer(*player, *restored);
   Install(restored);
   playerManager->SetPlayer(player);
+  CatchUpWithTheGame();
   SavePlayer(*player);
   if (refresh) engine::Scenes::Load(engine::Scenes::ActiveName());
 }
