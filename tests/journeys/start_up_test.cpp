@@ -315,7 +315,7 @@ TEST_F(Reconnecting, NoAndYesStartOverEverywhere) {
   EXPECT_TRUE(CloudWasDeleted());
 }
 
-TEST_F(Reconnecting, NoTwiceKeepsWhatWasPlayedMeanwhileAndLeavesTheCloudsAsItWas) {
+TEST_F(Reconnecting, NoTwiceKeepsWhatWasPlayedMeanwhileAndDeletesNothing) {
   Answer({"NoButton", "NoButton"}, Connected::No);
   EXPECT_FALSE(driver::Find("Welcome back!"));
   EXPECT_EQ(GameManager::Player()->Gold, goldAtSignOut + PlayedGold);
