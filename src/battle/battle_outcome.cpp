@@ -112,6 +112,10 @@ void Battle::GameWon() {
   GameManager::pausedMinimize = true;
   End(true);
 
+  // The claim, its keys and its chest reach the disk in one save, with the cards and the gold, and so do the
+  // tutorial's step and its chest: a game closed at any moment of the win has all of it, or none and the level still
+  // to win.
+  const model::PlayerManager::SaveTogether saved(*GameManager::PlayerManager());
   Payload win{.level = GameManager::CurrentLevel(), .baseGold = goldCount};
   GrantWin(win);
   TrackAchievements();
@@ -122,10 +126,7 @@ void Battle::GameWon() {
 }
 
 void Battle::GrantWin(Payload& win) {
-  // The claim, its keys and its chest reach the disk in one save, with the cards and the gold: a game closed at any
-  // moment of the win has all of it, or none and the level still to win.
   const auto manager = GameManager::PlayerManager();
-  const model::PlayerManager::SaveTogether saved(*manager);
   const int id = levelInfo->levelID;
   if (levelInfo->IsBossLevel()) win.monster = manager->AwardDragonKill(*levelInfo);
   if (!win.level->ClaimedReward) {
