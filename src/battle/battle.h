@@ -177,6 +177,8 @@ class Battle : public engine::Component {
     int baseGold = 0;
     float multiplier = 1;
     int gold = 0;
+    /// The level's first completion.
+    bool first = false;
   };
 
   void Update() override;
@@ -254,6 +256,7 @@ class Battle : public engine::Component {
   model::Shared<const ChestDefinition> GetRewardChest() const;
   model::Shared<const ItemDefinition> GetRewardItem() const;
   model::Shared<const HeroDefinition> GetRewardHero() const;
+  void GrantWin(Payload& win);
   void GrantFirstWin(Payload& win);
   /// Grants what a chest that opens at once holds, at the win's multiplier.
   void OpenWonChest(Payload& win) const;

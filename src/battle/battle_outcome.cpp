@@ -112,9 +112,22 @@ void Battle::GameWon() {
   GameManager::pausedMinimize = true;
   End(true);
 
+  // The claim, its keys and its chest reach the disk in one save, with the cards and the gold, and so do the
+  // tutorial's step and its chest: a game closed at any moment of the win has all of it, or none and the level still
+  // to win.
+  const model::PlayerManager::SaveTogether saved(*GameManager::PlayerManager());
+  Payload win{.level = GameManager::CurrentLevel(), .baseGold = goldCount};
+  GrantWin(win);
+  TrackAchievements();
+  board->SetPaused(true);
+  if (GameManager::PlayerManager()->IsInTutorial()) return EndTutorialStep(win);
+  if (!win.first) win.monster = nullptr;
+  Utils::DispatchAfter0(*this, [this, win] { PresentWin(win); }, 0.25f);
+}
+
+void Battle::GrantWin(Payload& win) {
   const auto manager = GameManager::PlayerManager();
   const int id = levelInfo->levelID;
-  Payload win{.level = GameManager::CurrentLevel(), .baseGold = goldCount};
   if (levelInfo->IsBossLevel()) win.monster = manager->AwardDragonKill(*levelInfo);
   if (!win.level->ClaimedReward) {
     win.chest = GetRewardChest();
@@ -122,27 +135,20 @@ void Battle::GameWon() {
     win.chest = GameManager::ChestWithID(Config::FirstPouchChestID + levelInfo->GetIsland() - 1);
   }
 
-  const bool first = !manager->IsLevelCompleted(id);
-  if (first) GrantFirstWin(win);
-  manager->Player()->LastNewLevelWonInSession = manager->Player()->LastRewardedLevelInSession = first ? id : NoLevel;
+  win.first = !manager->IsLevelCompleted(id);
+  if (win.first) GrantFirstWin(win);
+  manager->Player()->LastNewLevelWonInSession = manager->Player()->LastRewardedLevelInSession =
+      win.first ? id : NoLevel;
   PayGold();
   win.gold = goldCount;
 
   const bool inTutorial = manager->IsInTutorial();
   if (inTutorial || !win.level->Won) TrackTowerCompleted();
-  if (!inTutorial) {
-    win.level->LevelCompleted(true, true);
-    win.keys = ClaimQuests(*win.level);
-    manager->AddKeys(win.keys);
-    // The claim and the chest it stands for are saved together, so that a game closed on the popups keeps both.
-    OpenWonChest(win);
-    manager->Save();
-  }
-  TrackAchievements();
-  board->SetPaused(true);
-  if (inTutorial) return EndTutorialStep(win);
-  if (!first) win.monster = nullptr;
-  Utils::DispatchAfter0(*this, [this, win] { PresentWin(win); }, 0.25f);
+  if (inTutorial) return;
+  win.level->LevelCompleted(true, true);
+  win.keys = ClaimQuests(*win.level);
+  manager->AddKeys(win.keys);
+  OpenWonChest(win);
 }
 
 model::Shared<const ChestDefinition> Battle::GetRewardChest() const {

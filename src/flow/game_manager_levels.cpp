@@ -145,7 +145,7 @@ void GameManager::StartTutorialStep() {
 
 int GameManager::IncrementTutorialStep() {
   const int step = ++Player()->TutsPlayed;
-  Model()->SavePlayer(*Player());
+  PlayerManager()->Save();
   Log::d("Tutorial | Step %@", step);
   if (step == Config::MaxTutorialStep) {
     LogAnalyticsEvent("TutorialCompleted");

@@ -88,6 +88,8 @@ engine::Routine GameManager::StartResyncing(bool force) {
   const auto cover = MainCamera()->loadingScreenBackground;
   cover->SetActive(true);
   SetSuspended(true);
+  // Nothing reaches the cloud until the loading screen has compared the two games.
+  Player()->MaySync = false;
   if (force) {
     // The loading screen asks a player who has never started before.
     Player()->Starts = 0;

@@ -114,6 +114,8 @@ void Model::ScheduleSync() {
 engine::Routine Model::Sync() {
   co_await engine::Seconds(SyncDelay);
   syncRoutine = {};
+  // A cloud check began meanwhile: what it decides comes first, and this save may be the very game it asks about.
+  if (!player->MaySync) co_return;
   Log::d("Syncing ...");
   GameManager::Social()->WriteSaveGame(
       CloudSaveName, player,
@@ -124,6 +126,7 @@ void Model::SetPlayer(Shared<model::Player> restored, bool refresh) {
   MergePlayer(*player, *restored);
   Install(restored);
   playerManager->SetPlayer(player);
+  CatchUpWithTheGame();
   SavePlayer(*player);
   if (refresh) engine::Scenes::Load(engine::Scenes::ActiveName());
 }

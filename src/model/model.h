@@ -79,6 +79,8 @@ class Model : public engine::Component {
 
   void FinalizeLoadPlayer();
   void BuildServices();
+  /// Gives an installed record what the game's later rules would have given it, with no change to its format.
+  void CatchUpWithTheGame();
   engine::Routine Sync();
 
   SpriteHash sprites;

@@ -1,7 +1,15 @@
+#include <algorithm>
+
+#include "flow/game_manager.h"
+#include "foundation/content/definition_records.h"
+#include "foundation/content/level_info.h"
 #include "foundation/core/log.h"
+#include "model/hero_equip.h"
 #include "model/model.h"
 #include "model/player_manager.h"
 #include "model/save/player_file.h"
+#include "model/team.h"
+#include "model/tutorial_progress.h"
 
 namespace game::model {
 
@@ -14,6 +22,14 @@ void CheckDefinitions(const Definitions& definitions) {
   if (database.monsterList.empty()) Log::e("Monsters Database is NULL");
   if (database.chestList.empty()) Log::e("Chests Database is NULL");
   if (definitions.boosterDatabase.boosterList.empty()) Log::e("Booster Database is NULL");
+}
+
+/// Its reward has been the one free way to a hero with the leech stone; it once gave no hero.
+constexpr int LeechHeroLevel = 21;
+
+bool HasAnItemEquipped(const Player& player) {
+  return player.Team &&
+         std::ranges::any_of(player.Team->MemberHeroes, [](const auto& slot) { return slot && slot->EquippedItem(); });
 }
 
 void ClearOfferCounters(Player& player) {
@@ -118,7 +134,22 @@ void Model::FinalizeLoadPlayer() {
   Log::d("Player successfully loaded!");
   BuildServices();
   playerManager->AddKeyChest();
+  CatchUpWithTheGame();
   OnRebuilt.Raise();
+}
+
+void Model::CatchUpWithTheGame() {
+  const PlayerManager::SaveTogether saved(*playerManager);
+  // A player who equipped items before the first item won led to the equip lesson has nothing left to learn there.
+  TutorialProgress& tutorial = *player->TutorialProgress;
+  if (!tutorial.ItemsIntroduced() && HasAnItemEquipped(*player)) {
+    tutorial.SetItemsIntroduced();
+    playerManager->Save();
+  }
+  if (!playerManager->IsLevelCompleted(LeechHeroLevel)) return;
+  const auto level = GameManager::GetLevel(LeechHeroLevel);
+  const auto hero = level ? GameManager::HeroWithID(level->heroRewardID) : nullptr;
+  if (hero && !playerManager->HasHero(hero->identifier)) playerManager->AddHeroCard(hero, 1);
 }
 
 std::optional<platform::Bytes> Model::BytesFromPlayer(const model::Player& player) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 #include "flow/game_manager.h"
 #include "foundation/core/log.h"
@@ -19,7 +20,19 @@ void PlayerManager::SetPlayer(Shared<model::Player> value) {
   Log::d("PlayerManager.SetPlayer(%@)", std::hash<model::Player*>()(player.get()));
 }
 
-void PlayerManager::Save() { GameManager::Model()->SavePlayer(*player); }
+void PlayerManager::Save() {
+  if (savesHeld > 0) {
+    saveWaits = true;
+    return;
+  }
+  GameManager::Model()->SavePlayer(*player);
+}
+
+PlayerManager::SaveTogether::SaveTogether(PlayerManager& manager) : manager(manager) { ++manager.savesHeld; }
+
+PlayerManager::SaveTogether::~SaveTogether() {
+  if (--manager.savesHeld == 0 && std::exchange(manager.saveWaits, false)) manager.Save();
+}
 
 void PlayerManager::AddGold(int goldAmount) {
   if (goldAmount <= 0) return;

@@ -41,6 +41,18 @@ class PlayerManager : public engine::Tracked {
   /// Listeners stay.
   void SetPlayer(Shared<model::Player> value);
   void Save();
+  /// While one lives, the rules' saves wait, and it saves once as it ends: what they changed reaches the disk
+  /// together, or not at all. Their events are raised as ever.
+  class SaveTogether {
+   public:
+    explicit SaveTogether(PlayerManager& manager);
+    ~SaveTogether();
+    SaveTogether(const SaveTogether&) = delete;
+    SaveTogether& operator=(const SaveTogether&) = delete;
+
+   private:
+    PlayerManager& manager;
+  };
 
   // Currencies; an amount below 1 is ignored
   void AddGold(int goldAmount);
@@ -260,6 +272,8 @@ class PlayerManager : public engine::Tracked {
   void StartWinStreak(int level);
 
   Shared<model::Player> player;
+  int savesHeld = 0;
+  bool saveWaits = false;
 };
 
 }  // namespace game::model

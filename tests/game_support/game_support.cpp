@@ -77,13 +77,13 @@ bool TapThroughWonLevel(const std::function<bool()>& done) {
   return done();
 }
 
-void Reopen() {
+void Reopen(const std::string& firstScene) {
   engine::FrameLoop::Shutdown();
   engine::Input::Reset();
   ForgetRun();
-  game::Boot([] {
+  game::Boot([&] {
     GameManager::EnsureExists();
-    engine::Scenes::LoadNow(game::SceneNames::Game);
+    engine::Scenes::LoadNow(firstScene);
   });
   driver::Step(2);
 }

@@ -7,6 +7,7 @@
 
 #include "drive/ready_game.h"
 #include "engine/core/event.h"
+#include "flow/boot.h"
 #include "flow/game_manager.h"
 #include "support/debug_build.h"
 #include "support/support.h"
@@ -21,8 +22,8 @@ using drive::StartLevel;
 int AddLevel(std::string_view yaml);
 
 /// Ends the game where it stands, as a kill would, so that nothing more is saved; then starts it again on what the data
-/// folder holds, as a new process would, straight into the game scene.
-void Reopen();
+/// folder holds, as a new process would, straight into the game scene or through the loading screen.
+void Reopen(const std::string& firstScene = game::SceneNames::Game);
 
 /// Back from a won level as a player goes: the win's button, then taps on whatever popup is open (the chest, the
 /// cards), until `done` holds or forty taps have gone by. Gives whether it holds.

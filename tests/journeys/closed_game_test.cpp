@@ -9,9 +9,13 @@
 #include "game_support/game_support.h"
 #include "model/hero.h"
 #include "model/item.h"
+#include "model/key_chest.h"
 #include "model/level.h"
 #include "model/player.h"
 #include "model/player_manager.h"
+#include "model/save/player_file.h"
+#include "model/save/save_files.h"
+#include "platform/files.h"
 #include "platform/services/local/local_gameplay_metrics.h"
 #include "ui/popups/popup_manager.h"
 
@@ -84,6 +88,56 @@ TEST(ClosedOnTheWin, ALevelsChestIsThePlayersAlready) {
   EXPECT_FALSE(GameManager::PopupManager()->IsPopupOpen()) << "the game starts on the map";
 }
 
+/// What one save of the player file held of a won level: its claim, the tutorial's step, and what the win gives.
+struct OnDisk {
+  bool claimed = false;
+  int step = 0;
+  int gold = 0;
+  int cards = 0;
+  int keys = 0;
+
+  OnDisk(const model::Player& record, int level)
+      : step(record.TutsPlayed),
+        gold(record.Gold),
+        cards(Cards(record)),
+        keys(record.KeyChest ? record.KeyChest->Keys : 0) {
+    const auto* progress = record.Progress.Find(level);
+    claimed = progress && (*progress)->ClaimedReward;
+  }
+  bool operator==(const OnDisk&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const OnDisk& save) {
+  return out << (save.claimed ? "claimed, " : "not claimed, ") << "step " << save.step << ", " << save.gold << " gold, "
+             << save.cards << " cards, " << save.keys << " keys";
+}
+
+/// Wins the level that runs. Gives each save of the win but the last, from the ring of backups, which keeps each
+/// save that the current one replaced; and then the last.
+std::pair<std::vector<OnDisk>, OnDisk> WinAndReadEachSave(int level) {
+  const auto won = GameManager::Battle()->OnLevelCompleted.Add(engine::Owner::Program(), [](bool) {
+    for (const auto& backup : model::SaveFiles::ReadBackups()) platform::DeleteFile(backup.path);
+  });
+  EXPECT_TRUE(drive::Bot().Fight());
+  std::vector<OnDisk> saves;
+  for (const auto& backup : model::SaveFiles::ReadBackups()) saves.emplace_back(*backup.player, level);
+  EXPECT_LT(saves.size(), model::SaveFiles::RingSize) << "the ring may have lost some of the win's saves";
+  const OnDisk last(*model::PlayerFile::Decode(platform::ReadBytes(model::SaveFiles::Current())), level);
+  EXPECT_EQ(last, OnDisk(*GameManager::Player(), level));
+  return {saves, last};
+}
+
+TEST(ClosedOnTheWin, NoSaveOfTheWinHoldsTheClaimWithoutItsKeysAndItsChest) {
+  test::StartGame();
+  test::StartLevel(1);
+  const auto [saves, last] = WinAndReadEachSave(1);
+  ASSERT_TRUE(last.claimed);
+  EXPECT_GT(last.keys, 0);
+  for (const OnDisk& save : saves) {
+    if (save.claimed) EXPECT_EQ(save, last);
+  }
+}
+
 /// A new player, from the loading screen through the tutorial's levels as far as the last of them.
 void PlayTheTutorialUpToItsLastLevel() {
   constexpr int LastTutorialLevel = Config::TutorialMinLevel + 2;
@@ -105,6 +159,15 @@ void PlayTheTutorialUpToItsLastLevel() {
     }
   }
   FAIL() << "the tutorial's last level never came";
+}
+
+TEST(ClosedOnTheWin, NoSaveOfTheTutorialsLastWinHoldsItsStepWithoutItsChest) {
+  PlayTheTutorialUpToItsLastLevel();
+  const auto [saves, last] = WinAndReadEachSave(Config::TutorialMinLevel + 2);
+  ASSERT_EQ(last.step, 7);
+  for (const OnDisk& save : saves) {
+    if (save.step > 3) EXPECT_EQ(save, last);
+  }
 }
 
 TEST(ClosedOnTheWin, TheTutorialsChestBringsItsHeroCards) {

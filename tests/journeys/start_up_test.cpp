@@ -4,6 +4,7 @@
 
 #include "backend/services/online_settings.h"
 #include "engine/scene/scenes.h"
+#include "engine/text/label.h"
 #include "engine/ui/dropdown.h"
 #include "foundation/config/general_settings.h"
 #include "foundation/core/utils_input.h"
@@ -188,8 +189,55 @@ TEST(CloudSave, AFreshInstallIsAskedEvenAboutAnOlderSaveAndMayKeepItsOwnGame) {
   Tap("NoButton");
   UntilLoaded();
   EXPECT_EQ(GameManager::Player()->Gold, Config::StartGold);
-  EXPECT_TRUE(GameManager::Player()->WasSignedIn);
+  EXPECT_FALSE(GameManager::Player()->WasSignedIn);
   EXPECT_THAT(LocalGamesService::Records(), Not(Contains(HasSubstr("delete"))));
+}
+
+/// The gold of the game that the cloud holds, or -1 when it holds none.
+int CloudsGold() {
+  const auto record =
+      model::Model::PlayerFromBytes(platform::ReadBytes(LocalGamesService::Instance().DataFile("player")), "cloud");
+  return record ? record->Gold : -1;
+}
+
+/// What the settings' row of the cloud save offers: "Connect" or "Disconnect".
+std::string CloudRowInTheSettings() {
+  Tap("TopBar/Settings");
+  std::string offer = driver::Until("CloudButton/Text").Get<engine::Label>()->Text();
+  Tap("CloseButton");
+  return offer;
+}
+
+TEST(CloudSave, KeepingTheDevicesGameLeavesTheCloudsUntilThePlayerConnectsAndChooses) {
+  StartThroughLoading([](model::Player& player) { SaveFromAnotherDevice(player, InHours(1)); });
+  Tap("NoButton");
+  driver::Until("Start over?");
+  Tap("NoButton");
+  UntilLoaded();
+  EXPECT_EQ(CloudsGold(), CloudGold) << "after the answer";
+  GameManager::PlayerManager()->AddGold(1);
+  test::Wait(2);
+  EXPECT_EQ(CloudsGold(), CloudGold) << "after a save";
+  EXPECT_EQ(CloudRowInTheSettings(), "Connect");
+
+  test::Reopen(SceneNames::Preload);
+  UntilLoaded();
+  EXPECT_FALSE(driver::Find("Welcome back!")) << "the answer stands";
+  GameManager::PlayerManager()->AddGold(1);
+  test::Wait(2);
+  EXPECT_EQ(CloudsGold(), CloudGold) << "after a restart";
+  EXPECT_EQ(GameManager::Player()->Gold, Config::StartGold + 2);
+  EXPECT_EQ(CloudRowInTheSettings(), "Connect");
+
+  Tap("TopBar/Settings");
+  Tap("CloudButton");
+  driver::Until("Welcome back!");
+  test::Wait(2);
+  EXPECT_EQ(CloudsGold(), CloudGold) << "while the player chooses";
+  Tap("YesButton");
+  UntilLoaded();
+  EXPECT_EQ(GameManager::Player()->Gold, CloudGold);
+  EXPECT_EQ(CloudRowInTheSettings(), "Disconnect");
 }
 
 TEST(CloudSave, DecliningTwiceStartsOverOnTheDeviceAndInTheCloud) {
@@ -235,11 +283,14 @@ class Reconnecting : public Test {
     Tap("CloudButton");
   }
 
-  static void Answer(const std::vector<std::string>& buttons) {
+  /// Whether the answer leaves the player connected to the cloud.
+  enum class Connected : bool { No, Yes };
+
+  static void Answer(const std::vector<std::string>& buttons, Connected connected = Connected::Yes) {
     for (const std::string& button : buttons) Tap(button);
     UntilLoaded();
-    EXPECT_TRUE(LocalGamesService::Instance().IsAuthenticated());
-    EXPECT_TRUE(GameManager::Player()->WasSignedIn);
+    EXPECT_EQ(LocalGamesService::Instance().IsAuthenticated(), bool(connected));
+    EXPECT_EQ(GameManager::Player()->WasSignedIn, bool(connected));
     EXPECT_TRUE(GameManager::Player()->MaySync);
   }
 
@@ -265,11 +316,14 @@ TEST_F(Reconnecting, NoAndYesStartOverEverywhere) {
 }
 
 TEST_F(Reconnecting, NoTwiceKeepsWhatWasPlayedMeanwhileAndDeletesNothing) {
-  Answer({"NoButton", "NoButton"});
+  Answer({"NoButton", "NoButton"}, Connected::No);
   EXPECT_FALSE(driver::Find("Welcome back!"));
   EXPECT_EQ(GameManager::Player()->Gold, goldAtSignOut + PlayedGold);
   EXPECT_GT(GameManager::Player()->Heroes.size(), 1u);
   EXPECT_FALSE(CloudWasDeleted());
+  GameManager::PlayerManager()->AddGold(1);
+  test::Wait(2);
+  EXPECT_EQ(CloudsGold(), goldAtSignOut);
 }
 
 class LongPause : public Test {

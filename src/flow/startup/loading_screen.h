@@ -28,7 +28,7 @@ class LoadingScreen : public engine::Component {
   void AskForConsents();
   void ConsentsEntered(const GdprConsentPopupParam& consents);
 
-  // The cloud's save; the check ends in one of the last three
+  // The cloud's save; the check ends in one of the last four
   void UpdateSaveGame();
   engine::Routine SocialTimeOut();
   void Authenticated(bool success);
@@ -39,6 +39,7 @@ class LoadingScreen : public engine::Component {
   /// Whatever goes wrong in `step`, the game starts with this device's record.
   void OrNoSync(const std::function<void()>& step);
   void NoSync(bool signedIn);
+  void KeepBothGames();
   void RestorePlayer(model::Shared<model::Player> cloud);
   void DoNotRestore();
 

@@ -82,8 +82,7 @@ void LoadingScreen::SaveGameRead(Shared<Player> cloud) {
 }
 
 void LoadingScreen::AskToRestore(Shared<Player> cloud) {
-  // A player who wants neither the cloud's game nor a new one keeps the one on this device, and stays signed in.
-  const auto confirmed = [this](bool startOver) { OrNoSync([&] { startOver ? DoNotRestore() : NoSync(true); }); };
+  const auto confirmed = [this](bool startOver) { OrNoSync([&] { startOver ? DoNotRestore() : KeepBothGames(); }); };
   const auto answered = [this, cloud, confirmed](bool restore) {
     OrNoSync([&] { restore ? RestorePlayer(cloud) : Ask("restore_title_1", "restore_desc_1", {this, confirmed}); });
   };
@@ -110,6 +109,14 @@ void LoadingScreen::NoSync(bool signedIn) {
   AllowSync(signedIn);
   syncingComplete = true;
   wasRestored = false;
+}
+
+void LoadingScreen::KeepBothGames() {
+  // A player who wants neither the cloud's game nor a new one plays on with this device's, and the cloud keeps the
+  // other device's: signed out, no save of this one reaches it, and no start asks again. Connecting in the settings
+  // brings the question back.
+  GameManager::Social()->SignOut();
+  NoSync(false);
 }
 
 void LoadingScreen::RestorePlayer(Shared<Player> cloud) {
