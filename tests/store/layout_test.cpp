@@ -68,6 +68,23 @@ TEST_P(StoreAtWidth, KeepsItsPanelsAndDailyCardsWholeAndApart) {
   EXPECT_THAT(Flaws(), testing::IsEmpty());
 }
 
+TEST_P(StoreAtWidth, APopupsGoldAndDiamondsLieOverTheTopBarsOwn) {
+  // The card shop shows the popups' own counts.
+  drive::ScrollStoreTo("DailyPacks");
+  Tap("DailyPack1");
+  Wait(1);
+  for (const std::string counter : {"Gold", "Diamonds"}) {
+    for (const std::string part : {"", "/Icon"}) {
+      SCOPED_TRACE(counter + part);
+      const engine::Box bar = ScreenBoxOf(Until("TopBar/" + counter + part));
+      const engine::Box own = ScreenBoxOf(Until("Currency/" + counter + part));
+      EXPECT_NEAR(own.min.x, bar.min.x, 0.5f);
+      EXPECT_NEAR(own.max.x, bar.max.x, 0.5f);
+      EXPECT_NEAR(own.Center().y, bar.Center().y, 0.5f);
+    }
+  }
+}
+
 // A phone of 9:19.5, the laid-out width, and a tablet's.
 INSTANTIATE_TEST_SUITE_P(Widths, StoreAtWidth, testing::Values(440, 540, 720));
 
