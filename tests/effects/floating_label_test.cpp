@@ -89,7 +89,6 @@ TEST_F(Labels, ANoticeStandsOnAPlateThatCoversItsTextAndFadesWithIt) {
     Screen::SetSize(width, 960);
     manager.ShowMessage("Every tower is free! More islands are coming soon, and this one runs long.");
     const Ref<FloatingLabel> shown = notice();
-    float opaqueShare = 0;
     // At 0.1, 0.5, 2.5, 3.75 and 4.4 seconds: fading in, risen, rising, fading out and nearly gone.
     for (const float step : {0.1f, 0.4f, 2.f, 1.25f, 0.65f}) {
       test::Wait(step);
@@ -102,11 +101,8 @@ TEST_F(Labels, ANoticeStandsOnAPlateThatCoversItsTextAndFadesWithIt) {
       EXPECT_TRUE(screen.Contains(plate.min) && screen.Contains(plate.max)) << width;
       EXPECT_EQ(label.plate->GetSortingLayer(), label.text->GetSortingLayer());
       EXPECT_LT(label.plate->SortingOrder(), label.text->SortingOrder());
-      // The plate is as opaque as the letters, by one share, all through the fades.
-      const float share = label.plate->Alpha() / label.text->Alpha();
-      if (opaqueShare == 0) opaqueShare = share;
-      EXPECT_NEAR(share, opaqueShare, 1e-3f) << width << " at " << step;
-      EXPECT_GT(share, 0.5f);
+      // The plate is as opaque as the letters all through the fades, so that nothing below shows through it.
+      EXPECT_NEAR(label.plate->Alpha(), label.text->Alpha(), 1e-3f) << width << " at " << step;
     }
     test::Wait(0.2f);
     EXPECT_FALSE(shown->plate->Host().IsActiveInHierarchy());

@@ -126,6 +126,7 @@ TEST_F(ChestPopup, CardsAloneHideTheChestAndCloseWithoutASummary) {
   Open(result, true);
   Until("3x", 5);
   EXPECT_FALSE(Find("Chest/Box"));
+  EXPECT_FALSE(Find("Chest/Count")) << "the count of cards to come goes with its chest";
   Wait(0.6f);
   TapScreen();
   Wait(1);

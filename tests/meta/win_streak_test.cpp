@@ -1,4 +1,5 @@
 #include "engine/text/label.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "game_support/game_support.h"
@@ -56,6 +57,20 @@ TEST_F(WinStreak, ThePopupLightsTheCurrentLevelAndItsGaugeAndEndsWithTheStreak) 
   EXPECT_FALSE(Line(2)->Find("Badge/Halo")->IsActive());
   EXPECT_FLOAT_EQ(Fill(), 0);
   EXPECT_EQ(Content().Find("Timer")->Get<engine::CanvasGroup>()->Alpha(), 0);
+}
+
+TEST_F(WinStreak, EachLinesBoosterIsNamedInFullAtTheSmallestType) {
+  Begin(12, 2);
+  Wait(1);
+  for (const int level : {1, 2, 3}) {
+    const engine::Object& name = *Line(level)->Find("Booster/Content/Name");
+    const engine::Label& label = *name.Get<engine::Label>();
+    // In the canvas's units: the line and its well may be drawn smaller than they are laid out.
+    const float size =
+        label.FittedSize() * name.WorldScale().y / engine::Canvas::Of(name)->Root().Host().WorldScale().y;
+    EXPECT_GE(size, 12 - 1e-3f) << label.Text();
+    EXPECT_FALSE(label.Overflows()) << label.Text();
+  }
 }
 
 TEST_F(WinStreak, ThePopupWaitsForAFreeMap) {

@@ -82,8 +82,8 @@ class FloatingLabel : public engine::Component, public GlyphBuffers {
  private:
   static constexpr engine::Color White = engine::Color::White();
   static constexpr engine::Color ClearWhite = White.WithAlpha(0);
-  /// The notice's plate while its text is opaque.
-  static constexpr float PlateAlpha = 0.8f;
+  /// The notice's plate while its text is opaque: opaque too, so that nothing it lands on shows through.
+  static constexpr float PlateAlpha = 1.f;
   /// Between the notice's letters and the plate's edge, in world units at the text's full size: about a third of a
   /// line above and below, a little more at the ends.
   static constexpr engine::Vec2 PlateRoom{0.45f, 0.22f};

@@ -126,6 +126,8 @@ void OpenChestPopupContentView::PresentChest(model::Shared<const ChestDefinition
   SetActive(amountText, false);
   cardBG->SetLocalScale(0);
   float delay = 0;
+  // The count of cards to come is the chest's badge: it goes with the chest.
+  SetActive(chestCountImage, !onlyCards);
   if (onlyCards) {
     chestAnimation->canvasGroup->SetAlpha(0);
     Object& place = *chestAnimation->Host().Parent();

@@ -34,11 +34,11 @@ using namespace game;
 using drive::PopupPose;
 
 /// A chest of the second island, opened and tapped `taps` times.
-drive::Pose OpenedChest(int taps, float goldMultiplier = 1, bool fromWin = false) {
+drive::Pose OpenedChest(int taps, float goldMultiplier = 1, bool fromWin = false, bool onlyCards = false) {
   return [=] {
     drive::StartGame();
     const auto chest = GameManager::ChestWithID(2001);
-    GameManager::PlayerManager()->OpenChest(chest, {}, false, goldMultiplier, fromWin);
+    GameManager::PlayerManager()->OpenChest(chest, {}, onlyCards, goldMultiplier, fromWin);
     driver::Wait(3);
     for (int tap = 0; tap < taps; ++tap) {
       driver::TapAt({270, 700});
@@ -226,6 +226,8 @@ const drive::Pictures pictures{
     {"map-key-chest", KeyChests},
     {"chest-open-card", OpenedChest(0)},
     {"chest-open-summary", OpenedChest(2, 1.3f, true)},
+    // A daily gift of cards, which come without their chest.
+    {"chest-open-daily-cards", OpenedChest(0, 1, false, true)},
     {"chest-information", StoreChest(0, false)},
     {"chest-information-deal", StoreChest(1, true)},
 };

@@ -2,6 +2,7 @@
 #include "drive/store_pose.h"
 #include "driver/driver.h"
 #include "flow/game_manager.h"
+#include "heroes/tutorials/white_box_overlay.h"
 #include "model/free_pouch.h"
 #include "model/player.h"
 #include "model/player_manager.h"
@@ -53,12 +54,15 @@ void DealGiftDay() {
   StoreView::Find()->ReloadCardPacks();
 }
 
-/// The page at a section, after `change`; and then what a tap on `cell` opens.
-drive::Pose Page(const char* section, std::function<void()> change = {}, const char* cell = nullptr) {
+/// The page at a section, after `change`; and then what a tap on `cell` opens. The hint that an offer or a deal raises
+/// beside the store's tab is sent away, unless `hint`.
+drive::Pose Page(const char* section, std::function<void()> change = {}, const char* cell = nullptr,
+                 bool hint = false) {
   return [=] {
     drive::OpenStore();
     if (change) change();
     driver::Wait(1);
+    if (!hint) WhiteBoxOverlay::ClearWhiteBox();
     drive::ScrollStoreTo(section);
     if (cell) driver::Tap(cell);
     driver::Wait(1);
@@ -87,6 +91,7 @@ const drive::Pictures pictures{
     {"store-daily-gift", Page("DailyPacks", DealGiftDay)},
     {"store-special-offers", Page("EnergyPack", GiveOffers)},
     {"store-special-offers-later", Page("EnergyPackAtCap", ShowLaterOffers)},
+    {"store-special-offers-hint", Page("EnergyPack", GiveOffers, nullptr, true)},
     {"store-chests", Page("BoosterPacks")},
     {"store-chest-deals", Page("BoosterPacks", GiveDeals)},
     {"store-currencies", Page("GoldTitle")},
