@@ -11,6 +11,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "game_support/game_support.h"
+#include "game_support/layout_checks.h"
 #include "meta/main_menu.h"
 #include "meta/map/island_view.h"
 #include "meta/map/level_view.h"
@@ -623,6 +624,52 @@ TEST_F(MapTest, AnOfferThatReopensWhileTheMapIsShownTakesItsTap) {
   Wait(1);
   EXPECT_TRUE(GameManager::PopupManager()->IsPopupOpen());
 }
+
+/// The map's buttons at a window's width, with every timed offer and the daily event counting to its next fight.
+class MapButtonsAtWidth : public testing::TestWithParam<int> {};
+
+TEST_P(MapButtonsAtWidth, KeepEachCountdownUnderItsOwnMedallionAndClearOfTheNext) {
+  engine::Screen::SetSize(GetParam(), 960);
+  test::StartGame([](model::Player& player) {
+    player.starterPackTimeGoing = true;
+    player.firstHunterPackTimeGoing = true;
+    player.idOfHunterToShowOffer = 1;
+    player.lastTryTimeEnded = false;
+    player.openAppTimeGoing = true;
+  });
+  GameManager::PlayerManager()->ReceivedDailyGameEvent(model::Make<model::GameEvent>(
+      1, GameManager::ChestWithID(2000), std::vector<model::Shared<const MonsterDefinition>>()));
+  GameManager::PlayerManager()->CompletedDailyGameEvent();
+  Wait(2);
+  GameManager::PopupManager()->DismissAllPopups();  // the open app's own offer
+  Wait(1);
+
+  const auto at = [](const std::string& path) -> const engine::Object* { return &driver::Until(path); };
+  const std::vector<std::string> offers{"StarterPack", "FirstHunter", "LastTry", "OpenApp"};
+  std::vector<const engine::Object*> column{at("Left/Top/SpinWheel/Text")};
+  for (const std::string& offer : offers) {
+    ASSERT_TRUE(driver::IsVisible(driver::Until(offer))) << offer;
+    column.push_back(at(offer + "/Timer"));
+  }
+  EXPECT_THAT(test::CutOrOverlapping(column), testing::IsEmpty()) << "the countdowns lie on each other";
+  for (std::size_t i = 0; i < offers.size(); ++i) {
+    for (std::size_t j = 0; j < offers.size(); ++j) {
+      if (i == j) continue;
+      EXPECT_THAT(test::CutOrOverlapping({at(offers[i] + "/Timer"), at(offers[j])}), testing::IsEmpty());
+      EXPECT_THAT(test::CutOrOverlapping({at(offers[i] + "/Timer/Text"), at(offers[j])}), testing::IsEmpty());
+    }
+  }
+
+  // The daily event: the calendar, its name, the words over the countdown and the countdown each stand apart
+  EXPECT_THAT(test::CutOrOverlapping({at("DailyEvent/Icon"), at("DailyEvent/Cooldown/Title"),
+                                      at("DailyEvent/Cooldown/Counter/In"), at("DailyEvent/Cooldown/Counter")}),
+              testing::IsEmpty());
+  EXPECT_THAT(test::CutOrOverlapping({at("KeyChest"), at("DailyEvent")}), testing::IsEmpty());
+  EXPECT_THAT(driver::Flaws(), testing::IsEmpty());
+}
+
+// A phone of 9:19.5, the laid-out width, and a tablet's.
+INSTANTIATE_TEST_SUITE_P(Widths, MapButtonsAtWidth, testing::Values(440, 540, 720));
 
 }  // namespace
 }  // namespace game
