@@ -1,7 +1,9 @@
 #include "engine/core/time.h"
+#include "engine/render/screen.h"
 #include "engine/text/label.h"
 #include "foundation/content/definitions.h"
 #include "game_support/game_support.h"
+#include "game_support/layout_checks.h"
 #include "model/hero.h"
 #include "model/item.h"
 #include "model/player.h"
@@ -206,6 +208,33 @@ TEST(ChestInformation, ABonusShowsOnlyWithBothEndsAndRaisesBothRanges) {
     Step(2);
   }
 }
+
+class ChestInformationAtWidth : public testing::TestWithParam<int> {};
+
+TEST_P(ChestInformationAtWidth, StaysPutWhenItsCardHintOpensAndTheHintStaysOnTheScreen) {
+  engine::Screen::SetSize(GetParam(), 960);
+  test::StartGame();
+  ChestProduct product(GameManager::ChestWithID(3001));
+  GameManager::PopupManager()->PresentChestDefinitionPopup(product, {});
+  Wait(1);
+  const engine::Object& ranges = driver::Until("Ranges");
+  const engine::Object& buy = driver::Until("Buy now");
+  const engine::Box rangesBefore = driver::ScreenBoxOf(ranges);
+  const engine::Box buyBefore = driver::ScreenBoxOf(buy);
+
+  driver::Tap("Ranges/Cards/Info");
+  Wait(1);
+  const engine::Object& hint = driver::Until("WhiteBoxOverlay");
+  EXPECT_EQ(test::OffScreenBy(hint), 0);
+  for (const auto& [object, before] : {std::pair{&ranges, rangesBefore}, std::pair{&buy, buyBefore}}) {
+    const engine::Box after = driver::ScreenBoxOf(*object);
+    EXPECT_NEAR(after.min.y, before.min.y, 0.5f) << object->Path();
+    EXPECT_NEAR(after.max.y, before.max.y, 0.5f) << object->Path();
+  }
+}
+
+// A phone of 9:19.5, the laid-out width, and a tablet's.
+INSTANTIATE_TEST_SUITE_P(Widths, ChestInformationAtWidth, testing::Values(440, 540, 720));
 
 }  // namespace
 }  // namespace game

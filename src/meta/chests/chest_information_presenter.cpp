@@ -5,6 +5,7 @@
 #include "engine/text/label.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout_element.h"
 #include "foundation/config/colors.h"
 #include "foundation/content/content_manager.h"
 #include "foundation/text/local_text.h"
@@ -118,6 +119,9 @@ void ChestInformationPresenter::OnInfoButtonClick() {
   const auto hint = ContentManager::GetItem<WhiteBoxOverlay>("WhiteBoxOverlay");
   if (!hint || !chestDefinition) return;
   hint->Host().SetParent(Host(), Keep::Local);
+  // It hangs over the panel from the button: a row of the panel's column would make the popup grow, and move it.
+  LayoutElement* element = hint->Host().TryGet<LayoutElement>();
+  (element ? *element : hint->Host().Add<LayoutElement>()).SetIgnoreLayout(true);
   hint->textLabel->SetKey("");
   hint->textLabel->TextComponent()->SetText(LocalizedFormat("change_info", chestDefinition->numCommonCards));
   hint->Host().SetPosition(infoButton->Host().Position() - Vec2(0, HintDrop * ScreenFit::AspectRatio()));
