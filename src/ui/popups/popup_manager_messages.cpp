@@ -76,6 +76,9 @@ Ref<PopupView> PopupManager::PresentYesNoPopup(const std::string& title, const s
   content->description->SetText(desc);
   content->footerLabel->SetText(footer);
   content->image->SetEnabled(false);
+  // Without its picture the picture's place goes too: the sheet holds the texts alone.
+  Object* place = content->image->Host().TryParent();
+  if (place && place != &content->Host()) place->SetActive(false);
   return PresentAsQuestion(popup, std::move(onClick));
 }
 
