@@ -665,6 +665,15 @@ TEST_P(MapButtonsAtWidth, KeepEachCountdownUnderItsOwnMedallionAndClearOfTheNext
                                       at("DailyEvent/Cooldown/Counter/In"), at("DailyEvent/Cooldown/Counter")}),
               testing::IsEmpty());
   EXPECT_THAT(test::CutOrOverlapping({at("KeyChest"), at("DailyEvent")}), testing::IsEmpty());
+
+  // Every word on the buttons keeps to the type's floor, shrunk to fit or not
+  int words = 0;
+  for (const auto& label : driver::Until("MapPage/Overlay").GetAllInChildren<engine::Label>()) {
+    if (!driver::IsVisible(label->Host()) || label->Text().empty()) continue;
+    ++words;
+    EXPECT_GE(label->FittedSize(), 12) << label->Host().Path() << " \"" << label->Text() << '"';
+  }
+  EXPECT_GE(words, 10);
   EXPECT_THAT(driver::Flaws(), testing::IsEmpty());
 }
 

@@ -45,6 +45,22 @@ TEST_F(PopupFramework, EveryFormOfQuestionAnswersOnceAndOnlyByAButton) {
   }
 }
 
+TEST_F(PopupFramework, AQuestionWithAFooterIsAsTallAsItsTextsWithNoPlaceForAPicture) {
+  // The height of the popup's content, in screen points.
+  const auto height = [](const std::function<Ref<PopupView>()>& ask) {
+    const Ref<PopupView> popup = ask();
+    driver::Wait(1);
+    const Box box = driver::ScreenBoxOf(*popup->ContentView);
+    popup->Dismiss(false);
+    driver::Wait(1);
+    return box.max.y - box.min.y;
+  };
+  const float plain = height([&] { return Popups().PresentYesNoPopup("Title", "Text", Record()); });
+  const float footed = height([&] { return Popups().PresentYesNoPopup("Title", "Text", "Footer", Record()); });
+  // At most a short line of footer more, and its gap: nothing of the picture's 130 units
+  EXPECT_LT(footed, plain + 60);
+}
+
 TEST_F(PopupFramework, TooFewResourcesEitherConfirmsOrCancelsAndHidesTheCounter) {
   for (const auto& [way, expected] : Ways{{"ShopGoButton", true}, {"outside", false}, {"CloseButton", false}}) {
     answers.clear();

@@ -71,9 +71,10 @@ void KeyChests() {
     button->PresentKeyChest(chest);
     return std::pair{button, chest};
   };
-  place(7, {180, 300});
-  place(10, {180, 150});
-  const auto [flying, chest] = place(4, {180, 0});
+  // Below the map's own key chest, whose count reaches lower on a narrow phone's taller canvas.
+  place(7, {180, 220});
+  place(10, {180, 70});
+  const auto [flying, chest] = place(4, {180, -80});
   chest->Keys = 7;
   flying->AnimateKeys(3);
   driver::Wait(0.55f);
