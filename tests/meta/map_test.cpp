@@ -24,6 +24,7 @@
 #include "model/player.h"
 #include "model/player_manager.h"
 #include "model/quest.h"
+#include "model/spin_wheel.h"
 #include "model/time_chest.h"
 #include "model/tutorial_progress.h"
 #include "ui/popups/popup_manager.h"
@@ -631,6 +632,14 @@ class MapButtonsAtWidth : public testing::TestWithParam<int> {};
 TEST_P(MapButtonsAtWidth, KeepEachCountdownUnderItsOwnMedallionAndClearOfTheNext) {
   engine::Screen::SetSize(GetParam(), 960);
   test::StartGame([](model::Player& player) {
+    for (int id = 1; id <= Config::IntroduceSpinWheel; ++id) {
+      const auto level = model::Make<model::Level>();
+      level->ID = id;
+      level->Won = true;
+      level->ClaimedReward = true;
+      player.Progress[id] = level;
+    }
+    player.SpinWheel->StartUnlocking();
     player.starterPackTimeGoing = true;
     player.firstHunterPackTimeGoing = true;
     player.idOfHunterToShowOffer = 1;
@@ -646,12 +655,15 @@ TEST_P(MapButtonsAtWidth, KeepEachCountdownUnderItsOwnMedallionAndClearOfTheNext
 
   const auto at = [](const std::string& path) -> const engine::Object* { return &driver::Until(path); };
   const std::vector<std::string> offers{"StarterPack", "FirstHunter", "LastTry", "OpenApp"};
-  std::vector<const engine::Object*> column{at("Left/Top/SpinWheel/Text")};
+  ASSERT_TRUE(driver::IsVisible(driver::Until("Left/Top/SpinWheel/Counter/In")));
+  std::vector<const engine::Object*> column{at("Left/Top/SpinWheel"), at("Left/Top/SpinWheel/Counter/In"),
+                                            at("Left/Top/SpinWheel/Counter")};
   for (const std::string& offer : offers) {
     ASSERT_TRUE(driver::IsVisible(driver::Until(offer))) << offer;
     column.push_back(at(offer + "/Timer"));
   }
   EXPECT_THAT(test::CutOrOverlapping(column), testing::IsEmpty()) << "the countdowns lie on each other";
+  EXPECT_THAT(test::CutOrOverlapping({at("Left/Top/SpinWheel/Counter"), at("StarterPack")}), testing::IsEmpty());
   for (std::size_t i = 0; i < offers.size(); ++i) {
     for (std::size_t j = 0; j < offers.size(); ++j) {
       if (i == j) continue;

@@ -12,6 +12,7 @@
 #include "model/level.h"
 #include "model/player.h"
 #include "model/player_manager.h"
+#include "model/spin_wheel.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/tab_bar/tab.h"
 
@@ -123,6 +124,17 @@ const drive::Pictures pictures{
     {"map-daily-event-ready", [] { ShowDailyEventButton(false); }},
     {"map-daily-event-counting", [] { ShowDailyEventButton(true); }},
     {"map-offers", ShowOffersWiggling},
+    {"map-spin-wheel-waiting",
+     [] {
+       drive::StartGame([](model::Player& player) {
+         WinUpTo(player, 10);
+         player.SpinWheel->StartUnlocking();
+       });
+       GameManager::MainMenu()->ScrollToIndex(Tab::Map, false);
+       driver::Wait(2);
+       GameManager::PopupManager()->DismissAllPopups();
+       driver::Wait(1);
+     }},
     {"map-after-boss",
      [] {
        drive::StartGame([](model::Player& player) { WinUpTo(player, 8); });
