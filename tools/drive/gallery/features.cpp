@@ -89,8 +89,9 @@ void Stargates() {
     gate->Show(true, false);
     return gate;
   };
+  // Between the island's name and the map's Play at every width.
   place({0, 200})->Present(20, 24);
-  const auto opening = place({0, -180});
+  const auto opening = place({0, -100});
   opening->Present(24, 24);
   opening->Show(false, true);
   driver::Wait(1.2f);
