@@ -1,4 +1,5 @@
 #include "engine/core/clock.h"
+#include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "flow/debug/cheats.h"
@@ -157,6 +158,22 @@ TEST(MapTours, TheSecondIslandWaitsForTheQuestsAndTheWayBackToTheMap) {
   EXPECT_FALSE(GameManager::PopupManager()->IsPopupOpen());
   EXPECT_TRUE(MenuTakesInput());
 }
+
+/// The second island's tour at a window's width: the tabs take shares of the width, so a hand placed for one width
+/// would point beside the quests' tab at another.
+class SecondIslandTourAtWidth : public testing::TestWithParam<int> {};
+
+TEST_P(SecondIslandTourAtWidth, PointsAtTheQuestsTabsIcon) {
+  engine::Screen::SetSize(GetParam(), 960);
+  StartOnTheMap(8, Flags::Island2Introduced);
+  test::Step(2);
+  ASSERT_TRUE(Tour());
+  test::Wait(0.6f);
+  EXPECT_TRUE(PointsAt(GameManager::MainMenu()->TabBar()->tabBarMenu->GetTabBarButton(QuestsTab)->icon->Host()));
+}
+
+// A phone of 9:19.5, the laid-out width, and a tablet's.
+INSTANTIATE_TEST_SUITE_P(Widths, SecondIslandTourAtWidth, testing::Values(440, 540, 720));
 
 TEST(MapTours, TheMapTabSelectedAgainDuringTheKnightsWordRunsItsTap) {
   StartOnTheMap(8, Flags::Island2Introduced);
