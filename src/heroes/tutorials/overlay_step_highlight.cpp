@@ -21,6 +21,7 @@ void OverlayStepHighlight::Activate() {
   overlay.highlightCG->SetInteractable(true);
   overlay.EnableGameInput(false);
   overlay.EnableTargetRotation(true);
+  overlay.FitPointerTo(*target);
   tween::Move(overlay.background, target->Position(), GlideTime).OnComplete(&overlay, [&overlay] {
     overlay.targetTap = {&overlay, [&overlay] { overlay.NextStep(); }};
   });

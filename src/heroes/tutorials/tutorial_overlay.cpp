@@ -1,5 +1,7 @@
 #include "heroes/tutorials/tutorial_overlay.h"
 
+#include <algorithm>
+
 #include "effects/anim/anim_util.h"
 #include "engine/core/log.h"
 #include "engine/scene/fields.h"
@@ -25,6 +27,12 @@ namespace {
 
 /// Seconds to a turn of the ring.
 constexpr float TurnTime = 5;
+/// The ring's size, and the least it shrinks to by the screen's foot.
+constexpr float RingSize = 140;
+constexpr float LeastRingSize = 72;
+/// The finger's place on the spot, from below and from above.
+constexpr Vec2 HandBelow{16, -52};
+constexpr Vec2 HandAbove{-16, 52};
 
 }  // namespace
 
@@ -34,6 +42,7 @@ void TutorialOverlay::Bind(Fields& fields) {
   fields.Required("highlightCG", highlightCG);
   fields.Required("background", background);
   fields.Required("targetCursor", targetCursor);
+  fields.Optional("targetHand", targetHand);
   fields.Required("characterDialogCG", characterDialogCG);
   fields.Required("characterViewer", characterViewer);
   fields.Required("character", character);
@@ -129,6 +138,17 @@ void TutorialOverlay::EnableTargetRotation(bool enable) {
   } else {
     rotatingTargetTween = AnimUtil::Rotate(targetCursor, TurnTime);
   }
+}
+
+void TutorialOverlay::FitPointerTo(const Object& target) {
+  // The overlay's canvas spans the screen: the room under the target's middle is the room for the ring's lower half.
+  const float room = Host().ToLocal(target.Position()).y - Host().Rect().LocalBox().min.y;
+  const bool low = room < RingSize / 2;
+  const float ring = low ? std::max(LeastRingSize, 2 * room) : RingSize;
+  targetCursor->Rect().SetSize({ring, ring});
+  if (!targetHand) return;
+  targetHand->Rect().SetAnchoredPosition(low ? HandAbove : HandBelow);
+  targetHand->SetLocalRotation(low ? 180.f : 0.f);
 }
 
 void TutorialOverlay::EnableTapToContinueLabel(bool enable) {

@@ -57,11 +57,16 @@ class TutorialOverlay : public engine::Component {
   void EnableGameInput(bool enabled);
   void EnableTapToContinueLabel(bool enable);
   void EnableTargetRotation(bool enable);
+  /// Sizes the ring and turns the finger for a target. By the screen's foot the ring shrinks to stay on the screen and
+  /// the finger points down at it from above; elsewhere the ring is full-sized and the finger points up from below.
+  void FitPointerTo(const engine::Object& target);
 
   engine::Ref<engine::CanvasGroup> highlightCG;
   /// Carries the lit spot and the ring over to the target.
   engine::Ref<engine::Object> background;
   engine::Ref<engine::Button> targetCursor;
+  /// The finger on the lit spot, beside the ring; may be absent.
+  engine::Ref<engine::Object> targetHand;
   engine::Ref<engine::CanvasGroup> characterDialogCG;
   engine::Ref<engine::Object> characterViewer;
   engine::Ref<engine::Image> character;
