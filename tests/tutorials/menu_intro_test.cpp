@@ -1,7 +1,9 @@
+#include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "flow/game_manager.h"
 #include "game_support/game_support.h"
+#include "game_support/layout_checks.h"
 #include "heroes/menu/hero_menu.h"
 #include "heroes/tutorials/tutorial_overlay.h"
 #include "meta/main_menu.h"
@@ -50,6 +52,25 @@ class MenuIntro : public testing::Test {
   }
   static void TapRing() { driver::TapOver(Tour()->targetCursor->Host()); }
 };
+
+/// The tour at a window's width: a ring or a finger made for one may run off another's foot.
+class MenuIntroAtWidth : public MenuIntro, public testing::WithParamInterface<int> {};
+
+TEST_P(MenuIntroAtWidth, KeepsItsRingAndFingerOnTheScreenByTheTabBar) {
+  engine::Screen::SetSize(GetParam(), 960);
+  Begin(7);
+  ASSERT_TRUE(Tour());
+  test::Wait(Glide);
+  const Object& tab = Tabs().tabBarMenu->GetTabBarButton(HeroesTab)->Host();
+  EXPECT_TRUE(LitOn(tab));
+  EXPECT_LT(test::OffScreenBy(Tour()->targetCursor->Host()), 0.5f);
+  EXPECT_LT(test::OffScreenBy(*Tour()->targetHand), 0.5f);
+  // The fingertip, near the top of the picture of a hand that points up
+  EXPECT_TRUE(tab.Rect().Contains(Tour()->targetHand->ToWorld({-13, 47}))) << "the finger points at the tab";
+}
+
+// A phone of 9:19.5, the laid-out width, and a tablet's.
+INSTANTIATE_TEST_SUITE_P(Widths, MenuIntroAtWidth, testing::Values(440, 540, 720));
 
 TEST_F(MenuIntro, LeadsFromTheHeroesTabToAnUpgradeAndBackToTheMap) {
   Begin(7);
