@@ -6,7 +6,7 @@
 namespace engine {
 class Label;
 class Object;
-}
+}  // namespace engine
 
 /// Layout rules that hold on every screen, checked on what is visible now.
 namespace test {
