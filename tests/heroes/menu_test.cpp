@@ -697,6 +697,15 @@ TEST_F(HeroesPage, AnItemsStatsBoxIsNoLargerThanTheGainsItHolds) {
   EXPECT_LT(one.x, two.x * 0.6f) << "one cell wide";
   EXPECT_LT(one.y, 50) << "one row high";
   EXPECT_LT(two.y, 50);
+
+  // And so are the two boxes of a swap, a row for each gain.
+  const auto slot = SlotOf(1);
+  manager.EquipItemOnHeroEquip(player.Items.at(0), slot);
+  const engine::Ref<PopupView> swap = page->popupPresenter->PresentSwapItemPopup(slot, player.Items.at(1));
+  Wait(1);
+  const engine::Object& stats = *swap->ContentView->Find("Stats");
+  EXPECT_LT(stats.Find("Previous")->Rect().Size().y, 40);
+  EXPECT_LT(stats.Find("New")->Rect().Size().y, 70);
 }
 
 }  // namespace
