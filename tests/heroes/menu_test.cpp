@@ -591,11 +591,23 @@ TEST_P(HeroesPageAtWidth, SetsEveryTextOfItsCardsAndTheHeroDetailsLargeEnoughToR
   rules.AddItemCard(GameManager::ItemWithID(8), 1);
   HeroMenu& page = drive::ShowHeroes();
   Wait(0.6f);
+  int arrows = 0;
   for (const char* place : {"Team", "Heroes/Owned", "Heroes/Undiscovered", "Heroes/Columns"}) {
     drive::ScrollHeroesTo(place);
     Wait(0.6f);
     EXPECT_THAT(test::TooSmallLabels(), testing::IsEmpty()) << place;
+    // A count stays clear of the arrow that bounces on a bar whose cards are all there
+    for (const engine::Ref<ProgressBar>& bar : engine::Scenes::FindAll<ProgressBar>()) {
+      const engine::Ref<engine::Object> count = bar->Host().Find("Text");
+      if (!bar->upgradeArrow || !IsVisible(bar->upgradeArrow->Host()) || !count) continue;
+      ++arrows;
+      const engine::Label& label = *count->Get<engine::Label>();
+      const engine::Box text{count->ToWorld(label.TextBounds().min), count->ToWorld(label.TextBounds().max)};
+      EXPECT_TRUE(text.Intersection(bar->upgradeArrow->Host().Rect().WorldBox()).IsEmpty())
+          << count->Path() << " \"" << label.Text() << "\"";
+    }
   }
+  EXPECT_GT(arrows, 0) << "some bar is full";
   drive::ScrollHeroesTo("Segments");
   Wait(0.6f);
   Tap("ItemsTab");
