@@ -1,7 +1,6 @@
 #include "game_support/layout_checks.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "driver/driver.h"
 #include "engine/render/screen.h"
@@ -85,29 +84,6 @@ std::vector<std::string> CutOrOverlapping(const std::vector<const Object*>& obje
     }
   }
   return faults;
-}
-
-float DrawnSize(const Label& label) {
-  const Object& host = label.Host();
-  const Canvas* canvas = Canvas::Of(host);
-  if (!canvas) return label.FittedSize();
-  // One unit up the label's side, in the root canvas's units.
-  const Object& root = canvas->Root().Host();
-  const Vec2 a = root.ToLocal(host.ToWorld({0, 0}));
-  const Vec2 b = root.ToLocal(host.ToWorld({0, 1}));
-  return label.FittedSize() * std::hypot(b.x - a.x, b.y - a.y);
-}
-
-std::vector<std::string> TooSmallLabels() {
-  std::vector<std::string> small;
-  for (const Ref<Label>& label : Scenes::FindAll<Label>()) {
-    if (label->Text().empty() || !label->Host().TryRect() || !driver::IsVisible(label->Host())) continue;
-    const float size = DrawnSize(*label);
-    if (size < SmallestType - 0.05f) {
-      small.push_back(label->Host().Path() + " \"" + label->Text() + "\" at " + std::to_string(size));
-    }
-  }
-  return small;
 }
 
 }  // namespace test

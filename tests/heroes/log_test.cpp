@@ -182,7 +182,7 @@ TEST_P(MonsterLogAtWidth, KeepsItsCardsWholeItsDatesClearOfTheStatsAndItsDragons
   }
   ASSERT_EQ(cards.size(), 6u);
   EXPECT_THAT(test::CutOrOverlapping(cards), testing::IsEmpty());
-  EXPECT_THAT(test::TooSmallLabels(), testing::IsEmpty());
+  EXPECT_THAT(Breaches(), testing::IsEmpty());
 
   for (const engine::Object* card : cards) {
     const MonsterPresenter& dragon = *card->Get<MonsterPresenter>();

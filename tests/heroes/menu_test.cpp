@@ -595,7 +595,7 @@ TEST_P(HeroesPageAtWidth, SetsEveryTextOfItsCardsAndTheHeroDetailsLargeEnoughToR
   for (const char* place : {"Team", "Heroes/Owned", "Heroes/Undiscovered", "Heroes/Columns"}) {
     drive::ScrollHeroesTo(place);
     Wait(0.6f);
-    EXPECT_THAT(test::TooSmallLabels(), testing::IsEmpty()) << place;
+    EXPECT_THAT(Breaches(), testing::IsEmpty()) << place;
     // A count stays clear of the arrow that bounces on a bar whose cards are all there
     for (const engine::Ref<ProgressBar>& bar : engine::Scenes::FindAll<ProgressBar>()) {
       const engine::Ref<engine::Object> count = bar->Host().Find("Text");
@@ -615,7 +615,7 @@ TEST_P(HeroesPageAtWidth, SetsEveryTextOfItsCardsAndTheHeroDetailsLargeEnoughToR
   for (const char* place : {"Items/Owned", "Items/Undiscovered"}) {
     drive::ScrollHeroesTo(place);
     Wait(0.6f);
-    EXPECT_THAT(test::TooSmallLabels(), testing::IsEmpty()) << place;
+    EXPECT_THAT(Breaches(), testing::IsEmpty()) << place;
   }
   EXPECT_THAT(Flaws(), testing::IsEmpty()) << "no long name is cut";
 
@@ -628,11 +628,10 @@ TEST_P(HeroesPageAtWidth, SetsEveryTextOfItsCardsAndTheHeroDetailsLargeEnoughToR
   std::vector<const engine::Object*> pieces{&track, &card.levelUpBar->Host()};
   for (const auto& badge : {card.level5Evolution, card.level10Evolution}) {
     ASSERT_TRUE(badge && IsVisible(badge->levelLabel->Host()));
-    EXPECT_GE(test::DrawnSize(*badge->levelLabel), test::SmallestType);
     pieces.push_back(&badge->levelLabel->Host());
   }
   EXPECT_THAT(test::CutOrOverlapping(pieces), testing::IsEmpty());
-  EXPECT_THAT(test::TooSmallLabels(), testing::IsEmpty());
+  EXPECT_THAT(Breaches(), testing::IsEmpty());
 }
 
 // A phone of 9:19.5, the laid-out width, and a tablet's.

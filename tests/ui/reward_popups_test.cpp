@@ -5,7 +5,6 @@
 #include "engine/ui/image.h"
 #include "foundation/content/level_info.h"
 #include "foundation/text/string_extensions.h"
-#include "game_support/layout_checks.h"
 #include "model/item.h"
 #include "model/monster.h"
 #include "popup_test.h"
@@ -96,8 +95,9 @@ class RewardPopupsOnAPhone : public RewardPopups {
 };
 
 TEST_F(RewardPopupsOnAPhone, TheLongestHeadlineKeepsClearOfTheSides) {
-  Popups().PresentSpecialUnlockedPopup(AHero());
-  Wait(1);
+  const auto popup = Popups().PresentSpecialUnlockedPopup(AHero());
+  const auto content = popup->ContentView->Get<SpecialUnlockContentView>();
+  ASSERT_TRUE(StepUntil([&] { return content->TouchEnabled(); }, 3)) << "the stone has grown in";
   const Object& headline = driver::Until("SpecialUnlockContent/Headline");
   const Label& label = *headline.Get<Label>();
   const Box text{headline.ToWorld(label.TextBounds().min), headline.ToWorld(label.TextBounds().max)};
@@ -107,7 +107,7 @@ TEST_F(RewardPopupsOnAPhone, TheLongestHeadlineKeepsClearOfTheSides) {
   const float right = onScreen.min.x + (text.max.x - headline.Rect().WorldBox().min.x) * scale;
   EXPECT_GT(left, 12) << label.Text();
   EXPECT_LT(right, 440 - 12) << label.Text();
-  EXPECT_GE(DrawnSize(label), SmallestType);
+  EXPECT_THAT(driver::Breaches(), IsEmpty()) << "nor is it set too small";
 }
 
 TEST_F(RewardPopups, ASpecialStoneClosesOnTheTapAfterItsStoneIsShown) {
