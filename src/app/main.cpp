@@ -30,7 +30,7 @@ void Play(const app::Options& options, const char* firstScene) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  CLI::App program("Varnoth: chain the stones, charge your hunters, free the isles.");
+  CLI::App program("Varnoth: chain the stones, charge your heroes, free the isles.");
   app::Options options;
   options.AddTo(program);
   bool viewer = false;

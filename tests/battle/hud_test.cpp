@@ -39,7 +39,7 @@ namespace {
 using namespace game;
 
 constexpr char Dummy[] = "waves: [[{monster: 1, health: 1000}]]";
-/// A red hunter who is not in the team.
+/// A red hero who is not in the team.
 constexpr int Aldric = 5;
 
 TopBar& Bar() { return *GameManager::Battle()->GetTopBar(); }
@@ -206,7 +206,7 @@ class Switcher : public Hud {
   void SetUp() override {
     Start("r r r r r", Dummy, [](model::Player&) {
       GameManager::PlayerManager()->AddHeroCard(GameManager::HeroWithID(Aldric), 1);
-      // A green hunter has no column in a team without green.
+      // A green hero has no column in a team without green.
       GameManager::PlayerManager()->AddHeroCard(GameManager::HeroWithID(7), 1);
     });
   }

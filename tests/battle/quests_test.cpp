@@ -297,7 +297,7 @@ TEST_F(Quests, TellTheirProgressInThePlayersWords) {
   Play();
   EXPECT_EQ(TheQuest(0).Description(), R"(Collect 30 <sprite name="StoneRed">  5/30)");
   EXPECT_EQ(TheQuest(0).GetDescription(false), R"(Collect 30 <sprite name="StoneRed">)");
-  EXPECT_EQ(TheQuest(1).Description(), "Win without losing a Blue hunter");
+  EXPECT_EQ(TheQuest(1).Description(), "Win without losing a Blue hero");
   const auto& names = *Localization::OfGame();
   EXPECT_EQ(TheQuest(2).Description(), "Fight with " + names[GameManager::HeroWithID(4)->name] + ", " +
                                            names[GameManager::HeroWithID(1)->name] + " and " +

@@ -155,6 +155,28 @@ TEST_F(Cards, ALockedCardTellsNothingOfLevelsOrCards) {
   EXPECT_EQ(card->material->hsbc.w, 0);
 }
 
+TEST_F(Cards, AnItemNotYetFoundIsFadedUnderALockAsAHeroNotYetFoundIs) {
+  const Ref<HeroPresenter> hero = Make<HeroPresenter>("HeroCard");
+  hero->PresentHero(HeroAt(2, 1), false, false);
+  const Ref<ItemPresenter> card = Make<ItemPresenter>("ItemCard");
+  const auto item = model::Make<model::Item>(GameManager::ItemWithID(4));
+  ASSERT_TRUE(card->lockImage);
+  ASSERT_FALSE(card->fadedWhileLocked.empty());
+  // A card of the grid is shown owned, then not yet found, then owned again.
+  for (const bool owned : {true, false, true}) {
+    if (owned) {
+      card->PresentItem(item);
+    } else {
+      card->PresentLockedItem(item);
+    }
+    EXPECT_EQ(card->lockImage->Enabled(), !owned);
+    for (const Ref<engine::Image>& image : card->fadedWhileLocked) {
+      EXPECT_FLOAT_EQ(image->GetColor().a, owned ? 1 : hero->backgroundImage->GetColor().a) << image->Host().Path();
+    }
+    EXPECT_FLOAT_EQ(card->icon->GetColor().a, owned ? 1 : hero->icon->GetColor().a);
+  }
+}
+
 TEST_F(Cards, AnItemCardShowsTheHeroWhoWearsIt) {
   model::PlayerManager& manager = *GameManager::PlayerManager();
   const auto item = manager.AddItemCard(GameManager::ItemWithID(2), 1);

@@ -1,4 +1,5 @@
 #include "effects/rewards/background_presenter.h"
+#include "engine/render/screen.h"
 #include "engine/scene/template.h"
 #include "engine/text/label.h"
 #include "engine/ui/canvas.h"
@@ -162,6 +163,52 @@ TEST_F(MonsterLog, TheListPassesUnderTheSwitchAndNeverOverIt) {
     EXPECT_GT(under, 0) << "the list has scrolled under the switch";
   }
 }
+
+/// A window of the test's width, set before the game starts.
+struct WindowAtWidth {
+  WindowAtWidth() { engine::Screen::SetSize(testing::WithParamInterface<int>::GetParam(), 960); }
+};
+
+/// The log at a window's width, with three dragons defeated and three to hunt.
+class MonsterLogAtWidth : private WindowAtWidth, public MonsterLog, public testing::WithParamInterface<int> {};
+
+TEST_P(MonsterLogAtWidth, KeepsItsCardsWholeItsDatesClearOfTheStatsAndItsDragonsInsideTheirFrames) {
+  Defeat({1, 2, 3});
+  const LogView& log = Open();
+  Wait(0.6f);
+  std::vector<const engine::Object*> cards;
+  for (const auto& grid : {log.nextGridView, log.defeatedGridView}) {
+    for (int i = 0; i < grid->ChildCount(); ++i) cards.push_back(grid->ChildGridObjectForIndex(i).Get());
+  }
+  ASSERT_EQ(cards.size(), 6u);
+  EXPECT_THAT(test::CutOrOverlapping(cards), testing::IsEmpty());
+  EXPECT_THAT(Breaches(), testing::IsEmpty());
+
+  for (const engine::Object* card : cards) {
+    const MonsterPresenter& dragon = *card->Get<MonsterPresenter>();
+    if (dragon.defeatedLabel) {
+      // The date's text, whatever its length, ends before the stats' first icon
+      const engine::Label& date = *dragon.defeatedLabel;
+      const engine::Box text = date.Host().Rect().WorldBox();
+      for (const char* icon : {"Stats/Health/Icon", "Stats/Attack/Icon"}) {
+        EXPECT_LT(text.Intersection(card->Find(icon)->Rect().WorldBox()).Size().x, 0.5f) << date.Text();
+      }
+    }
+    // The picture is clipped inside the frame's rim, and is as wide as the window, so no side of it shows.
+    const engine::Object& portrait = dragon.icon->Host();
+    const engine::Object& window = *portrait.Parent();
+    ASSERT_TRUE(window.TryGet<engine::RectMask>()) << card->Path();
+    const engine::Box frame = window.Parent()->Rect().WorldBox();
+    const engine::Box shown = window.Rect().WorldBox();
+    EXPECT_TRUE(frame.Contains(shown.min) && frame.Contains(shown.max));
+    EXPECT_GE(portrait.Rect().WorldBox().Size().x, shown.Size().x);
+    const engine::Object& rim = *window.Parent()->Find("Rim");
+    EXPECT_GT(rim.SiblingIndex(), window.SiblingIndex()) << "the rim is drawn over the picture";
+    EXPECT_FALSE(engine::RectMask::Reveals(portrait, portrait.Rect().WorldBox().max));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, MonsterLogAtWidth, testing::Values(440, 540, 720));
 
 TEST_F(MonsterLog, ADragonStillToHuntTellsNothingOfItsDefeat) {
   const MonsterPresenter& card =

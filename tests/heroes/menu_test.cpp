@@ -11,6 +11,7 @@
 #include "game_support/game_support.h"
 #include "game_support/layout_checks.h"
 #include "heroes/cards/attribute_presenter.h"
+#include "heroes/cards/hero_evolution_presenter.h"
 #include "heroes/cards/hero_presenter.h"
 #include "heroes/cards/item_presenter.h"
 #include "heroes/cards/labeled_image.h"
@@ -581,8 +582,142 @@ TEST_P(HeroesPageAtWidth, KeepsItsCardsAndTheTopBarsCountersWholeAndApart) {
   EXPECT_THAT(Flaws(), testing::IsEmpty());
 }
 
+TEST_P(HeroesPageAtWidth, SetsEveryTextOfItsCardsAndTheHeroDetailsLargeEnoughToRead) {
+  engine::Screen::SetSize(GetParam(), 960);
+  drive::OpenStore();
+  model::PlayerManager& rules = *GameManager::PlayerManager();
+  rules.AddHeroCard(GameManager::HeroWithID(Aldric), 12);
+  // The longest item names, one owned and the rest still to find
+  rules.AddItemCard(GameManager::ItemWithID(8), 1);
+  HeroMenu& page = drive::ShowHeroes();
+  Wait(0.6f);
+  int arrows = 0;
+  for (const char* place : {"Team", "Heroes/Owned", "Heroes/Undiscovered", "Heroes/Columns"}) {
+    drive::ScrollHeroesTo(place);
+    Wait(0.6f);
+    EXPECT_THAT(Breaches(), testing::IsEmpty()) << place;
+    // A count stays clear of the arrow that bounces on a bar whose cards are all there
+    for (const engine::Ref<ProgressBar>& bar : engine::Scenes::FindAll<ProgressBar>()) {
+      const engine::Ref<engine::Object> count = bar->Host().Find("Text");
+      if (!bar->upgradeArrow || !IsVisible(bar->upgradeArrow->Host()) || !count) continue;
+      ++arrows;
+      const engine::Label& label = *count->Get<engine::Label>();
+      const engine::Box text{count->ToWorld(label.TextBounds().min), count->ToWorld(label.TextBounds().max)};
+      EXPECT_TRUE(text.Intersection(bar->upgradeArrow->Host().Rect().WorldBox()).IsEmpty())
+          << count->Path() << " \"" << label.Text() << "\"";
+    }
+  }
+  EXPECT_GT(arrows, 0) << "some bar is full";
+  drive::ScrollHeroesTo("Segments");
+  Wait(0.6f);
+  Tap("ItemsTab");
+  Wait(0.6f);
+  for (const char* place : {"Items/Owned", "Items/Undiscovered"}) {
+    drive::ScrollHeroesTo(place);
+    Wait(0.6f);
+    EXPECT_THAT(Breaches(), testing::IsEmpty()) << place;
+  }
+  EXPECT_THAT(Flaws(), testing::IsEmpty()) << "no long name is cut";
+
+  // The evolution badges' levels read under the track, clear of it and of the cards bar below
+  const engine::Ref<PopupView> details =
+      page.popupPresenter->PresentHeroDetailsPopup(GameManager::PlayerManager()->HeroWithID(Aldric));
+  Wait(1);
+  const HeroPresenter& card = *details->ContentView->Get<HeroDetailsPopupContentView>()->heroPresenter;
+  const engine::Object& track = *card.levelBar->Host().Parent();
+  std::vector<const engine::Object*> pieces{&track, &card.levelUpBar->Host()};
+  for (const auto& badge : {card.level5Evolution, card.level10Evolution}) {
+    ASSERT_TRUE(badge && IsVisible(badge->levelLabel->Host()));
+    pieces.push_back(&badge->levelLabel->Host());
+  }
+  EXPECT_THAT(test::CutOrOverlapping(pieces), testing::IsEmpty());
+  EXPECT_THAT(Breaches(), testing::IsEmpty());
+}
+
 // A phone of 9:19.5, the laid-out width, and a tablet's.
 INSTANTIATE_TEST_SUITE_P(Widths, HeroesPageAtWidth, testing::Values(440, 540, 720));
+
+TEST_F(HeroesPage, TheDetailsAreAsTallAsWhatTheyHold) {
+  // Heights in the units of the details' content
+  struct Rows {
+    float special, button, box;
+  };
+  const auto rowsOf = [](const engine::Ref<PopupView>& popup, const engine::Object* button) {
+    const engine::Object& content = popup->ContentView->Get<HeroDetailsPopupContentView>()->Host();
+    const auto bottom = [&](const engine::Object& object) { return content.ToLocal(object.Rect().WorldBox().min).y; };
+    return Rows{bottom(*content.Find("Card/Special")), button ? bottom(*button) : 0, bottom(*content.Find("Box"))};
+  };
+  // A hero alone, with an Upgrade button: below the special stone's row there is room for the button, and no empty
+  // item row.
+  const engine::Ref<PopupView> rising = page->popupPresenter->PresentHeroDetailsPopup(Hero(Aldric));
+  Wait(1);
+  const engine::Object& button = *Find("UpgradeButton");
+  const float buttonHeight = button.Rect().Size().y;
+  const Rows withButton = rowsOf(rising, &button);
+  EXPECT_GT(withButton.special, withButton.button + buttonHeight) << "the button lies below the row";
+  EXPECT_LT(withButton.special - withButton.button, buttonHeight + 60);
+  EXPECT_LT(withButton.special - withButton.box, buttonHeight + 80);
+  rising->Dismiss(false);
+  Wait(1);
+
+  // At the top level there is no button, and no room kept for one.
+  const auto top = Hero(Aldric);
+  while (top->HasNextLevel()) {
+    top->CollectedCards = top->RequiredCardsForNextLevel();
+    manager.LevelUpHeroNow(top);
+  }
+  const engine::Ref<PopupView> done = page->popupPresenter->PresentHeroDetailsPopup(top);
+  Wait(1);
+  EXPECT_EQ(Find("UpgradeButton"), nullptr);
+  const Rows alone = rowsOf(done, nullptr);
+  EXPECT_GT(alone.special - alone.box, 20) << "a margin under the row";
+  EXPECT_LT(alone.special - alone.box, 60);
+  done->Dismiss(false);
+  Wait(1);
+
+  // A team slot with its item keeps the item's row, and gives it up once the item comes off.
+  const auto slot = SlotOf(1);
+  const auto item = manager.AddItemCard(GameManager::ItemWithID(2), 1);
+  manager.EquipItemOnHeroEquip(item, slot);
+  const engine::Ref<PopupView> team = page->popupPresenter->PresentHeroEquipDetailsPopup(slot);
+  Wait(1);
+  const HeroDetailsPopupContentView& content = *team->ContentView->Get<HeroDetailsPopupContentView>();
+  const float held = content.Rect().Size().y;
+  EXPECT_TRUE(IsVisible(*content.itemRow));
+  Tap("Unequip");
+  Tap("YesButton");
+  Wait(1);
+  EXPECT_FALSE(slot->EquippedItem());
+  EXPECT_NEAR(held - content.Rect().Size().y, content.itemRow->Rect().Size().y, 4);
+}
+
+TEST_F(HeroesPage, AnItemsStatsBoxIsNoLargerThanTheGainsItHolds) {
+  // Herbalist's notes only heal; the wolf fang adds attack and chance.
+  const auto boxOf = [&](int id) {
+    const engine::Ref<PopupView> popup =
+        page->popupPresenter->PresentItemDetailsPopup(manager.AddItemCard(GameManager::ItemWithID(id), 1));
+    Wait(1);
+    const engine::Ref<AttributePresenter> stats = popup->ContentView->GetInChildren<AttributePresenter>();
+    const engine::Vec2 size = stats->Rect().Size();
+    popup->Dismiss(false);
+    Wait(1);
+    return size;
+  };
+  const engine::Vec2 one = boxOf(7);
+  const engine::Vec2 two = boxOf(8);
+  EXPECT_LT(one.x, two.x * 0.6f) << "one cell wide";
+  EXPECT_LT(one.y, 50) << "one row high";
+  EXPECT_LT(two.y, 50);
+
+  // And so are the two boxes of a swap, a row for each gain.
+  const auto slot = SlotOf(1);
+  manager.EquipItemOnHeroEquip(player.Items.at(0), slot);
+  const engine::Ref<PopupView> swap = page->popupPresenter->PresentSwapItemPopup(slot, player.Items.at(1));
+  Wait(1);
+  const engine::Object& stats = *swap->ContentView->Find("Stats");
+  EXPECT_LT(stats.Find("Previous")->Rect().Size().y, 40);
+  EXPECT_LT(stats.Find("New")->Rect().Size().y, 70);
+}
 
 }  // namespace
 }  // namespace game

@@ -587,7 +587,7 @@ TEST_F(MapTest, TheOfferIconsWiggleInTurnPassingOverTheHiddenOnes) {
   ReturnToMap();
   const OfferTurns both(9);
   EXPECT_THAT(both.turns, testing::ElementsAre("StarterPack", "LastTry", "StarterPack", "LastTry"))
-      << "the first hunter and the open app are hidden";
+      << "the first hero and the open app are hidden";
   EXPECT_GT(both.lean, 5);
 
   // Alone, an icon has its wiggle each time the map comes back, and then rests

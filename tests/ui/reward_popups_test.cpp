@@ -1,4 +1,5 @@
 #include "engine/core/time.h"
+#include "engine/render/screen.h"
 #include "engine/text/label.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -82,6 +83,31 @@ TEST_F(RewardPopups, AMonsterCardIsLargerAndTellsWhereItWasFound) {
   EXPECT_FLOAT_EQ(itemPopup->ContentView->Find("Item")->LocalScale().x, 1);
   EXPECT_FALSE(itemPopup->ContentView->Find("Lines/Discovered")->IsActive());
   EXPECT_EQ(dismissed, 0) << "only the closing tap lets the caller go on";
+}
+
+/// The rewards on a phone of 9:19.5, whose canvas is narrower than the laid-out width.
+class RewardPopupsOnAPhone : public RewardPopups {
+ protected:
+  void SetUp() override {
+    engine::Screen::SetSize(440, 960);
+    RewardPopups::SetUp();
+  }
+};
+
+TEST_F(RewardPopupsOnAPhone, TheLongestHeadlineKeepsClearOfTheSides) {
+  const auto popup = Popups().PresentSpecialUnlockedPopup(AHero());
+  const auto content = popup->ContentView->Get<SpecialUnlockContentView>();
+  ASSERT_TRUE(StepUntil([&] { return content->TouchEnabled(); }, 3)) << "the stone has grown in";
+  const Object& headline = driver::Until("SpecialUnlockContent/Headline");
+  const Label& label = *headline.Get<Label>();
+  const Box text{headline.ToWorld(label.TextBounds().min), headline.ToWorld(label.TextBounds().max)};
+  const Box onScreen = driver::ScreenBoxOf(headline);
+  const float scale = onScreen.Size().x / headline.Rect().WorldBox().Size().x;
+  const float left = onScreen.min.x + (text.min.x - headline.Rect().WorldBox().min.x) * scale;
+  const float right = onScreen.min.x + (text.max.x - headline.Rect().WorldBox().min.x) * scale;
+  EXPECT_GT(left, 12) << label.Text();
+  EXPECT_LT(right, 440 - 12) << label.Text();
+  EXPECT_THAT(driver::Breaches(), IsEmpty()) << "nor is it set too small";
 }
 
 TEST_F(RewardPopups, ASpecialStoneClosesOnTheTapAfterItsStoneIsShown) {

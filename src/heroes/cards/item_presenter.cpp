@@ -20,6 +20,9 @@ using StringExtensions::LocalizedString;
 namespace {
 
 constexpr Vec4 Tinted{0, 0.5f, 0.5f, 0};
+// As a hero card's not yet found
+constexpr float LockedBackgroundAlpha = 0.3f;
+constexpr float LockedIconAlpha = 0.58f;
 
 void SetText(const Ref<Label>& label, const std::string& text) {
   if (label) label->SetText(text);
@@ -64,6 +67,8 @@ void ItemPresenter::Bind(Fields& fields) {
   fields.Optional("levelUpBar", levelUpBar);
   fields("material", material);
   fields.Optional("shadowObject", shadowObject);
+  fields.Optional("lockImage", lockImage);
+  fields.Optional("fadedWhileLocked", fadedWhileLocked);
 }
 
 void ItemPresenter::Awake() {
@@ -100,6 +105,7 @@ void ItemPresenter::PresentItemInternal(model::Shared<model::Item> shown, bool i
 void ItemPresenter::PresentUnlocked(const model::Item& shown) {
   const ItemDefinition& definition = *shown.Definition();
   if (icon && initialized) icon->SetMaterial(normalMaterial);
+  ShowLocked(false);
   if (levelIcon) levelIcon->Host().SetActive(true);
   SetText(levelLabel, std::to_string(shown.Level));
   SetText(levelLabel2, std::to_string(shown.Level));
@@ -134,6 +140,7 @@ void ItemPresenter::PresentUnlocked(const model::Item& shown) {
 
 void ItemPresenter::PresentLocked() {
   if (icon && initialized) icon->SetMaterial(tintedMaterial);
+  ShowLocked(true);
   if (levelIcon) levelIcon->Host().SetActive(false);
   SetText(levelLabel, "");
   SetText(levelLabel2, "");
@@ -148,6 +155,14 @@ void ItemPresenter::PresentLocked() {
   if (nextLevelContainer) nextLevelContainer->SetActive(true);
   if (levelUpBar) levelUpBar->Host().SetActive(false);
   if (parentHero) parentHero->PresentHero(nullptr, true, false);
+}
+
+void ItemPresenter::ShowLocked(bool locked) const {
+  if (lockImage) lockImage->SetEnabled(locked);
+  for (const Ref<Image>& image : fadedWhileLocked) {
+    if (image) image->SetColor(Color{1, 1, 1, locked ? LockedBackgroundAlpha : 1});
+  }
+  if (icon && (lockImage || !fadedWhileLocked.empty())) icon->SetColor(Color{1, 1, 1, locked ? LockedIconAlpha : 1});
 }
 
 void ItemPresenter::HideNewBadge() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/render/material.h"
 #include "engine/scene/component.h"
 #include "model/shared.h"
@@ -60,6 +62,9 @@ class ItemPresenter : public engine::Component {
   /// The icon's; the first card that has one makes the two looks that every item card shares.
   engine::Material material;
   engine::Ref<engine::Image> shadowObject;
+  // An item not yet found looks as a hero not yet found does: a faded card under a lock, its picture greyed and dim
+  engine::Ref<engine::Image> lockImage;
+  std::vector<engine::Ref<engine::Image>> fadedWhileLocked;
 
  private:
   void Awake() override;
@@ -67,6 +72,8 @@ class ItemPresenter : public engine::Component {
   void PresentItemInternal(model::Shared<model::Item> shown, bool isUnlocked);
   void PresentUnlocked(const model::Item& shown);
   void PresentLocked();
+  /// The lock, and the faded card and picture, shown exactly while locked.
+  void ShowLocked(bool locked) const;
 
   // Shared by all item cards, for the whole run
   static inline bool initialized = false;

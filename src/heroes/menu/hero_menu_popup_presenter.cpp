@@ -171,6 +171,8 @@ Ref<PopupView> HeroMenuPopupPresenter::PresentHeroEquipDetailsPopup(Shared<model
                                           if (!content) return;
                                           content->equippedItemPresenter->PresentItem(nullptr);
                                           content->heroAttributePresenter->PresentAttributeContainer(heroEquip.get());
+                                          const Shared<model::Hero> held = heroEquip->Hero();
+                                          content->FitToWhatItHolds(held && held->HasNextLevel());
                                         }});
   });
   if (GameManager::PlayerManager()->IsInTutorial()) popup->SetCloseButtonVisible(false);
@@ -197,6 +199,10 @@ void HeroMenuPopupPresenter::FinishPresentingUpgradePopup(Popup popupView, Share
     popupView->AddButtonView(button, {this, [this, upgrade = Upgrade{popupView, card, presenter, button}] {
                                         UpgradeButtonClicked(upgrade);
                                       }});
+  }
+  if (HeroDetailsPopupContentView* details =
+          popupView->ContentView ? popupView->ContentView->TryGet<HeroDetailsPopupContentView>() : nullptr) {
+    details->FitToWhatItHolds(card && card->HasNextLevel());
   }
   Popups().ShowCurrency();
   popupView->SetOnDismiss({this, [] { Popups().HideCurrency(); }});

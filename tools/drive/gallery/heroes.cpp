@@ -166,6 +166,17 @@ const drive::Pictures pictures{
        driver::Wait(1);
      }},
     {"heroes-mini-menu", Page("Heroes/Owned", "Sir Aldric")},
+    // An item with a single gain
+    {"heroes-item-mini-menu",
+     [] {
+       drive::OpenHeroes(CollectItems);
+       driver::Tap("ItemsTab");
+       driver::Wait(1);
+       drive::ScrollHeroesTo("Items/Owned");
+       driver::Wait(1);
+       driver::Tap("Herbalist's Notes");
+       driver::Wait(1);
+     }},
     {"heroes-team-mini-menu", Page("Team", "Iska")},
     {"heroes-pick",
      [] {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/fields.h"
 #include "engine/ui/button.h"
+#include "engine/ui/layout_element.h"
 #include "heroes/cards/attribute_presenter.h"
 #include "heroes/cards/hero_presenter.h"
 #include "heroes/cards/item_presenter.h"
@@ -19,6 +20,20 @@ void HeroDetailsPopupContentView::Bind(engine::Fields& fields) {
   fields("upgradeButton", upgradeButton);
   fields("unequipButton", unequipButton);
   fields("lockSprite", lockSprite);
+  fields.Optional("itemRow", itemRow);
+  fields.Optional("buttonRoom", buttonRoom);
+}
+
+void HeroDetailsPopupContentView::FitToWhatItHolds(bool hasButtons) {
+  engine::RectTransform& rect = Rect();
+  if (!fullHeight) fullHeight = rect.Size().y;
+  const engine::Ref<engine::Object> shownItem =
+      equippedItemPresenter ? equippedItemPresenter->containerSceneObject : engine::Ref<engine::Object>();
+  float height = *fullHeight;
+  if (itemRow && !(shownItem && shownItem->IsActive())) height -= itemRow->Rect().OffsetMax().y;
+  if (!hasButtons) height -= buttonRoom;
+  rect.SetHeight(height);
+  if (engine::LayoutElement* element = Host().TryGet<engine::LayoutElement>()) element->SetPreferredHeight(height);
 }
 
 }  // namespace game

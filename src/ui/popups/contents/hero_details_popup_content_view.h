@@ -1,11 +1,14 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
 
 namespace engine {
 class Button;
-}
+class Object;
+}  // namespace engine
 
 namespace game {
 
@@ -28,6 +31,19 @@ class HeroDetailsPopupContentView : public engine::Component {
   engine::Ref<engine::Button> unequipButton;
   /// Stands for a special stone that is not yet unlocked.
   engine::Sprite lockSprite;
+
+  /// Makes the content as tall as what it holds: without the item row while no item is shown, and without the room of
+  /// the buttons when there are none. Its box reaches below it by the same amount in every case.
+  void FitToWhatItHolds(bool hasButtons);
+
+  /// The row of the held item, standing on the bottom edge.
+  engine::Ref<engine::Object> itemRow;
+  /// What the content gives up without buttons: the rows above then take the room that the buttons had.
+  float buttonRoom = 0;
+
+ private:
+  /// As authored.
+  std::optional<float> fullHeight;
 };
 
 }  // namespace game
