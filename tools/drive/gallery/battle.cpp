@@ -134,7 +134,15 @@ const drive::Pictures pictures{
      }},
 };
 
-/// Each island's first level as it opens, and its lair once the dragon has come.
+/// The dragon of the running lair a moment into its attack, its breath at its fullest.
+void Breathe() {
+  Battle& battle = *GameManager::Battle();
+  Enemy& dragon = *battle.GetCurrentEnemy();
+  dragon.StartRoutine(dragon.Attack(battle.heroes[2]));
+  driver::Wait(0.3f);
+}
+
+/// Each island's first level as it opens, its lair once the dragon has come, and the dragon breathing.
 std::vector<std::pair<std::string, drive::Pose>> IslandBattles() {
   std::vector<std::pair<std::string, drive::Pose>> poses;
   for (int island = 1; island <= Config::NumIslands; ++island) {
@@ -144,6 +152,11 @@ std::vector<std::pair<std::string, drive::Pose>> IslandBattles() {
     poses.emplace_back("battle-island-" + drive::Numbered(island) + "-lair", [=] {
       StartWithFullTeam(lair);
       SkipToLastWave();
+    });
+    poses.emplace_back("battle-island-" + drive::Numbered(island) + "-breath", [=] {
+      StartWithFullTeam(lair);
+      SkipToLastWave();
+      Breathe();
     });
   }
   return poses;
