@@ -1,4 +1,5 @@
 #include "engine/anim/animator.h"
+#include "engine/render/screen.h"
 #include "engine/text/label.h"
 #include "heroes/tutorials/white_box_overlay.h"
 #include "model/level.h"
@@ -90,8 +91,45 @@ TEST_F(ResultPopups, AWinShowsOnlyTheGoldBonusAndStarsItHas) {
     EXPECT_EQ(content.Get<Animator>()->GetBool("GoldBonus"), c.bonus) << c.multiplier;
     EXPECT_EQ(content.Find("Stars")->IsActive(), c.stars) << c.id;
     EXPECT_EQ(content.Find("Panel/Gold")->IsActive(), c.gold) << c.baseGold;
-    EXPECT_EQ(content.Find("Panel/Caption/Text")->IsActiveInHierarchy(), c.gold) << c.baseGold;
     EXPECT_EQ(content.Find("Panel/Gold/Bonus/Text")->Get<Label>()->Text(), c.bonus ? "+15%" : "") << c.multiplier;
+    popup->Dismiss();
+    Step();
+  }
+}
+
+// The caption shows on every win, above the chest and the gold together, and the panel ends under what it holds.
+TEST_F(ResultPopups, AWinsRewardsCaptionHeadsItsChestAndGoldWithOrWithoutGold) {
+  struct Case {
+    int id, chest, baseGold;
+    const char* shown;
+  };
+  for (const Case& c : {Case{3, 1, 120, "Chest"}, Case{3, 1, 0, "Chest"}, Case{3, 0, 50, "Claimed"},
+                        Case{3, 0, 0, "Claimed"}, Case{10002, 1, 0, "Chest"}}) {
+    const std::string name = std::string(c.shown) + " and " + std::to_string(c.baseGold) + " gold";
+    popup = Popups().PresentWinPopup(LevelWith(c.id, 1), c.chest ? GameManager::ChestWithID(c.chest) : nullptr, 0,
+                                     c.baseGold, 1, c.baseGold, Record());
+    driver::Until("ContinueButton");
+    const Object& panel = *popup->ContentView->Find("Panel");
+    const Object& caption = *panel.Find("Caption/Text");
+    ASSERT_TRUE(driver::IsVisible(caption)) << name;
+    EXPECT_TRUE(caption.Get<Label>()->Enabled()) << name;
+    EXPECT_EQ(caption.Get<Label>()->Text(), "Rewards") << name;
+
+    const Box heading = driver::ScreenBoxOf(caption);
+    std::vector<const Object*> headed{panel.Find(c.shown).Get()};
+    if (c.baseGold > 0) headed.push_back(panel.Find("Gold").Get());
+    float lowest = heading.min.y;
+    for (const Object* part : headed) {
+      ASSERT_TRUE(driver::IsVisible(*part)) << name;
+      const Box box = driver::ScreenBoxOf(*part);
+      EXPECT_LE(box.max.y, heading.min.y + 1) << part->Name() << " reaches over the caption with " << name;
+      lowest = std::min(lowest, box.min.y);
+    }
+    // Under the ribbon's text, and no tall empty paper below the last thing.
+    EXPECT_LE(heading.max.y, driver::ScreenBoxOf(*popup->ContentView->Find("Shield/Banner/Text")).min.y) << name;
+    const Box sheet = driver::ScreenBoxOf(panel);
+    EXPECT_LT(sheet.min.y, lowest) << name;
+    EXPECT_GT(sheet.min.y, lowest - 40) << name;
     popup->Dismiss();
     Step();
   }
@@ -137,6 +175,27 @@ TEST_F(ResultPopups, TheQuestStarsHintComesOnceAfterTheTutorial) {
   EXPECT_EQ(Player().TutsQuest, 1);
 }
 
+class QuestHintAtWidth : public ResultPopups, public testing::WithParamInterface<int> {
+  void TearDown() override { Screen::Reset(); }
+};
+
+TEST_P(QuestHintAtWidth, HangsFromTheStarsClearOfVictory) {
+  Screen::SetSize(GetParam(), 960);
+  Player().TutsQuest = 0;
+  PresentWin(3, 1, 10, 1);
+  driver::Until("ContinueButton");
+  Wait(1);
+  const auto hints = Popups().Host().GetAllInChildren<WhiteBoxOverlay>();
+  ASSERT_EQ(hints.size(), 1u);
+  const Box bubble = driver::ScreenBoxOf(hints.front()->Host());
+  const Box victory = driver::ScreenBoxOf(*popup->ContentView->Find("Shield/Banner/Text"));
+  EXPECT_TRUE(bubble.Intersection(victory).IsEmpty());
+  EXPECT_GT(bubble.min.y, victory.max.y);
+}
+
+// A phone of 9:19.5, the laid-out width, and a tablet's.
+INSTANTIATE_TEST_SUITE_P(Widths, QuestHintAtWidth, testing::Values(440, 540, 720));
+
 TEST_F(ResultPopups, ALossLightsTheStarsWonAndHidesAMissingReward) {
   PresentLoss(1, 0);
   Wait(1);
@@ -157,7 +216,9 @@ TEST_F(ResultPopups, ALossLightsTheStarsWonAndHidesAMissingReward) {
   Wait(1);
   EXPECT_TRUE(popup->ContentView->Find("Panel")->IsActive());
   EXPECT_FALSE(popup->ContentView->Find("Panel/Chest/Picture")->IsActive());
-  EXPECT_TRUE(driver::Find("Nothing to take home this time. Try again!"));
+  const Object& nothing = driver::Until("Nothing to take home this time. Try again!");
+  // Sized to what it holds, with the caption's frame there and empty.
+  EXPECT_GT(driver::ScreenBoxOf(*popup->ContentView->Find("Panel")).min.y, driver::ScreenBoxOf(nothing).min.y - 60);
   EXPECT_THAT(driver::Flaws(), IsEmpty());
 }
 

@@ -104,8 +104,6 @@ void WinPopupContentView::PresentWin(model::Shared<model::Level> won, model::Sha
   }
 
   SetActive(goldContainer, baseGold > 0);
-  // The caption heads the gold, and goes with it.
-  SetActive(rewardLabel, baseGold > 0);
   if (gold > 0 && goldLabel) goldLabel->SetText(Format("+{0}", baseGold));
   if (goldMultiplier > 1 && goldMultiplierLabel) {
     goldMultiplierLabel->SetText(Format("+{0}%", Utils::BonusMultiplierToPercent(goldMultiplier)));
