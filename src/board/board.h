@@ -194,6 +194,7 @@ class Board : public engine::Component {
   Tile& NewTile(std::string name, engine::Vec2 position, int look);
   void CreatePaddingTiles();
   void MakeTile(IntPosition cell, int idx, bool withBlock);
+  void CreateRim();
   engine::Vec2 CellCenter(IntPosition cell) const;
   void BoardCreated();
 

@@ -1,5 +1,6 @@
 #include "board/board.h"
 #include "board/board_overlay.h"
+#include "board/board_rim.h"
 #include "board/objects/block.h"
 #include "board/objects/stone.h"
 #include "board/tile_generator.h"
@@ -56,6 +57,7 @@ void Board::CreateBoard() {
 
   for (const TileInfo& info : tileInfos) CreateTile(info);
   CreatePaddingTiles();
+  CreateRim();
   BoardCreated();
 }
 
@@ -111,6 +113,16 @@ void Board::CreatePaddingTiles() {
 void Board::MakeTile(IntPosition cell, int idx, bool withBlock) {
   Tile& tile = NewTile("Tile_Padding", CellCenter(cell), withBlock ? idx : idx + 1);
   if (withBlock) TileGenerator::NewBlock(tile, StoneType::NonDestroyableBlock);
+}
+
+void Board::CreateRim() {
+  // The rim draws with the resting stones and comes after the tiles, so it lies over the padding's blocks.
+  BoardRim& rim = *Template<BoardRim>("BoardRim").Instantiate(this);
+  const Vec2 corner = CellCenter({0, 0}) - CellSize / 2.f;
+  rim.Surround({corner, -corner});
+  for (const Ref<Tile>& tile : tilesFolder->GetAllInChildren<Tile>()) {
+    if (tile->Host().Name() == "Tile_Padding") rim.Quieten(*tile);
+  }
 }
 
 void Board::BoardCreated() {

@@ -5,6 +5,9 @@
 #include "board/objects/stun_stone.h"
 #include "board/tutorial/board_tutorial.h"
 #include "board/tutorial/board_tutorial_tile.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/text/label.h"
 #include "foundation/content/content_manager.h"
 #include "foundation/text/local_text.h"
@@ -207,6 +210,48 @@ TEST(Explanations, HoldTheBoardUntilATouchThatComesLateEnough) {
   EXPECT_TRUE(board.BoardInputEnabled());
   EXPECT_TRUE(ended);
 }
+
+/// A width of the screen and a level.
+class BoardAtWidth : public testing::TestWithParam<std::tuple<int, int>> {
+  void TearDown() override { engine::Screen::Reset(); }
+};
+
+// The rim holds the whole grid and ends inside the screen on every side, also at the bottom of the tallest board; the
+// tiles that pad the grid are drawn darker than its own cells.
+TEST_P(BoardAtWidth, EndsWithItsRimInsideTheScreen) {
+  const auto [width, level] = GetParam();
+  engine::Screen::SetSize(width, 960);
+  StartGame();
+  StartLevel(level);
+  const Board& board = *GameManager::Board();
+  drive::AwaitInput(board);
+
+  const engine::Box screen = engine::Camera::MainView().WorldBox();
+  const engine::Box rim = board.Host().Find("BoardRim/Frame")->Get<engine::SpriteRenderer>()->WorldBox();
+  EXPECT_GE(rim.min.x, screen.min.x);
+  EXPECT_LE(rim.max.x, screen.max.x);
+  EXPECT_GE(rim.min.y, screen.min.y) << "the bottom of the rim lies below the screen";
+  EXPECT_LE(rim.max.y, screen.max.y);
+
+  const auto cell = [](const engine::Object& tile) { return tile.Find("Sprite")->Get<engine::SpriteRenderer>(); };
+  for (const engine::Ref<Tile>& tile : board.Tiles()) {
+    const engine::Box box = cell(tile->Host())->WorldBox();
+    EXPECT_EQ(rim.Intersection(box), box) << tile->Host().Name() << " lies outside the rim";
+  }
+  const float brightness = cell(board.GetTile(0, 0)->Host())->GetColor().r;
+  int padding = 0;
+  for (const auto& tile : board.Host().Find("Tiles")->Children()) {
+    if (tile->Name() != "Tile_Padding") continue;
+    ++padding;
+    EXPECT_LT(cell(*tile)->GetColor().r, brightness * 0.8f);
+    if (const auto block = tile->Get<Tile>()->stone) EXPECT_LT(block->Renderer()->GetColor().r, brightness * 0.8f);
+  }
+  EXPECT_GT(padding, 0);
+}
+
+// A phone of 9:19.5, the laid-out width and a tablet's; island 1's lair, seven by seven, and a low board of island 6.
+INSTANTIATE_TEST_SUITE_P(Widths, BoardAtWidth,
+                         testing::Combine(testing::Values(440, 540, 720), testing::Values(8, 41)));
 
 }  // namespace
 }  // namespace test

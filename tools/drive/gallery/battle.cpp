@@ -85,6 +85,13 @@ const drive::Pictures pictures{
        StartWithFullTeam(8);
        SkipToLastWave();
      }},
+    // Unbreakable blocks inside the grid, which read as holes in it.
+    {"battle-board-holes", [] { StartWithFullTeam(91); }},
+    {"battle-final-boss",
+     [] {
+       StartWithFullTeam(Config::NumIslands * Config::NumLevelPerIsland);
+       SkipToLastWave();
+     }},
     {"battle-effects",
      [] {
        StartWithFullTeam(7);
