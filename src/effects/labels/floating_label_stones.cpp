@@ -1,5 +1,6 @@
 #include "effects/labels/floating_label.h"
 #include "effects/text/glyph_effects.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/text/label.h"
 #include "engine/tween/tweens.h"
 
@@ -37,12 +38,17 @@ Tween FloatingLabel::PlayArmorAnimation(std::string_view textKey) {
   gleam.color = White;
   gleam.range = 5;
   gleam.Setup();
+  // Brass letters are lost over sand and snow; the notice's plate, just behind them, keeps them readable.
+  FitPlate();
+  plate->SetSorting(text->GetSortingLayer().value_or(SortingLayer::Interface), text->SortingOrder() - 1);
+  plate->SetAlpha(PlateAlpha);
   return Sequence(this)
       .Append(Scale(text, 1.5f, 0.75f).SetEase(Ease::OutExpo))
       .Append(Scale(text, 1.2f, 0.1f).SetEase(Ease::OutBack))
       .Append(Progress(gleam, 0, 1, 1.5f).SetEase(Ease::Linear))
       .AppendCallback(Finish(gleam))
       .Append(Fade(text, 0, 0.5f))
+      .Join(Fade(plate, 0, 0.5f))
       .AppendCallback(Removal());
 }
 
