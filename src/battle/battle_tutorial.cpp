@@ -106,6 +106,8 @@ void Battle::HintAtTurnCounter(const std::string& textKey) {
   const Ref<WhiteBoxOverlay> hint = GameManager::WhiteBoxPool()->Get();
   hint->textLabel->SetKey(textKey);
   hint->SetPosition(WhiteBoxOverlay::Orientation::TopLeft, counter - Vec2(0, 0.75f * ScreenFit::AspectRatio()));
+  // The counter stands near the right edge of a narrow screen.
+  hint->KeepInsideScreen();
   hint->AnimateIn();
   GameManager::Sound()->Play(Sound::UI_ButtonDown);
 }

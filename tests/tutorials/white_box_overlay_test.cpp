@@ -1,14 +1,19 @@
 #include "heroes/tutorials/white_box_overlay.h"
 
+#include "battle/actors/enemy.h"
+#include "battle/battle.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_element.h"
 #include "flow/game_manager.h"
+#include "foundation/config/config.h"
 #include "foundation/content/content_manager.h"
 #include "foundation/core/pool_system.h"
 #include "foundation/text/local_text.h"
 #include "game_support/game_support.h"
+#include "model/player.h"
 
 namespace game {
 namespace {
@@ -220,6 +225,32 @@ TEST(HintBoxes, TheMenusButtonsHangTheirWholeBoxUnderThemselves) {
     test::Wait(0.5f);
   }
 }
+
+class TurnHintAtWidth : public testing::TestWithParam<int> {
+  void TearDown() override { engine::Screen::Reset(); }
+};
+
+// The lesson's box hangs from the enemy's turn counter and, on a narrow screen too, stays whole on it.
+TEST_P(TurnHintAtWidth, StaysOnTheScreenUnderTheTurnCounter) {
+  engine::Screen::SetSize(GetParam(), 960);
+  test::StartGame([](model::Player& player) { player.TutsPlayed = 3; });
+  test::StartLevel(Config::TutorialMinLevel + 2);
+  test::Wait(1.5f);
+  const auto box = ShownBox();
+  ASSERT_TRUE(box);
+  const engine::Box view = engine::Camera::MainView().WorldBox();
+  const engine::Box shape = box->Rect().WorldBox();
+  EXPECT_GE(shape.min.x, view.min.x);
+  EXPECT_LE(shape.max.x, view.max.x);
+  const Vec2 counter = GameManager::Battle()->GetCurrentEnemy()->TurnLabel().Position();
+  EXPECT_LT(shape.max.y, counter.y);
+  EXPECT_LT(shape.min.x, counter.x);
+  EXPECT_GT(shape.max.x, counter.x);
+  EXPECT_THAT(driver::Flaws(), testing::IsEmpty());
+}
+
+// A phone of 9:19.5, the laid-out width, and a tablet's.
+INSTANTIATE_TEST_SUITE_P(Widths, TurnHintAtWidth, testing::Values(440, 540, 720));
 
 }  // namespace
 }  // namespace game

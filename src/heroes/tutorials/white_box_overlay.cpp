@@ -1,7 +1,11 @@
 #include "heroes/tutorials/white_box_overlay.h"
 
+#include <algorithm>
+
+#include "engine/render/camera.h"
 #include "engine/scene/fields.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_element.h"
 #include "flow/game_manager.h"
@@ -133,6 +137,26 @@ void WhiteBoxOverlay::Hide() {
 void WhiteBoxOverlay::SetMaxWidth(float width) {
   maxWidth = width;
   textLayout->SetPreferredWidth(width);
+}
+
+void WhiteBoxOverlay::KeepInsideScreen() {
+  // Between the box and the screen's edge, in the box's own units.
+  constexpr float Margin = 8;
+  const Canvas* canvas = Canvas::Of(Host());
+  if (!canvas || !Host().TryParent()) return;
+  RebuildLayout(Host());
+  const Box screen = canvas->View().WorldBox();
+  const float scale = Host().TryParent()->WorldScale().x;
+  const float x = Host().Position().x;
+  const float pivot = Rect().Pivot().x;
+  const float right = (screen.max.x - x) / scale - Margin;
+  const float left = (x - screen.min.x) / scale - Margin;
+  // Each side of the box shrinks by its share of what the text gives up.
+  float over = 0;
+  if (pivot < 1) over = std::max(over, (Rect().Width() * (1 - pivot) - right) / (1 - pivot));
+  if (pivot > 0) over = std::max(over, (Rect().Width() * pivot - left) / pivot);
+  if (over > 0) SetMaxWidth(textLayout->PreferredWidth().value_or(maxWidth) - over);
+  RebuildLayout(Host());
 }
 
 void WhiteBoxOverlay::PlacePointer(Orientation orientation) {

@@ -45,6 +45,8 @@ class WhiteBoxOverlay : public engine::Component {
   void MovePointer(Orientation orientation);
   /// Of the text, until the box is hidden.
   void SetMaxWidth(float width);
+  /// Narrows the text where the box, as placed, would run past a side of the screen.
+  void KeepInsideScreen();
 
  private:
   void Awake() override;
