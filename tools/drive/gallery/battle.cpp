@@ -123,6 +123,9 @@ const drive::Pictures pictures{
        StartWithFullTeam(4);
        drive::Bot().Move();
        drive::Bot::AwaitTurn();
+       // The heroes' stats, not the banner of a quest that the move may have completed.
+       const QuestNotifier& notifier = *GameManager::PopupManager()->questNotifier;
+       if (!driver::StepUntil([&] { return !notifier.IsPlaying(); }, 5)) throw driver::Stuck("the banner stays");
        driver::Tap("Hero 1");
        driver::Wait(1);
      }},

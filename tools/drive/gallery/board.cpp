@@ -6,6 +6,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/template.h"
 #include "foundation/content/island_assets.h"
+#include "ui/screen/screen_fit.h"
 
 namespace {
 
@@ -30,6 +31,8 @@ constexpr std::string_view Open = R"(r b y p b r y
                                      y g r y b r g)";
 
 Board& Show(std::string_view drawing, const std::string& look = "Default") {
+  // Measures the screen as the game scene does, so that a thin screen gets the board's thin placement.
+  engine::Object::Create("ScreenFit").Add<ScreenFit>();
   Board& board = drive::BareBoard(drive::LevelFromText(drawing, HeroColors), look);
   engine::Object& ground = engine::Object::Create("Ground");
   ground.SetPosition({0, -5.4f});
