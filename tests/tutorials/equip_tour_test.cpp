@@ -1,7 +1,12 @@
+#include <tuple>
+
+#include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "flow/game_manager.h"
 #include "game_support/game_support.h"
 #include "heroes/menu/hero_menu.h"
+#include "heroes/menu/hero_menu_mini_menu_presenter.h"
+#include "heroes/menu/mini_menu.h"
 #include "heroes/tutorials/tutorial_overlay2.h"
 #include "meta/main_menu.h"
 #include "model/hero_equip.h"
@@ -25,11 +30,14 @@ using Flags = model::TutorialProgress::ProgressFlags;
 /// The record says that the first item was awarded and has not been introduced: the tour is due on the map.
 class EquipTour : public testing::Test {
  protected:
-  void SetUp() override {
-    test::StartGame([](model::Player& player) {
+  void SetUp() override { Start(4); }
+
+  /// With the item of `itemId` as the first unused one.
+  void Start(int itemId) {
+    test::StartGame([itemId](model::Player& player) {
       player.TutorialProgress->Progress &= ~Flags::ItemsIntroduced;
       player.TutorialProgress->Progress |= Flags::FirstItemAwarded;
-      GameManager::PlayerManager()->AddItemCard(GameManager::ItemWithID(4), 1);
+      GameManager::PlayerManager()->AddItemCard(GameManager::ItemWithID(itemId), 1);
     });
     test::Step(2);
     tour = engine::Scenes::FindFirst<TutorialOverlay2>();
@@ -44,14 +52,26 @@ class EquipTour : public testing::Test {
   Ref<TutorialOverlay2> tour;
 };
 
-TEST_F(EquipTour, PutsTheFirstItemOnTheFirstHeroTapByTap) {
+/// The tour at a window's width, with an item of one gain or of two: the item's menu stands as tall as its
+/// gains, and the page's cards as wide as the screen lets them be, so a hand set for one width and one menu would point
+/// beside its Equip button at another.
+class EquipTourAtWidth : public EquipTour, public testing::WithParamInterface<std::tuple<int, int>> {
+ protected:
+  void SetUp() override {
+    const auto [width, itemId] = GetParam();
+    engine::Screen::SetSize(width, 960);
+    Start(itemId);
+  }
+};
+
+TEST_P(EquipTourAtWidth, PutsTheFirstItemOnTheFirstHeroTapByTap) {
   const auto item = GameManager::Player()->UnusedItems().front();
   test::Wait(1);
   EXPECT_TRUE(PointsAt(GameManager::MainMenu()->TabBar()->tabBarMenu->GetTabBarButton(2)->Host()));
 
   const std::function<Ref<Object>()> targets[] = {
       [] { return Heroes().itemCardGridView->ChildGridObjectForIndex(0); },
-      [] { return driver::Find("MiniButtonGreen"); },
+      [] { return Ref<Object>(&Heroes().miniMenuPresenter->visibleMiniMenu->GreenButton()->Host()); },
       [] { return Heroes().teamCardGridView->ChildGridObjectForIndex(0); },
       [] { return driver::Find("EquipButton"); },
   };
@@ -72,6 +92,10 @@ TEST_F(EquipTour, PutsTheFirstItemOnTheFirstHeroTapByTap) {
   EXPECT_FALSE(GameManager::Player()->IsInTutorial);
   EXPECT_TRUE(GameManager::MainMenu()->InputEnabled());
 }
+
+// A phone of 9:19.5, the laid-out width, and a tablet's; the copper band adds only chance, the wolf fang attack too.
+INSTANTIATE_TEST_SUITE_P(Widths, EquipTourAtWidth,
+                         testing::Combine(testing::Values(440, 540, 720), testing::Values(4, 8)));
 
 TEST_F(EquipTour, TheHandWaitsForItsMomentAndForATapThatEnds) {
   driver::TapOver(Hand());

@@ -5,6 +5,8 @@
 #include "engine/scene/fields.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/layout_element.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/scroll_view.h"
 #include "flow/game_manager.h"
 #include "foundation/core/object_pool.h"
@@ -27,6 +29,14 @@ using model::Shared;
 using StringExtensions::LocalizedString;
 
 namespace {
+
+/// An item's stats stand in a box as tall as the gains it has, which the menu counts in its height.
+void FitStatsToGains(const AttributePresenter& stats) {
+  const Object& box = stats.Host();
+  const LayoutGroup* grid = box.TryGet<LayoutGroup>();
+  LayoutElement* element = box.TryGet<LayoutElement>();
+  if (grid && element) element->SetPreferredHeight(grid->PreferredLength(Axis::Vertical));
+}
 
 /// How far above the card's top the menu's top sits.
 constexpr float TopOffset = 10;
@@ -131,6 +141,7 @@ void HeroMenuMiniMenuPresenter::PresentMiniMenuForItem(Shared<model::Item> item,
   ClearNew(*item);
   heroMenu->GetItemCard(item, itemCard, true);
   itemMiniMenu->attributes->PresentAttributeContainer(item.get());
+  FitStatsToGains(*itemMiniMenu->attributes);
   itemMiniMenu->HideButtons();
   const Ref<MiniMenu> menu = itemMiniMenu;
   const auto details = [this, menu, item] {

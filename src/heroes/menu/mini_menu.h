@@ -53,6 +53,8 @@ class MiniMenu : public engine::Component {
   engine::Template<AttributePresenter> StatsPrefab;
   engine::Template<AttributePresenter> StatsItemPrefab;
   engine::Ref<AttributePresenter> attributes;
+  /// The plain green option ("use", "equip"), shown or not.
+  engine::Ref<engine::Button> GreenButton() const { return greenButton; }
 
  private:
   void Awake() override;

@@ -17,6 +17,7 @@
 #include "heroes/menu/hero_menu.h"
 #include "heroes/menu/hero_menu_card_selector.h"
 #include "heroes/menu/hero_menu_mini_menu_presenter.h"
+#include "heroes/menu/mini_menu.h"
 #include "meta/main_menu.h"
 #include "model/hero_equip.h"
 #include "model/player.h"
@@ -71,6 +72,10 @@ void TutorialOverlay2::OnEnable() {
 
 void TutorialOverlay2::Start() { heroMenu = GameManager::MainMenu()->ContentAtIndex(HeroesTab)->Get<HeroMenu>(); }
 
+void TutorialOverlay2::Update() {
+  if (currentStep == 2 && equipOption) Position2->SetPosition(equipOption->Position());
+}
+
 void TutorialOverlay2::StartSteps() {
   currentStep = 0;
   touchEnabled = false;
@@ -86,17 +91,18 @@ void TutorialOverlay2::GotoStep(int step) {
   Log::d("GotoStep(%@)", step);
   const std::array<Ref<Object>, Steps> positions{Position0, Position1, Position2, Position3, Position4};
   currentStep = step;
-  const Object& spot = *positions.at(step);
+  if (step == 2 && equipOption) Position2->SetPosition(equipOption->Position());
+  const Ref<Object> spot = positions.at(step);
   if (step == 4) {
     MoveToNonBlur();
   } else {
     if (step == 1) handTransform->SetPosition(Position0->Position());
     const Vec2 at = handTransform->Position();
-    handTransform->Rect().SetAnchors(spot.Rect().AnchorMin(), spot.Rect().AnchorMax());
+    handTransform->Rect().SetAnchors(spot->Rect().AnchorMin(), spot->Rect().AnchorMax());
     handTransform->SetPosition(at);
   }
-  MoveOverlayTo(spot.Position(), OverlayMoveTime);
-  tween::Move(handTransform, spot.Position(), HandMoveTime);
+  Follow(overlayTransform, spot, OverlayMoveTime);
+  Follow(handTransform, spot, HandMoveTime);
   Utils::DispatchAfter0(*this, [this] { touchEnabled = true; }, TouchDelay);
 }
 
@@ -113,6 +119,10 @@ void TutorialOverlay2::ProcessTouchAtStep(int step) {
     case 1:
       item = GameManager::Player()->UnusedItems().front();
       heroMenu->miniMenuPresenter->PresentMiniMenuForItem(item, heroMenu->itemCardGridView->ChildGridObjectForIndex(0));
+      if (const Ref<MiniMenu> menu = heroMenu->miniMenuPresenter->visibleMiniMenu) {
+        const Ref<Button> equip = menu->GreenButton();
+        if (equip && equip->Host().IsActive()) equipOption = equip->Host();
+      }
       GotoStep(2);
       break;
     case 2:
@@ -130,6 +140,14 @@ void TutorialOverlay2::ProcessTouchAtStep(int step) {
       GameManager::PlayerManager()->EquipItemOnHeroEquip(item, FirstSlot());
       SetCompleted();
   }
+}
+
+Tween TutorialOverlay2::Follow(Ref<Object> mover, Ref<Object> spot, float seconds) const {
+  return tween::Custom(mover, seconds, [mover, spot]() -> tween::Painter {
+    return [mover, spot, from = mover->Position()](float progress) {
+      if (mover && spot) mover->SetPosition(LerpUnclamped(from, spot->Position(), progress));
+    };
+  });
 }
 
 void TutorialOverlay2::SetCompleted() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/tween/tween.h"
 #include "heroes/tutorials/hand_tutorial_overlay.h"
 #include "model/shared.h"
 
@@ -37,11 +38,19 @@ class TutorialOverlay2 : public HandTutorialOverlay {
   void Awake() override;
   void OnEnable() override;
   void Start() override;
+  void Update() override;
+
+  /// Moves `mover` to `spot` over `seconds`, aiming on each frame at where the spot is then, so that it meets a spot
+  /// that is still moving where it comes to rest.
+  engine::Tween Follow(engine::Ref<engine::Object> mover, engine::Ref<engine::Object> spot, float seconds) const;
 
   engine::Ref<engine::Image> handImage;
   engine::Ref<engine::Raycaster> graphicRaycaster;
   /// One spot for each step.
   engine::Ref<engine::Object> Position0, Position1, Position2, Position3, Position4;
+  /// The item's Equip option, once its menu has opened: the option step's spot stays on it, wherever the menu's
+  /// height, the screen's width and the page's scrolling set it.
+  engine::Ref<engine::Object> equipOption;
 
   int currentStep = 0;
   engine::Ref<engine::Object> handTransform;
