@@ -641,11 +641,16 @@ TEST_F(HeroesPage, TheDetailsAreAsTallAsWhatTheyHold) {
   // Heights in the units of the details' content
   struct Rows {
     float special, button, box;
+    // How far under the evolution track the stats and the cards bar begin
+    float stats, cards;
   };
   const auto rowsOf = [](const engine::Ref<PopupView>& popup, const engine::Object* button) {
     const engine::Object& content = popup->ContentView->Get<HeroDetailsPopupContentView>()->Host();
     const auto bottom = [&](const engine::Object& object) { return content.ToLocal(object.Rect().WorldBox().min).y; };
-    return Rows{bottom(*content.Find("Card/Special")), button ? bottom(*button) : 0, bottom(*content.Find("Box"))};
+    const auto top = [&](const engine::Object& object) { return content.ToLocal(object.Rect().WorldBox().max).y; };
+    const float track = bottom(*content.Find("Card/Track"));
+    return Rows{bottom(*content.Find("Card/Special")), button ? bottom(*button) : 0, bottom(*content.Find("Box")),
+                track - top(*content.Find("Card/Stats")), track - top(*content.Find("Card/Cards"))};
   };
   // A hero alone, with an Upgrade button: below the special stone's row there is room for the button, and no empty
   // item row.
@@ -660,20 +665,32 @@ TEST_F(HeroesPage, TheDetailsAreAsTallAsWhatTheyHold) {
   rising->Dismiss(false);
   Wait(1);
 
-  // At the top level there is no button, and no room kept for one.
+  // At the top level there is no button and no cards bar, and no room kept for either: the stats take the bar's place.
+  // Whether the last level is bought in the details or they open on it.
   const auto top = Hero(Aldric);
-  while (top->HasNextLevel()) {
+  while (top->Level + 1 < std::ssize(top->Definition()->levels)) {
     top->CollectedCards = top->RequiredCardsForNextLevel();
     manager.LevelUpHeroNow(top);
   }
-  const engine::Ref<PopupView> done = page->popupPresenter->PresentHeroDetailsPopup(top);
+  top->CollectedCards = top->RequiredCardsForNextLevel();
+  player.Gold = top->RequiredGoldForNextLevel();
+  const engine::Ref<PopupView> bought = page->popupPresenter->PresentHeroDetailsPopup(top);
   Wait(1);
-  EXPECT_EQ(Find("UpgradeButton"), nullptr);
-  const Rows alone = rowsOf(done, nullptr);
-  EXPECT_GT(alone.special - alone.box, 20) << "a margin under the row";
-  EXPECT_LT(alone.special - alone.box, 60);
-  done->Dismiss(false);
+  Tap("UpgradeButton");
+  Wait(3);
+  ASSERT_FALSE(top->HasNextLevel());
+  const engine::Ref<PopupView> opened = page->popupPresenter->PresentHeroDetailsPopup(top);
   Wait(1);
+  for (const engine::Ref<PopupView>& done : {bought, opened}) {
+    EXPECT_EQ(done->Host().Find("UpgradeButton"), nullptr);
+    const Rows alone = rowsOf(done, nullptr);
+    EXPECT_GT(alone.special - alone.box, 20) << "a margin under the row";
+    EXPECT_LT(alone.special - alone.box, 60);
+    EXPECT_FALSE(IsVisible(*done->ContentView->Find("Card/Cards")));
+    EXPECT_NEAR(alone.stats, withButton.cards, 1);
+    done->Dismiss(false);
+    Wait(1);
+  }
 
   // A team slot with its item keeps the item's row, and gives it up once the item comes off.
   const auto slot = SlotOf(1);
@@ -708,6 +725,21 @@ TEST_F(HeroesPage, AnItemsStatsBoxIsNoLargerThanTheGainsItHolds) {
   EXPECT_LT(one.x, two.x * 0.6f) << "one cell wide";
   EXPECT_LT(one.y, 50) << "one row high";
   EXPECT_LT(two.y, 50);
+
+  // So is the box of an item's mini menu, a row for each gain, and the menu is as
+  // much shorter as its box.
+  const auto miniMenuOf = [&](int id) {
+    page->miniMenuPresenter->PresentMiniMenuForItem(manager.AddItemCard(GameManager::ItemWithID(id), 1),
+                                                    page->teamCardGridView->ChildGridObjectForIndex(2));
+    Wait(1);
+    const MiniMenu& menu = *page->miniMenuPresenter->visibleMiniMenu;
+    return std::pair{menu.attributes->Rect().Size().y, menu.Rect().Size().y};
+  };
+  const auto [oneBox, oneMenu] = miniMenuOf(7);
+  const auto [twoBox, twoMenu] = miniMenuOf(8);
+  EXPECT_LT(oneBox, 40);
+  EXPECT_LT(twoBox, 70);
+  EXPECT_NEAR(twoMenu - oneMenu, twoBox - oneBox, 1);
 
   // And so are the two boxes of a swap, a row for each gain.
   const auto slot = SlotOf(1);

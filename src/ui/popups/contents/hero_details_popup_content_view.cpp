@@ -22,16 +22,23 @@ void HeroDetailsPopupContentView::Bind(engine::Fields& fields) {
   fields("lockSprite", lockSprite);
   fields.Optional("itemRow", itemRow);
   fields.Optional("buttonRoom", buttonRoom);
+  fields.Optional("underCards", underCards);
+  fields.Optional("cardsRoom", cardsRoom);
 }
 
-void HeroDetailsPopupContentView::FitToWhatItHolds(bool hasButtons) {
+void HeroDetailsPopupContentView::FitToWhatItHolds(bool hasNextLevel) {
   engine::RectTransform& rect = Rect();
   if (!fullHeight) fullHeight = rect.Size().y;
   const engine::Ref<engine::Object> shownItem =
       equippedItemPresenter ? equippedItemPresenter->containerSceneObject : engine::Ref<engine::Object>();
   float height = *fullHeight;
   if (itemRow && !(shownItem && shownItem->IsActive())) height -= itemRow->Rect().OffsetMax().y;
-  if (!hasButtons) height -= buttonRoom;
+  if (!hasNextLevel) height -= buttonRoom + cardsRoom;
+  const float raise = hasNextLevel ? 0 : cardsRoom;
+  for (const engine::Ref<engine::Object>& row : underCards) {
+    if (row) row->SetLocalPosition(row->LocalPosition() + engine::Vec2(0, raise - raised));
+  }
+  raised = raise;
   rect.SetHeight(height);
   if (engine::LayoutElement* element = Host().TryGet<engine::LayoutElement>()) element->SetPreferredHeight(height);
 }
