@@ -166,7 +166,7 @@ const drive::Pictures pictures{
        driver::Wait(1);
      }},
     {"heroes-mini-menu", Page("Heroes/Owned", "Sir Aldric")},
-    // An item with a single gain
+    // An item with a single gain, whose stats box holds only it
     {"heroes-item-mini-menu",
      [] {
        drive::OpenHeroes(CollectItems);
