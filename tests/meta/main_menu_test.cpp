@@ -1,7 +1,11 @@
 #include "meta/main_menu.h"
 
+#include "engine/render/screen.h"
 #include "engine/text/label.h"
+#include "engine/ui/canvas.h"
+#include "foundation/config/config.h"
 #include "game_support/game_support.h"
+#include "game_support/layout_checks.h"
 #include "model/player.h"
 #include "model/player_manager.h"
 #include "ui/popups/popup_manager.h"
@@ -82,6 +86,55 @@ TEST_F(MainMenuTest, TheBackKeyAsksBeforeQuittingButNotOverAPopup) {
   Wait(1);
   EXPECT_FALSE(driver::Find("NoButton")) << "the key went to the popup";
 }
+
+/// The top bar at a window's width, rich: five digits of gold, four of diamonds.
+class TopBarAtWidth : public testing::TestWithParam<int> {
+ protected:
+  TopBarAtWidth() {
+    engine::Screen::SetSize(GetParam(), 960);
+    test::StartGame([](model::Player& player) {
+      player.Gold = 12450;
+      player.Diamonds = 1380;
+    });
+    Wait(1);
+  }
+
+  /// Each count whole, at the smallest type or larger, and clear of its own "+".
+  static void ExpectCountsClear() {
+    for (const std::string counter : {"Energy", "Gold", "Diamonds"}) {
+      const engine::Object& bar = *GameManager::MainMenu()->Host().Find("TopBar");
+      const engine::Object& text = *bar.Find(counter + "/Text");
+      const engine::Label& label = *text.Get<engine::Label>();
+      SCOPED_TRACE(counter + " " + label.Text());
+      const float size =
+          label.FittedSize() * text.WorldScale().y / engine::Canvas::Of(text)->Root().Host().WorldScale().y;
+      EXPECT_GE(size, 12 - 1e-3f);
+      EXPECT_FALSE(label.Overflows());
+      EXPECT_THAT(test::CutOrOverlapping({&text, &*bar.Find(counter + "/Add")}), testing::IsEmpty());
+    }
+  }
+};
+
+TEST_P(TopBarAtWidth, KeepsEachCountWholeAndClearOfItsPlus) {
+  EXPECT_EQ(GameManager::MainMenu()->Host().Find("TopBar/Gold/Text")->Get<engine::Label>()->Text(), "12450");
+  ExpectCountsClear();
+
+  // The most energy a team holds, at the top level with every extra point bought; then the word for endless energy.
+  model::Player& player = *GameManager::Player();
+  player.Team->Level = static_cast<int>(Config::TeamLevels.size());
+  player.ExtraMaxEnergy = Config::MaxExtraEnergy;
+  player.SetDirty();
+  GameManager::MainMenu()->UpdateEnergy();
+  EXPECT_EQ(GameManager::MainMenu()->Host().Find("TopBar/Energy/Text")->Get<engine::Label>()->Text(), "54/54");
+  ExpectCountsClear();
+  GameManager::PlayerManager()->StartInfiniteEnergy(3600);
+  GameManager::MainMenu()->UpdateEnergy();
+  ExpectCountsClear();
+  EXPECT_THAT(driver::Flaws(), testing::IsEmpty());
+}
+
+// A phone of 9:19.5, the laid-out width, and a tablet's.
+INSTANTIATE_TEST_SUITE_P(Widths, TopBarAtWidth, testing::Values(440, 540, 720));
 
 }  // namespace
 }  // namespace game

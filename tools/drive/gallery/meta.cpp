@@ -97,6 +97,17 @@ const drive::Pictures pictures{
     {"map-new-player", Tab(Tab::Map)},
     {"map-first-island", Tab(Tab::Map, [](model::Player& player) { WinUpTo(player, 5); })},
     {"menu-heroes-tab", Tab(Tab::Heroes)},
+    // The top bar's widest counts: five digits of gold, four of diamonds, and the word for endless energy.
+    {"menu-top-bar-rich",
+     [] {
+       drive::StartGame([](model::Player& player) {
+         player.Gold = 12450;
+         player.Diamonds = 1380;
+       });
+       GameManager::PlayerManager()->StartInfiniteEnergy(3600);
+       GameManager::MainMenu()->UpdateEnergy();
+       driver::Wait(1);
+     }},
     {"menu-quests-tab", Tab(Tab::Log)},
     {"menu-settings",
      [] {
