@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/anim/animator.h"
 #include "engine/anim/particle_system.h"
 #include "engine/core/clock.h"
@@ -627,31 +629,38 @@ TEST_F(MapTest, AnOfferThatReopensWhileTheMapIsShownTakesItsTap) {
 }
 
 /// The map's buttons at a window's width, with every timed offer and the daily event counting to its next fight.
-class MapButtonsAtWidth : public testing::TestWithParam<int> {};
+/// The map at a window's width with every button beside it shown: the spin wheel counting, the four offers, the
+/// daily event played, and `won` levels won.
+class MapButtonsAtWidth : public testing::TestWithParam<int> {
+ protected:
+  static void Begin(int won) {
+    engine::Screen::SetSize(GetParam(), 960);
+    test::StartGame([won](model::Player& player) {
+      for (int id = 1; id <= won; ++id) {
+        const auto level = model::Make<model::Level>();
+        level->ID = id;
+        level->Won = true;
+        level->ClaimedReward = true;
+        player.Progress[id] = level;
+      }
+      player.SpinWheel->StartUnlocking();
+      player.starterPackTimeGoing = true;
+      player.firstHunterPackTimeGoing = true;
+      player.idOfHunterToShowOffer = 1;
+      player.lastTryTimeEnded = false;
+      player.openAppTimeGoing = true;
+    });
+    GameManager::PlayerManager()->ReceivedDailyGameEvent(model::Make<model::GameEvent>(
+        1, GameManager::ChestWithID(2000), std::vector<model::Shared<const MonsterDefinition>>()));
+    GameManager::PlayerManager()->CompletedDailyGameEvent();
+    Wait(2);
+    GameManager::PopupManager()->DismissAllPopups();  // the open app's own offer
+    Wait(1);
+  }
+};
 
 TEST_P(MapButtonsAtWidth, KeepEachCountdownUnderItsOwnMedallionAndClearOfTheNext) {
-  engine::Screen::SetSize(GetParam(), 960);
-  test::StartGame([](model::Player& player) {
-    for (int id = 1; id <= Config::IntroduceSpinWheel; ++id) {
-      const auto level = model::Make<model::Level>();
-      level->ID = id;
-      level->Won = true;
-      level->ClaimedReward = true;
-      player.Progress[id] = level;
-    }
-    player.SpinWheel->StartUnlocking();
-    player.starterPackTimeGoing = true;
-    player.firstHunterPackTimeGoing = true;
-    player.idOfHunterToShowOffer = 1;
-    player.lastTryTimeEnded = false;
-    player.openAppTimeGoing = true;
-  });
-  GameManager::PlayerManager()->ReceivedDailyGameEvent(model::Make<model::GameEvent>(
-      1, GameManager::ChestWithID(2000), std::vector<model::Shared<const MonsterDefinition>>()));
-  GameManager::PlayerManager()->CompletedDailyGameEvent();
-  Wait(2);
-  GameManager::PopupManager()->DismissAllPopups();  // the open app's own offer
-  Wait(1);
+  Begin(Config::IntroduceSpinWheel);
 
   const auto at = [](const std::string& path) -> const engine::Object* { return &driver::Until(path); };
   const std::vector<std::string> offers{"StarterPack", "FirstHunter", "LastTry", "OpenApp"};
@@ -687,6 +696,40 @@ TEST_P(MapButtonsAtWidth, KeepEachCountdownUnderItsOwnMedallionAndClearOfTheNext
   }
   EXPECT_GE(words, 10);
   EXPECT_THAT(driver::Flaws(), testing::IsEmpty());
+}
+
+TEST_P(MapButtonsAtWidth, LeaveTheMoonInSightOverTheLateIslands) {
+  Begin((Config::NumIslands - 1) * Config::NumLevelPerIsland);
+  auto& map = *GameManager::MainMenu()->MapMenu()->mapView;
+  ASSERT_TRUE(driver::IsVisible(driver::Until("Right/KeyChest")));
+  ASSERT_TRUE(driver::IsVisible(driver::Until("Right/DailyEvent")));
+  // Every picture and word of the buttons beside the map, of Play and of both bars.
+  std::vector<const engine::Object*> buttons;
+  std::function<void(const engine::Object&)> collect = [&](const engine::Object& object) {
+    if (driver::IsVisible(object) && (object.TryGet<engine::Image>() || object.TryGet<engine::Label>())) {
+      buttons.push_back(&object);
+    }
+    for (const auto& child : object.Children()) collect(*child);
+  };
+  for (const std::string part :
+       {"MapPage/Overlay/Left", "MapPage/Overlay/Right", "MapPage/Overlay/Play", "TopBar", "TabBar/Tabs"}) {
+    collect(driver::Until(part));
+  }
+  EXPECT_GT(buttons.size(), 40);
+  // The night over the last two islands, and the dusk's moon on its way in.
+  for (const int island : {17, Config::NumIslands - 1, Config::NumIslands}) {
+    map.ScrollRect().ScrollTo(island - 1, false);
+    driver::Step();
+    SCOPED_TRACE("island " + std::to_string(island));
+    const engine::Object& moon = driver::Until("Sky/Night/Moon");
+    // Its halo may reach past the edge, the moon itself not.
+    EXPECT_LE(test::OffScreenBy(moon), 0.2f * driver::ScreenBoxOf(moon).Size().x);
+    const engine::Box sky = driver::ScreenBoxOf(moon);
+    for (const engine::Object* button : buttons) {
+      const engine::Box both = sky.Intersection(driver::ScreenBoxOf(*button));
+      EXPECT_FALSE(both.Size().x > 0.5f && both.Size().y > 0.5f) << "the moon lies under " << button->Path();
+    }
+  }
 }
 
 // A phone of 9:19.5, the laid-out width, and a tablet's.

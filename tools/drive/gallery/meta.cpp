@@ -135,6 +135,26 @@ const drive::Pictures pictures{
     {"map-daily-event-ready", [] { ShowDailyEventButton(false); }},
     {"map-daily-event-counting", [] { ShowDailyEventButton(true); }},
     {"map-offers", ShowOffersWiggling},
+    // Under the night sky, with every button beside the map: the moon keeps clear of them all.
+    {"map-offers-night",
+     [] {
+       drive::StartGame([](model::Player& player) {
+         cheats::UnlockToLevel((Config::NumIslands - 1) * Config::NumLevelPerIsland);
+         player.Island = Config::NumIslands;
+         player.starterPackTimeGoing = true;
+         player.firstHunterPackTimeGoing = true;
+         player.idOfHunterToShowOffer = 1;
+         player.lastTryTimeEnded = false;
+         player.openAppTimeGoing = true;
+       });
+       GameManager::PlayerManager()->ReceivedDailyGameEvent(std::make_shared<model::GameEvent>(
+           7, GameManager::ChestWithID(2000), std::vector{GameManager::MonsterWithID(1)}));
+       GameManager::PlayerManager()->CompletedDailyGameEvent();
+       GameManager::MainMenu()->ScrollToIndex(Tab::Map, false);
+       driver::Wait(2);
+       GameManager::PopupManager()->DismissAllPopups();
+       driver::Wait(1);
+     }},
     {"map-spin-wheel-waiting",
      [] {
        drive::StartGame([](model::Player& player) {
