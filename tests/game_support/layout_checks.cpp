@@ -86,4 +86,26 @@ std::vector<std::string> CutOrOverlapping(const std::vector<const Object*>& obje
   return faults;
 }
 
+std::vector<std::string> WordsUnder(const Object& cover, const Object& within) {
+  constexpr float Slack = 0.5f;
+  std::vector<Box> covers{cover.Rect().LocalBox()};
+  for (const Ref<Image>& picture : cover.GetAllInChildren<Image>()) {
+    if (&picture->Host() != &cover && driver::IsVisible(picture->Host()) && picture->Host().TryRect()) {
+      covers.push_back(InSpaceOf(cover, picture->Host(), picture->Host().Rect().LocalBox()));
+    }
+  }
+  std::vector<std::string> under;
+  for (const Ref<Label>& label : within.GetAllInChildren<Label>()) {
+    const Object& host = label->Host();
+    if (label->Text().empty() || !driver::IsVisible(host) || host.IsWithin(cover)) continue;
+    const Box text = InSpaceOf(cover, host, label->TextBounds());
+    const bool hidden = std::ranges::any_of(covers, [&](const Box& box) {
+      const Box both = box.Intersection(text);
+      return both.Size().x > Slack && both.Size().y > Slack;
+    });
+    if (hidden) under.push_back(host.Path() + " \"" + label->Text() + "\"");
+  }
+  return under;
+}
+
 }  // namespace test

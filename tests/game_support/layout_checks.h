@@ -21,4 +21,8 @@ float OffScreenBy(const engine::Object& object);
 /// more than half a pixel each way; each is named by its path.
 std::vector<std::string> CutOrOverlapping(const std::vector<const engine::Object*>& objects);
 
+/// The visible words under `within`, outside `cover`, whose text lies under the rectangle of `cover` or of a picture on
+/// it (a pointer that reaches past it counts). Each is named by its path and its text.
+std::vector<std::string> WordsUnder(const engine::Object& cover, const engine::Object& within);
+
 }  // namespace test

@@ -233,6 +233,28 @@ TEST_P(ChestInformationAtWidth, StaysPutWhenItsCardHintOpensAndTheHintStaysOnThe
   }
 }
 
+TEST_P(ChestInformationAtWidth, ItsCardHintCoversNoWordOfThePanelWithOrWithoutADeal) {
+  engine::Screen::SetSize(GetParam(), 960);
+  test::StartGame();
+  for (const bool deal : {false, true}) {
+    SCOPED_TRACE(deal ? "a deal" : "no deal");
+    ChestProduct product(GameManager::ChestWithID(3001));
+    if (deal) {
+      product.BonusGold = {10, 50};
+      product.BonusCommonCards = {2, 3};
+    }
+    const auto popup = GameManager::PopupManager()->PresentChestDefinitionPopup(product, {});
+    Wait(1);
+    driver::Tap("Ranges/Cards/Info");
+    Wait(1);
+    const engine::Object& hint = driver::Until("WhiteBoxOverlay");
+    ASSERT_EQ(static_cast<bool>(driver::Find("Ranges/Crossed")), deal);
+    EXPECT_THAT(test::WordsUnder(hint, popup->Host()), testing::IsEmpty());
+    popup->Dismiss(false);
+    Step(2);
+  }
+}
+
 // A phone of 9:19.5, the laid-out width, and a tablet's.
 INSTANTIATE_TEST_SUITE_P(Widths, ChestInformationAtWidth, testing::Values(440, 540, 720));
 

@@ -27,6 +27,8 @@ namespace {
 
 /// How far below the info button its hint stands, in world units on a screen as tall as the canvas.
 constexpr float HintDrop = 1.5f;
+/// Wide enough that the hint reads on one line, and so stays on the range's icon, below its words.
+constexpr float HintWidth = 240;
 
 /// Both ends are needed: a deal that raises only one end of a range is not shown as one.
 bool HasBonus(const ChestProduct& product) {
@@ -124,6 +126,7 @@ void ChestInformationPresenter::OnInfoButtonClick() {
   (element ? *element : hint->Host().Add<LayoutElement>()).SetIgnoreLayout(true);
   hint->textLabel->SetKey("");
   hint->textLabel->TextComponent()->SetText(LocalizedFormat("change_info", chestDefinition->numCommonCards));
+  hint->SetMaxWidth(HintWidth);
   hint->Host().SetPosition(infoButton->Host().Position() - Vec2(0, HintDrop * ScreenFit::AspectRatio()));
   hint->AnimateIn();
 }
