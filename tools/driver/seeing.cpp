@@ -205,6 +205,15 @@ bool IsPointer(const Object& object) {
   return false;
 }
 
+/// Whether a panel opens over the text as a layer of its own, such as a menu that fades in or a list on a canvas of its
+/// own, rather than standing in the text's own piece.
+bool IsLayerOver(const Object& pane, const Object& text) {
+  for (const Object* level = &pane; level && !text.IsWithin(*level); level = level->TryParent()) {
+    if (level->TryGet<CanvasGroup>() || level->TryGet<Canvas>()) return true;
+  }
+  return false;
+}
+
 /// A button or a card: something a player taps, drawn with a graphic of its own.
 bool IsTappable(const Object& object) {
   if (!object.TryGet<IClickHandler>() && !object.TryGet<IPressHandler>()) return false;
@@ -353,6 +362,7 @@ std::vector<std::string> Breaches() {
 
   for (const Drawn& label : labels) {
     const float unit = CanvasUnit(*label.object);
+    const Box& text = label.ink.IsEmpty() ? label.box : label.ink;
     std::vector<std::pair<const Object*, Box>> hiders;
     for (const Drawn& cover : covers) {
       if (cover.Rank() <= label.Rank() || label.object->IsWithin(*cover.object)) continue;
@@ -366,9 +376,11 @@ std::vector<std::string> Breaches() {
       const Object* list = VerticalListOf(*label.object);
       if (list && !cover.object->IsWithin(*list)) continue;
       // Text under a shade, a sheet or a menu's panel belongs to the layer behind it: the panel hides it, and what
-      // stands on the panel does so by design.
+      // stands on the panel does so by design. A plate that hides the text only in part, in the text's own layer,
+      // lies on it, and so does what stands on the plate.
       const bool behindPane = std::ranges::any_of(panes, [&](const Drawn& pane) {
-        return pane.Rank() > label.Rank() && pane.Rank() < cover.Rank() && pane.box.Intersection(hidden) == hidden;
+        return pane.Rank() > label.Rank() && pane.Rank() < cover.Rank() && pane.box.Intersection(hidden) == hidden &&
+               (pane.box.Intersection(text) == text || IsLayerOver(*pane.object, *label.object));
       });
       if (!behindPane) hiders.emplace_back(cover.object, hidden);
     }
