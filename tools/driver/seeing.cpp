@@ -205,6 +205,15 @@ bool IsPointer(const Object& object) {
   return false;
 }
 
+/// Whether a panel opens over the text as a layer of its own, such as a menu that fades in or a list on a canvas of its
+/// own, rather than standing in the text's own piece.
+bool IsLayerOver(const Object& pane, const Object& text) {
+  for (const Object* level = &pane; level && !text.IsWithin(*level); level = level->TryParent()) {
+    if (level->TryGet<CanvasGroup>() || level->TryGet<Canvas>()) return true;
+  }
+  return false;
+}
+
 /// A button or a card: something a player taps, drawn with a graphic of its own.
 bool IsTappable(const Object& object) {
   if (!object.TryGet<IClickHandler>() && !object.TryGet<IPressHandler>()) return false;
@@ -232,7 +241,11 @@ struct Drawn {
   const Object* object;
   SortKey key;
   int index;
+  /// For text, the room that its lines take; for a graphic, the part of its rectangle that it draws on.
   Box box;
+  /// For text, where its glyphs put ink; for a graphic, whether a player taps it.
+  Box ink = {};
+  bool tappable = false;
   auto Rank() const { return std::pair(key, index); }
 };
 
@@ -297,8 +310,11 @@ std::vector<std::string> Flaws() {
 }
 
 std::vector<std::string> Breaches() {
-  /// How far an outline may reach over text, in canvas units; hidden ink counts from as far again.
-  constexpr float Outline = 3;
+  /// How far a button's outline may reach over the lines of a text, in canvas units; hidden text counts from as far
+  /// again. A button's plate is rounded, so its corners are given the room of a thick outline.
+  constexpr float ButtonOutline = 3;
+  /// How far an icon's outline may reach over a text's ink: the look draws outlines 2 to 3 units thick.
+  constexpr float IconOutline = 2;
   std::vector<std::string> breaches;
   std::vector<Drawn> labels;
   std::vector<Drawn> covers;
@@ -317,8 +333,10 @@ std::vector<std::string> Breaches() {
       }
     }
     if (shownLabel) {
-      const Box ink = ScreenBoxOfLocal(object, label->TextBounds()).Intersection(ClipOf(object));
-      if (!ink.IsEmpty()) labels.push_back({&object, DrawKeyOf(object, *label), index, ink});
+      const Box clip = ClipOf(object);
+      const Box lines = ScreenBoxOfLocal(object, label->TextBounds()).Intersection(clip);
+      const Box ink = ScreenBoxOfLocal(object, label->InkBounds()).Intersection(clip);
+      if (!lines.IsEmpty() || !ink.IsEmpty()) labels.push_back({&object, DrawKeyOf(object, *label), index, lines, ink});
       const float unit = CanvasUnit(object);
       // World text has one unit to ten of font size.
       const float em = label->FittedSize() * (object.TryRect() ? 1 : 0.1f);
@@ -330,9 +348,10 @@ std::vector<std::string> Breaches() {
     }
     const auto* image = object.TryGet<Image>();
     if (image && image->Enabled() && object.TryRect() && ShownAlpha(object, *image) > 0.5f) {
-      const Box box = ScreenBoxOf(object).Intersection(ClipOf(object));
+      // An icon that keeps its sprite's shape draws on less than its rectangle.
+      const Box box = ScreenBoxOfLocal(object, image->DrawnBox()).Intersection(ClipOf(object));
       if (box.IsEmpty()) return;
-      const Drawn drawn{&object, DrawKeyOf(object, *image), index, box};
+      const Drawn drawn{&object, DrawKeyOf(object, *image), index, box, {}, tappable};
       panes.push_back(drawn);
       if (!CoversScreen(box) && !IsPointer(object) &&
           (tappable || (image->ShownSprite() && image->Mode() == ImageMode::Simple))) {
@@ -342,22 +361,26 @@ std::vector<std::string> Breaches() {
   });
 
   for (const Drawn& label : labels) {
-    const float outline = Outline * CanvasUnit(*label.object);
+    const float unit = CanvasUnit(*label.object);
+    const Box& text = label.ink.IsEmpty() ? label.box : label.ink;
     std::vector<std::pair<const Object*, Box>> hiders;
     for (const Drawn& cover : covers) {
       if (cover.Rank() <= label.Rank() || label.object->IsWithin(*cover.object)) continue;
-      // A copy of the text's own frame, lifted over a shade to be pointed at, frames it as the original does.
-      if (label.object->Path().starts_with(cover.object->Path() + "/")) continue;
+      // An icon is held to the glyphs' own ink, which a date may end beside and not touch; a button to the lines.
+      const float outline = (cover.tappable ? ButtonOutline : IconOutline) * unit;
+      const Box& covered = cover.tappable ? label.box : label.ink;
       const Box body = {cover.box.min + Vec2(outline, outline), cover.box.max - Vec2(outline, outline)};
-      const Box hidden = body.Intersection(label.box);
+      const Box hidden = body.Intersection(covered);
       if (hidden.IsEmpty() || hidden.Size().x < outline || hidden.Size().y < outline) continue;
       // A list's rows slide under the bars around it.
       const Object* list = VerticalListOf(*label.object);
       if (list && !cover.object->IsWithin(*list)) continue;
       // Text under a shade, a sheet or a menu's panel belongs to the layer behind it: the panel hides it, and what
-      // stands on the panel does so by design.
+      // stands on the panel does so by design. A plate that hides the text only in part, in the text's own layer,
+      // lies on it, and so does what stands on the plate.
       const bool behindPane = std::ranges::any_of(panes, [&](const Drawn& pane) {
-        return pane.Rank() > label.Rank() && pane.Rank() < cover.Rank() && pane.box.Intersection(hidden) == hidden;
+        return pane.Rank() > label.Rank() && pane.Rank() < cover.Rank() && pane.box.Intersection(hidden) == hidden &&
+               (pane.box.Intersection(text) == text || IsLayerOver(*pane.object, *label.object));
       });
       if (!behindPane) hiders.emplace_back(cover.object, hidden);
     }

@@ -1,5 +1,6 @@
 #include "engine/text/label.h"
 
+#include <optional>
 #include <utility>
 
 #include "engine/render/painter.h"
@@ -146,6 +147,17 @@ float Label::PreferredWidth() const { return Shaped().layout.Measure(0).x * Unit
 float Label::PreferredHeight() const { return Shaped().layout.Measure(LayoutBox().Size().x).y * UnitScale(); }
 
 Box Label::TextBounds() const { return Scaled(Arranged().arrangement.bounds, UnitScale()); }
+
+Box Label::InkBounds() const {
+  const TextLayout::Arrangement& arrangement = Arranged().arrangement;
+  std::optional<Box> ink;
+  for (int index = 0; index < std::ssize(arrangement.places); ++index) {
+    const Box& glyph = arrangement.places[index].ink;
+    if (glyph.IsEmpty() || (maxVisibleCharacters && index >= *maxVisibleCharacters)) continue;
+    ink = ink ? ink->Including(glyph.min).Including(glyph.max) : glyph;
+  }
+  return ink ? Scaled(*ink, UnitScale()) : Box{};
+}
 
 float Label::FittedSize() const { return Arranged().arrangement.size; }
 

@@ -62,6 +62,8 @@ class Label : public Graphic {
   float PreferredHeight() const override;
   /// What the text covers as it is set.
   Box TextBounds() const;
+  /// Where its shown characters put ink, inside `TextBounds()`; empty when none shows.
+  Box InkBounds() const;
   /// The font size after shrinking.
   float FittedSize() const;
   int LineCount() const;

@@ -35,6 +35,8 @@ class Image : public Graphic {
   ImageMode Mode() const { return mode; }
   void SetMode(ImageMode value) { mode = value; }
   void SetPreserveAspect(bool value) { preserveAspect = value; }
+  /// The part of its rectangle that it draws on, in local units: less than the whole when it keeps the sprite's shape.
+  Box DrawnBox() const;
   /// The share that is shown, from 0 to 1.
   float FillAmount() const { return fillAmount; }
   void SetFillAmount(float value) { fillAmount = value > 0 ? Clamp01(value) : 0; }
@@ -51,7 +53,6 @@ class Image : public Graphic {
 
   /// For a sliced sprite, the least that shows its border whole.
   Vec2 NaturalSize() const;
-  Box DrawnBox() const;
   void AppendQuads(std::vector<Quad>& quads, const Box& box) const;
   Box FilledPart(Box box) const;
 

@@ -37,8 +37,26 @@ TestScreen:
         Content:
           children:
             Row$n: {each: {n: 1..6}, extends: _ButtonBlue, rect: {size: [0, 100]}, LayoutElement: {height: 100}}
+    Dated: {rect: {at: [0, -120], size: [300, 30]}, Label: {text: Defeated on 02/11, size: 20, align: Right}}
+    Sword: {extends: _Icon, rect: {at: [150, -120], size: 30}, Image: {sprite: icon-key}}
+    Priced: {rect: {at: [0, -170], size: [300, 30]}, Label: {text: Costs a key, size: 20}}
+    Plate: {rect: {at: [60, -170], size: [60, 40]}, Image: {}, children: {Key: {extends: _Icon, rect: {size: 30}, Image: {sprite: icon-key}}}}
+    Menu:
+      rect: {at: [-60, -170], size: [60, 40]}
+      CanvasGroup: {}
+      Image: {}
+      children: {Key: {extends: _Icon, rect: {size: 30}, Image: {sprite: icon-key}}}
+    Boxed: {rect: {at: [0, -220], size: [160, 30]}, Label: {text: Under a sheet, size: 20}}
+    Sheet: {rect: {at: [0, -220], size: [200, 40]}, Image: {}, children: {Key: {extends: _Icon, rect: {size: 30}, Image: {sprite: icon-key}}}}
+TestMedal:
+  rect: {at: [-200, -150], size: [40, 40]}
+  Image: {sprite: icon-key, mode: Simple}
+  children:
+    Turns: {rect: {size: [30, 30]}, Label: {text: "3", size: 20}}
 )");
     screen = Templates::Get("TestScreen").Instantiate();
+    // Two copies of one frame stacked on the same spot, as when a screen is built twice: each names the other's path.
+    for (int copy = 0; copy < 2; ++copy) Templates::Get("TestMedal").Instantiate(screen);
     test::Step();
   }
 
@@ -47,15 +65,22 @@ TestScreen:
 
 TEST_F(LayoutRules, EachBreachNamesWhatToMoveAtEveryWidth) {
   // A backdrop wider than the screen bleeds by design; what lies under a shade belongs to the layer behind it; a list's
-  // rows past its mask are clipped; a label beside an icon is not under it.
+  // rows past its mask are clipped; a label beside an icon is not under it; text wholly under a plate, or in part
+  // under a menu that fades in over it, belongs to the layer behind it. An icon is held to the text's ink; a plate
+  // that hides the text in part lies on it with its icon; a frame stacked on its twin hides the twin's text, though
+  // both have one path.
   for (const int width : {440, 540, 720}) {
     Screen::SetSize(width, 960);
     test::Step();
     EXPECT_THAT(
         driver::Breaches(),
-        UnorderedElementsAre(AllOf(HasSubstr("TestScreen/Away \"This line runs"), HasSubstr("off the screen, right")),
-                             AllOf(HasSubstr("TestScreen/Shrunk"), HasSubstr("under 12")),
-                             AllOf(HasSubstr("TestScreen/Under \"Hidden\""), HasSubstr("covered by TestScreen/Over"))))
+        UnorderedElementsAre(
+            AllOf(HasSubstr("TestScreen/Away \"This line runs"), HasSubstr("off the screen, right")),
+            AllOf(HasSubstr("TestScreen/Shrunk"), HasSubstr("under 12")),
+            AllOf(HasSubstr("TestScreen/Under \"Hidden\""), HasSubstr("covered by TestScreen/Over")),
+            AllOf(HasSubstr("TestScreen/Dated \"Defeated on"), HasSubstr("covered by TestScreen/Sword")),
+            AllOf(HasSubstr("TestScreen/Priced"), HasSubstr("covered by TestScreen/Plate/Key")),
+            AllOf(HasSubstr("TestScreen/TestMedal/Turns \"3\""), HasSubstr("covered by TestScreen/TestMedal "))))
         << width;
   }
 }

@@ -131,14 +131,13 @@ const drive::Pictures pictures{
      }},
     {"battle-tutorial",
      [] {
+       // The game starts the tutorial's level by itself; starting it again would stack a second battle on the first.
        drive::StartGame([](model::Player& player) { player.TutsPlayed = 3; });
-       drive::StartLevel(10002);
        driver::Wait(3);
      }},
     {"battle-tutorial-knight",
      [] {
        drive::StartGame([](model::Player& player) { player.TutsPlayed = 2; });
-       drive::StartLevel(10001);
        driver::Until("Tap to continue");
        driver::Wait(0.5f);
      }},
