@@ -4,6 +4,7 @@
 #include "battle/actors/enemy.h"
 #include "battle/actors/hero.h"
 #include "battle/actors/hero_base.h"
+#include "battle/actors/progress_stone.h"
 #include "battle/actors/world.h"
 #include "battle/battle.h"
 #include "battle/boosters/booster_manager.h"
@@ -11,6 +12,7 @@
 #include "battle/hud/top_bar.h"
 #include "battle/quests/quest_notifier.h"
 #include "board/board.h"
+#include "board/board_rim.h"
 #include "effects/rewards/floating_gold.h"
 #include "effects/rewards/loot_spawner.h"
 #include "effects/screen/background.h"
@@ -66,6 +68,21 @@ float HeroX(int position, int teamSize) {
 float HeroScale(int teamSize) {
   const bool crowded = teamSize > 5;
   return ScreenFit::ThinDevice() ? (crowded ? 0.7f : 0.9f) : (crowded ? 0.8f : 1);
+}
+
+/// A board of an even number of rows reaches half a row higher, up to the heroes' feet: there the health bar, and the
+/// special stone's progress that shows in its place, rise just clear of the board's rim.
+void KeepBarOffRim(const Hero& hero, const Board& board) {
+  constexpr float Gap = 0.08f;
+  const Ref<BoardRim> rim = board.Rim();
+  if (!rim) return;
+  const HeroBase& view = hero.View();
+  const RectTransform& bar = view.hpbar->Rect();
+  const float rise = rim->WorldBox().max.y + Gap - bar.WorldBox().min.y;
+  if (rise <= 0) return;
+  const float unit = bar.WorldBox().Size().y / bar.Size().y;
+  for (RectTransform* rect : {&view.hpbar->Rect(), &view.progressStone->Host().Rect()})
+    rect->SetAnchoredY(rect->AnchoredPosition().y + rise / unit);
 }
 
 }  // namespace
@@ -179,6 +196,7 @@ Ref<Hero> Battle::SetupHero(const model::Shared<model::HeroEquip>& member, int p
   const Ref<Hero> hero = ContentManager::GetItem<Hero>(member->Hero()->Definition()->templateName);
   hero->Host().SetName(Format("Hero {0}", position));
   hero->Initialize(member, heroesCanvas, {HeroX(position, teamSize), HERO_OFFSET}, HeroScale(teamSize));
+  KeepBarOffRim(*hero, *board);
   return hero;
 }
 

@@ -20,6 +20,7 @@
 namespace game {
 
 class BoardOverlay;
+class BoardRim;
 class BoardTutorial;
 class ChainLink;
 class Hero;
@@ -65,6 +66,8 @@ class Board : public engine::Component {
   int Width() const { return width; }
   int Height() const { return height; }
   TileSpan Tiles() const { return boardTiles; }
+  /// The frame around the grid; null before the board is built.
+  engine::Ref<BoardRim> Rim() const { return rim; }
   int GetAmountOfTiles() const { return width * height; }
   /// Null outside the grid.
   engine::Ref<Tile> GetTile(int x, int y) const;
@@ -309,6 +312,7 @@ class Board : public engine::Component {
   PoolSystem<TileParticles> tileParticles;
   engine::Ref<BoardOverlay> overlay;
   engine::Ref<BoardTutorial> tutorial;
+  engine::Ref<BoardRim> rim;
 };
 
 }  // namespace game

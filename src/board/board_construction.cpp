@@ -117,11 +117,11 @@ void Board::MakeTile(IntPosition cell, int idx, bool withBlock) {
 
 void Board::CreateRim() {
   // The rim draws with the resting stones and comes after the tiles, so it lies over the padding's blocks.
-  BoardRim& rim = *Template<BoardRim>("BoardRim").Instantiate(this);
+  rim = Template<BoardRim>("BoardRim").Instantiate(this);
   const Vec2 corner = CellCenter({0, 0}) - CellSize / 2.f;
-  rim.Surround({corner, -corner});
+  rim->Surround({corner, -corner});
   for (const Ref<Tile>& tile : tilesFolder->GetAllInChildren<Tile>()) {
-    if (tile->Host().Name() == "Tile_Padding") rim.Quieten(*tile);
+    if (tile->Host().Name() == "Tile_Padding") rim->Quieten(*tile);
   }
 }
 

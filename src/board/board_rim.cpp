@@ -24,6 +24,8 @@ void BoardRim::Surround(const Box& grid) {
   frame->Host().SetLocalPosition(grid.min - before + frame->Size() * sprite.Pivot());
 }
 
+Box BoardRim::WorldBox() const { return frame->WorldBox(); }
+
 void BoardRim::Quieten(Tile& tile) const {
   for (const Ref<SpriteRenderer>& renderer : tile.Host().GetAllInChildren<SpriteRenderer>())
     renderer->SetColor(outside);

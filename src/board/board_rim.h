@@ -20,6 +20,8 @@ class BoardRim : public engine::Component {
   void Surround(const engine::Box& grid);
   /// Draws a tile outside the grid, and what stands on it, in the outside's colour.
   void Quieten(Tile& tile) const;
+  /// The frame with its border, in the world.
+  engine::Box WorldBox() const;
 
  private:
   engine::Ref<engine::SpriteRenderer> frame;
