@@ -135,6 +135,31 @@ TEST_F(ResultPopups, AWinsRewardsCaptionHeadsItsChestAndGoldWithOrWithoutGold) {
   }
 }
 
+// A short sheet, the tutorial's last win with its chest alone, and a full one hold their button close under them on a
+// thin phone and on a tablet alike.
+TEST_F(ResultPopups, AWinHoldsItsButtonCloseUnderItsSheet) {
+  struct Case {
+    int width, id, baseGold;
+  };
+  for (const Case& c : {Case{440, 10002, 0}, Case{720, 10002, 0}, Case{440, 3, 120}, Case{720, 3, 120}}) {
+    Screen::SetSize(c.width, 960);
+    Step();
+    popup = Popups().PresentWinPopup(LevelWith(c.id, 1), GameManager::ChestWithID(1), 0, c.baseGold, 1, c.baseGold,
+                                     Record());
+    driver::Until("ContinueButton");
+    Wait(1.5f);
+    const std::string name = std::to_string(c.width) + " wide, level " + std::to_string(c.id);
+    const Box sheet = driver::ScreenBoxOf(*popup->ContentView->Find("Panel"));
+    const Box button = driver::ScreenBoxOf(*driver::Find("ContinueButton"));
+    EXPECT_GT(sheet.min.y - button.max.y, 20) << name;
+    EXPECT_LT(sheet.min.y - button.max.y, 90) << name;
+    EXPECT_GT(button.min.y, 0) << name;
+    popup->Dismiss();
+    Step();
+  }
+  Screen::Reset();
+}
+
 TEST_F(ResultPopups, AWinShowsOnlyThePanelOfItsChest) {
   for (const bool withChest : {true, false}) {
     popup = Popups().PresentWinPopup(LevelWith(3, 1), withChest ? GameManager::ChestWithID(1) : nullptr, 0, 10, 1, 10,

@@ -37,6 +37,8 @@ namespace {
 constexpr float TouchDelay = 1;
 /// Where the quest-stars hint points, from the stars, in world units.
 constexpr Vec2 QuestHintOffset{0.05f, -0.9f};
+/// Between the foot of the sheet and the top of the button under it, in the frame's units.
+constexpr float ButtonGap = 44;
 
 }  // namespace
 
@@ -55,6 +57,7 @@ void WinPopupContentView::Bind(Fields& fields) {
   fields("NoFreeSlotsContainer", NoFreeSlotsContainer);
   fields.Optional("keyLabel", keyLabel);
   fields("goldContainer", goldContainer);
+  fields.Optional("panel", panel);
   fields.Optional("goldLabel", goldLabel);
   fields.Optional("goldMultiplierLabel", goldMultiplierLabel);
   fields("winShield", winShield);
@@ -140,11 +143,27 @@ void WinPopupContentView::ShowContinue() {
   if (animator) animator->SetSpeed(1);
   ShowQuestStarsHint();
   if (continueButton) {
+    SeatContinueUnderPanel();
     continueButton->SetActive(true);
     continueButton->SetLocalScale(Vec2(0));
     tween::Sequence(this).AppendInterval(0.2f).Append(tween::Scale(continueButton, 1, 0.75f).SetEase(Ease::OutBack));
   }
   onAnimationComplete();
+}
+
+// A short sheet, such as a win with a chest alone, keeps its button close under it instead of at the frame's foot; a
+// tall one leaves the button where the frame stands it.
+void WinPopupContentView::SeatContinueUnderPanel() {
+  const Ref<Object> row = continueButton->Parent();
+  const Ref<Object> frame = row ? row->Parent() : nullptr;
+  if (!panel || !frame) return;
+  const Box area = frame->Rect().WorldBox();
+  if (area.Size().y <= 0) return;
+  const float unit = area.Size().y / frame->Rect().Size().y;
+  const float sheetFoot = (panel->Rect().WorldBox().min.y - area.Center().y) / unit;
+  const float seat = sheetFoot - ButtonGap - continueButton->Rect().Size().y / 2;
+  RectTransform& rect = row->Rect();
+  if (seat > rect.AnchoredPosition().y) rect.SetAnchoredY(seat);
 }
 
 void WinPopupContentView::ShowQuestStarsHint() {

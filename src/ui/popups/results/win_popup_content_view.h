@@ -42,6 +42,7 @@ class WinPopupContentView : public engine::Component {
   void Awake() override;
   void Update() override;
   void ShowQuestStarsHint();
+  void SeatContinueUnderPanel();
 
   engine::Ref<engine::Image> chestImage;
   engine::Ref<engine::Image> chestImageSmall;
@@ -57,6 +58,8 @@ class WinPopupContentView : public engine::Component {
   engine::Ref<engine::Object> NoFreeSlotsContainer;
   engine::Ref<engine::Label> keyLabel;
   engine::Ref<engine::Object> goldContainer;
+  /// The sheet under the ribbon, as tall as what it holds.
+  engine::Ref<engine::Object> panel;
   engine::Ref<engine::Label> goldLabel;
   engine::Ref<engine::Label> goldMultiplierLabel;
   engine::Ref<engine::Canvas> winShield;
