@@ -49,7 +49,7 @@ TEST_P(HeroesOverTheBoard, KeepTheirBarsOffTheRim) {
   }
 }
 
-// Boards of five, six and seven rows: the second island's first level, the first level and the first lair.
+// Boards of five, six and seven rows: a level of the second island, the first level and the first lair.
 INSTANTIATE_TEST_SUITE_P(Widths, HeroesOverTheBoard,
                          testing::Combine(testing::Values(440, 540, 720), testing::Values(14, 1, 8)));
 
