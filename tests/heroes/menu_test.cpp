@@ -634,6 +634,50 @@ TEST_P(HeroesPageAtWidth, SetsEveryTextOfItsCardsAndTheHeroDetailsLargeEnoughToR
   EXPECT_THAT(Breaches(), testing::IsEmpty());
 }
 
+TEST_P(HeroesPageAtWidth, APickedCardRestsClearOfEveryNameThePageStillShows) {
+  engine::Screen::SetSize(GetParam(), 960);
+  drive::OpenStore();
+  model::PlayerManager& rules = *GameManager::PlayerManager();
+  // One row of owned cards, so that the grids that stay shown would reach up under the resting card
+  for (const int id : {Orrin, Aldric}) rules.AddHeroCard(GameManager::HeroWithID(id), 1);
+  rules.AddItemCard(GameManager::ItemWithID(8), 1);
+  HeroMenu& page = drive::ShowHeroes();
+  Wait(0.6f);
+  engine::Object& content = page.scrollRect->Content().Host();
+
+  struct Pick {
+    const char* segment;
+    GridView* grid;
+    GridView* stillToFind;
+    const char* option;
+  };
+  for (const Pick& pick :
+       {Pick{"HeroesTab", page.heroCardGridView.Get(), page.heroCardGridViewUndiscovered.Get(), "Use"},
+        Pick{"ItemsTab", page.itemCardGridView.Get(), page.itemCardGridViewUndiscovered.Get(), "Equip"}}) {
+    SCOPED_TRACE(pick.segment);
+    drive::ScrollHeroesTo("Segments");
+    Wait(0.6f);
+    Tap(pick.segment);
+    Wait(0.6f);
+    const engine::Vec2 rest = pick.stillToFind->Host().Position();
+    TapOver(*pick.grid->ChildGridObjectForIndex(0));
+    Wait(0.6f);
+    Tap(pick.option);
+    Wait(1);
+    ASSERT_TRUE(page.cardSelector->HasSelection());
+    engine::Object& card = content.Child(content.ChildCount() - 1);
+    // The card's face: its glow is clear until pressed
+    EXPECT_THAT(test::WordsUnder(*card.Find("Back"), page.Host()), testing::IsEmpty());
+    EXPECT_THAT(Breaches(), testing::IsEmpty());
+
+    // Cancelled, the page closes up again
+    TapOver(card);
+    Wait(1);
+    EXPECT_FALSE(page.cardSelector->HasSelection());
+    EXPECT_EQ(pick.stillToFind->Host().Position(), rest);
+  }
+}
+
 // A phone of 9:19.5, the laid-out width, and a tablet's.
 INSTANTIATE_TEST_SUITE_P(Widths, HeroesPageAtWidth, testing::Values(440, 540, 720));
 

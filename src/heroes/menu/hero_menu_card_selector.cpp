@@ -4,6 +4,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/layout_element.h"
+#include "engine/ui/linear_layout.h"
 #include "engine/ui/scroll_view.h"
 #include "flow/game_manager.h"
 #include "foundation/core/ui_extensions.h"
@@ -42,6 +43,7 @@ void HeroMenuCardSelector::Start() {
 
 void HeroMenuCardSelector::SelectHero(model::Shared<model::Hero> hero, Ref<Object> presenter) {
   SelectCard(heroMenu->GetHeroCard(hero, nullptr, true), HeroCardSize, presenter);
+  OpenRoomUnder(heroMenu->heroCardGridView->Host());
   selectedHero = hero;
   const int index = GameManager::PlayerManager()->IndexInTeamOfMemberHeroWithColor(hero->Definition()->color);
   if (index >= 0) heroMenu->teamView->SetTeamCardShakingAtIndex(true, index);
@@ -49,6 +51,7 @@ void HeroMenuCardSelector::SelectHero(model::Shared<model::Hero> hero, Ref<Objec
 
 void HeroMenuCardSelector::SelectItem(model::Shared<model::Item> item, Ref<Object> presenter) {
   SelectCard(heroMenu->GetItemCard(item, nullptr, true), ItemCardSize, presenter);
+  OpenRoomUnder(heroMenu->itemCardGridView->Host());
   selectedItem = std::move(item);
   heroMenu->teamView->SetTeamCardsShaking(true);
 }
@@ -105,6 +108,27 @@ void HeroMenuCardSelector::MoveSelectedCardToReceiver(Ref<Object> receiver, bool
   if (moveReceiver) MoveTransform(receiver, to, from);
 }
 
+void HeroMenuCardSelector::OpenRoomUnder(Object& grid) {
+  // The section's room lies between the faded grid and what follows it: the cards still to find and the collection,
+  // which stay shown and must lie clear of the card at rest, however few rows the faded grid has.
+  const Ref<Object> room = grid.Parent()->Find(RoomName);
+  const Ref<ColumnLayout> column = grid.Parent()->Get<ColumnLayout>();
+  if (!room || !column) return;
+  const Object& content = scrollRect->Content().Host();
+  const RectTransform& rect = grid.Rect();
+  const float gridBottom = content.ToLocal(grid.ToWorld(rect.LocalBox().min)).y;
+  const RectTransform& card = selectedCardSceneObject->Rect();
+  const float cardBottom = selectedCardAnchoredPosition.y + card.LocalBox().min.y;
+  // What follows starts where the card ends; the room adds a second spacing of the column.
+  const float height = gridBottom - 2 * column->Spacing() - cardBottom;
+  const Ref<LayoutElement> element = room->Get<LayoutElement>();
+  if (height <= 0 || !element) return;
+  element->SetPreferredHeight(height);
+  room->Rect().SetSizeDelta({room->Rect().SizeDelta().x, height});
+  room->SetActive(true);
+  openRoom = room;
+}
+
 void HeroMenuCardSelector::FadeFadeableCanvasGroups(float fromAlpha, float toAlpha) {
   SetFadeableCanvasGroupsAlpha(fromAlpha);
   tween::Value(this, fromAlpha, toAlpha, FadeSeconds, [this](float alpha) { SetFadeableCanvasGroupsAlpha(alpha); })
@@ -128,6 +152,8 @@ void HeroMenuCardSelector::CancelSelection(bool animated) {
   heroMenu->teamView->SetTeamCardsShaking(false);
   selectedCardSceneObject->Destroy();
   scrollRect->SetVertical(true);
+  if (openRoom) openRoom->SetActive(false);
+  openRoom = nullptr;
   selectedHero = nullptr;
   selectedItem = nullptr;
   selectedCardSceneObject = nullptr;

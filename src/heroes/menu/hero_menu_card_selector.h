@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -27,6 +28,8 @@ class HeroMenuCardSelector : public engine::Component {
  public:
   /// Where the floating card rests, in the scroll content: over the faded cards, below the team.
   static constexpr engine::Vec2 selectedCardAnchoredPosition{270, -650};
+  /// The spacer beside each owned grid that opens while one of its cards is picked.
+  static constexpr std::string_view RoomName = "PickedCardRoom";
 
   // Picking; `presenter` is the tapped card
   void SelectHero(model::Shared<model::Hero> hero, engine::Ref<engine::Object> presenter);
@@ -54,12 +57,15 @@ class HeroMenuCardSelector : public engine::Component {
   void MoveSelectedCardObject(engine::Vec2 from, engine::Vec2 to, engine::Callback<> onCompletion);
   engine::Tween MoveTransform(engine::Ref<engine::Object> target, engine::Vec2 from, engine::Vec2 to) const;
   void SelectedCardDidMove();
+  /// Room under the picked card's faded grid, so that what the page shows below it lies clear of the card at rest.
+  void OpenRoomUnder(engine::Object& grid);
 
   engine::Ref<HeroMenu> heroMenu;
   engine::Ref<engine::ScrollView> scrollRect;
   std::vector<engine::Ref<engine::CanvasGroup>> fadeableCanvasGroups;
   engine::Ref<engine::Object> selectedCardSceneObject;
   engine::Callback<> onAnimationFinished;
+  engine::Ref<engine::Object> openRoom;
 };
 
 }  // namespace game
