@@ -7,6 +7,7 @@
 #include "model/quest.h"
 #include "popup_test.h"
 #include "store/popups/energy_shop_popup_content_view.h"
+#include "ui/popups/results/lose_popup_content_view.h"
 #include "ui/popups/results/win_popup_content_view.h"
 
 namespace test {
@@ -154,6 +155,41 @@ TEST_F(ResultPopups, AWinHoldsItsButtonCloseUnderItsSheet) {
     EXPECT_GT(sheet.min.y - button.max.y, 20) << name;
     EXPECT_LT(sheet.min.y - button.max.y, 90) << name;
     EXPECT_GT(button.min.y, 0) << name;
+    popup->Dismiss();
+    Step();
+  }
+  Screen::Reset();
+}
+
+// The loss's buttons too: close under a sheet with nothing to take home, with only the lost chest, and with the chest
+// and gold; the tip stays under them, and all of it on the screen.
+TEST_F(ResultPopups, ALossHoldsItsButtonsCloseUnderItsSheetAndTheTipUnderThem) {
+  struct Case {
+    int width;
+    bool chest;
+    int gold;
+  };
+  for (const Case& c : {Case{440, false, 0}, Case{720, false, 0}, Case{440, true, 0}, Case{720, true, 0},
+                        Case{440, true, 35}, Case{720, true, 35}}) {
+    Screen::SetSize(c.width, 960);
+    Step();
+    popup = Popups().PresentLossPopup(LevelWith(5, 1), c.chest ? GameManager::ChestWithID(1000) : nullptr, c.gold,
+                                      Heard("map"), Heard("retry"));
+    driver::Until("RetryButton");
+    Wait(1.5f);
+    const std::string name =
+        std::to_string(c.width) + " wide, " + (c.chest ? "a chest" : "no chest") + ", gold " + std::to_string(c.gold);
+    const Box sheet = driver::ScreenBoxOf(*popup->ContentView->Find("Panel"));
+    const Box tip = driver::ScreenBoxOf(*popup->ContentView->Find("Tip"));
+    const auto& loss = *popup->ContentView->Get<LosePopupContentView>();
+    for (const Ref<Object>& button : {loss.continueButton, loss.retryButton}) {
+      const Box box = driver::ScreenBoxOf(*button);
+      EXPECT_GT(sheet.min.y - box.max.y, 20) << name << ", " << button->Name();
+      EXPECT_LT(sheet.min.y - box.max.y, 90) << name << ", " << button->Name();
+      EXPECT_GT(box.min.y - tip.max.y, 4) << name << ", " << button->Name();
+      EXPECT_LT(box.min.y - tip.max.y, 60) << name << ", " << button->Name();
+    }
+    EXPECT_GT(tip.min.y, 0) << name;
     popup->Dismiss();
     Step();
   }

@@ -1,5 +1,7 @@
 #include "ui/popups/results/lose_popup_content_view.h"
 
+#include <algorithm>
+
 #include "engine/core/format.h"
 #include "engine/core/random.h"
 #include "engine/scene/fields.h"
@@ -12,6 +14,7 @@
 #include "foundation/text/string_extensions.h"
 #include "model/level.h"
 #include "ui/interface_sound.h"
+#include "ui/popups/results/result_layout.h"
 
 namespace game {
 
@@ -32,6 +35,8 @@ void LosePopupContentView::Bind(Fields& fields) {
   fields("goldLabel", goldLabel);
   fields.Optional("noRewardContainer", noRewardContainer);
   fields("tipLabel", tipLabel);
+  fields.Optional("panel", panel);
+  fields.Optional("tipPanel", tipPanel);
   fields("tipsKeys", tipsKeys);
   fields.Message("PlaySoundLost", this, &LosePopupContentView::PlaySoundLost);
   fields.Message("ShowContinue", this, &LosePopupContentView::ShowContinue);
@@ -71,6 +76,7 @@ void LosePopupContentView::PlaySoundLost() { PlayInterfaceSound(Sound::Game_Roun
 
 void LosePopupContentView::ShowContinue() {
   if (!continueButton || !retryButton) return;
+  SeatButtonsUnderPanel();
   continueButton->SetActive(true);
   retryButton->SetActive(true);
   const auto retryGroup = retryButton->Get<CanvasGroup>();
@@ -79,6 +85,18 @@ void LosePopupContentView::ShowContinue() {
   auto sequence =
       tween::Sequence(this).Append(tween::Scale(continueButton, 1, 0.5f).SetEase(Ease::OutBack)).AppendInterval(0.25f);
   if (retryGroup) sequence.Append(tween::Fade(retryGroup, 1, 0.35f));
+}
+
+// A short sheet, such as a loss with nothing to take home, keeps the buttons close under it instead of at the frame's
+// foot, and the tip glides up to stay under them; a tall one leaves both where they stand.
+void LosePopupContentView::SeatButtonsUnderPanel() {
+  const Ref<Object> row = continueButton->Parent();
+  if (!panel || !row || row != retryButton->Parent()) return;
+  const float height = std::max(continueButton->Rect().Size().y, retryButton->Rect().Size().y);
+  const float rise = SeatButtonsUnderSheet(*panel, *row, height);
+  if (rise > 0 && tipPanel) {
+    tween::MoveAnchoredY(tipPanel, tipPanel->Rect().AnchoredPosition().y + rise, 0.5f).SetEase(Ease::OutQuad);
+  }
 }
 
 }  // namespace game

@@ -32,6 +32,8 @@ class LosePopupContentView : public engine::Component {
   void ShowContinue();
 
  private:
+  void SeatButtonsUnderPanel();
+
   engine::Ref<engine::Image> chestImage;
   engine::Ref<engine::Image> chestOverlayImage;
   engine::Ref<engine::Label> ribbonLabel;
@@ -44,6 +46,10 @@ class LosePopupContentView : public engine::Component {
   /// Shown in place of the chest and the gold when the level gave neither.
   engine::Ref<engine::Object> noRewardContainer;
   engine::Ref<engine::Label> tipLabel;
+  /// The sheet under the ribbon, as tall as what it holds.
+  engine::Ref<engine::Object> panel;
+  /// The tip's plate, which stays under the buttons.
+  engine::Ref<engine::Object> tipPanel;
   std::vector<std::string> tipsKeys;
 };
 

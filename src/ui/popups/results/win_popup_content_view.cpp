@@ -23,6 +23,7 @@
 #include "model/player_manager.h"
 #include "ui/interface_sound.h"
 #include "ui/popups/popup_manager.h"
+#include "ui/popups/results/result_layout.h"
 
 namespace game {
 
@@ -37,8 +38,6 @@ namespace {
 constexpr float TouchDelay = 1;
 /// Where the quest-stars hint points, from the stars, in world units.
 constexpr Vec2 QuestHintOffset{0.05f, -0.9f};
-/// Between the foot of the sheet and the top of the button under it, in the frame's units.
-constexpr float ButtonGap = 44;
 
 }  // namespace
 
@@ -155,15 +154,7 @@ void WinPopupContentView::ShowContinue() {
 // tall one leaves the button where the frame stands it.
 void WinPopupContentView::SeatContinueUnderPanel() {
   const Ref<Object> row = continueButton->Parent();
-  const Ref<Object> frame = row ? row->Parent() : nullptr;
-  if (!panel || !frame) return;
-  const Box area = frame->Rect().WorldBox();
-  if (area.Size().y <= 0) return;
-  const float unit = area.Size().y / frame->Rect().Size().y;
-  const float sheetFoot = (panel->Rect().WorldBox().min.y - area.Center().y) / unit;
-  const float seat = sheetFoot - ButtonGap - continueButton->Rect().Size().y / 2;
-  RectTransform& rect = row->Rect();
-  if (seat > rect.AnchoredPosition().y) rect.SetAnchoredY(seat);
+  if (panel && row) SeatButtonsUnderSheet(*panel, *row, continueButton->Rect().Size().y);
 }
 
 void WinPopupContentView::ShowQuestStarsHint() {

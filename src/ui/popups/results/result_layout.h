@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/scene/object.h"
+
+namespace game {
+
+/// Lifts a result screen's row of buttons to stand close under its sheet when the sheet is short, and leaves it where
+/// the frame stands it when the sheet is tall. `buttonHeight` is the tallest button's height. Returns how far the row
+/// rose, in the frame's units (0 when it stays).
+float SeatButtonsUnderSheet(const engine::Object& sheet, engine::Object& row, float buttonHeight);
+
+}  // namespace game
