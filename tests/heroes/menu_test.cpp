@@ -29,7 +29,9 @@
 #include "model/player_manager.h"
 #include "model/team.h"
 #include "store/store.h"
+#include "ui/buttons/title_popup_button.h"
 #include "ui/popups/contents/hero_details_popup_content_view.h"
+#include "ui/popups/contents/item_details_popup_content_view.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/popup_view.h"
 #include "ui/widgets/grid_view.h"
@@ -676,6 +678,24 @@ TEST_P(HeroesPageAtWidth, APickedCardRestsClearOfEveryNameThePageStillShows) {
     EXPECT_FALSE(page.cardSelector->HasSelection());
     EXPECT_EQ(pick.stillToFind->Host().Position(), rest);
   }
+}
+
+TEST_P(HeroesPageAtWidth, AnItemsFuseAndUpgradeButtonsStandApart) {
+  engine::Screen::SetSize(GetParam(), 960);
+  drive::OpenStore();
+  model::PlayerManager& rules = *GameManager::PlayerManager();
+  rules.AddItemCard(GameManager::ItemWithID(8), 1);
+  HeroMenu& page = drive::ShowHeroes();
+  Wait(0.6f);
+  const engine::Ref<PopupView> details =
+      page.popupPresenter->PresentItemDetailsPopup(GameManager::Player()->Items.front());
+  Wait(1);
+  const auto& content = *details->ContentView->Get<ItemDetailsPopupContentView>();
+  const engine::Box fuse = driver::ScreenBoxOf(content.fuseButton->Host());
+  const engine::Box upgrade = driver::ScreenBoxOf(*details->Host().Find("Container/Buttons/UpgradeButton"));
+  // A clear gap between them, even where the layout shrinks to fit a narrow screen
+  EXPECT_GE(fuse.min.y - upgrade.max.y, 10) << "Fuse's foot " << fuse.min.y << ", Upgrade's top " << upgrade.max.y;
+  EXPECT_THAT(Breaches(), testing::IsEmpty());
 }
 
 // A phone of 9:19.5, the laid-out width, and a tablet's.
