@@ -1,3 +1,5 @@
+#include <set>
+
 #include "arena.h"
 #include "battle/actors/enemy.h"
 #include "battle/actors/enemy_base.h"
@@ -6,12 +8,14 @@
 #include "battle/quests/quest_presenter.h"
 #include "battle/quests/quests_presenter.h"
 #include "board/tile_generator.h"
+#include "engine/render/screen.h"
 #include "engine/scene/template.h"
 #include "engine/text/label.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "foundation/core/utils_input.h"
 #include "model/level.h"
+#include "model/monster.h"
 #include "model/quest.h"
 #include "model/quest_states.h"
 #include "ui/popups/popup_manager.h"
@@ -93,6 +97,38 @@ TEST_F(QuestScreens, TheBannerHidesNoneOfTheEnemysNameHealthAndTurnsNorThePauseB
         << shown->Name() << " lies under the banner";
   }
   EXPECT_TRUE(driver::IsReachable(*pause));
+}
+
+// The boss's win shows the dragon's card while the last quests are still told
+TEST_F(QuestScreens, OverTheCardOfAWinTheBannerHidesNeitherTheHeadingNorTheCard) {
+  for (const int width : {440, 540, 720}) {
+    SCOPED_TRACE(width);
+    engine::Screen::SetSize(width, 960);
+    const auto monster = std::make_shared<model::Monster>(GameManager::MonsterWithID(500));
+    const engine::Ref<PopupView> popup =
+        GameManager::PopupManager()->PresentCardDiscoveredPopup(monster, *GameManager::GetLevel(8), {});
+    TheQuest(1).ForceComplete();
+    Notifier().QuestCompleted(Shared(1));
+    driver::Wait(0.6f);
+    ASSERT_TRUE(Notifier().IsPlaying());
+    EXPECT_TRUE(driver::IsReachable(Notifier().Host())) << "the banner still takes its tap";
+    // Frame by frame until the banner has gone up: the heading comes in once the card has turned
+    std::set<std::string> covered;
+    int frames = 0;
+    while (Notifier().IsPlaying() && ++frames < 600) {
+      const engine::Box banner = driver::ScreenBoxOf(Notifier().Host());
+      for (const char* shown : {"Head/Headline", "Monster"}) {
+        const engine::Ref<engine::Object> piece = popup->ContentView->Find(shown);
+        if (piece && driver::IsVisible(*piece) && !driver::ScreenBoxOf(*piece).Intersection(banner).IsEmpty())
+          covered.insert(shown);
+      }
+      driver::Step();
+    }
+    EXPECT_THAT(covered, testing::IsEmpty());
+    GameManager::PopupManager()->DismissAllPopups();
+    driver::Wait(2);
+    ASSERT_FALSE(Notifier().IsPlaying());
+  }
 }
 
 TEST_F(QuestScreens, TheBattleAnnouncesAQuestAsItFails) {

@@ -9,6 +9,7 @@
 #include "foundation/core/log.h"
 #include "model/level.h"
 #include "model/quest.h"
+#include "ui/popups/popup_manager.h"
 
 namespace game {
 
@@ -25,13 +26,23 @@ constexpr float SlideSeconds = 0.5f;
 void QuestNotifier::Bind(Fields& fields) {
   fields("questPresenter", questPresenter);
   fields("canvasGroup", canvasGroup);
+  fields.Optional("overPopupsDrop", overPopupsDrop);
 }
 
 void QuestNotifier::Awake() {
   sizeDelta = Rect().SizeDelta();
+  battleDrop = Host().Parent();
   canvasGroup->SetAlpha(0);
   // The banner stays over the battle when it is out of sight, so it takes taps only while it shows.
   canvasGroup->SetBlocksRaycasts(false);
+}
+
+// The banner keeps its place within the drop, so that one that is coming down or going up moves on unbroken.
+void QuestNotifier::Update() {
+  if (!overPopupsDrop || !battleDrop) return;
+  const Ref<PopupManager> popups = GameManager::PopupManager();
+  const Ref<Object> drop = popups && popups->IsPopupOpen() ? overPopupsDrop : battleDrop;
+  if (Host().Parent() != drop) Host().SetParent(drop, Keep::Local);
 }
 
 void QuestNotifier::Subscribe() {

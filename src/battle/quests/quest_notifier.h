@@ -34,6 +34,7 @@ class QuestNotifier : public engine::Component, public engine::IClickHandler {
 
  private:
   void Awake() override;
+  void Update() override;
   void OnPointerClick(const engine::PointerEvent& event) override;
   void PopQueue();
   void Notify(const model::Shared<model::Quest>& quest);
@@ -42,6 +43,10 @@ class QuestNotifier : public engine::Component, public engine::IClickHandler {
 
   engine::Ref<QuestPresenter> questPresenter;
   engine::Ref<engine::CanvasGroup> canvasGroup;
+  /// Where the banner comes down while a popup covers the battle: over the popup's own heading and card it would hide
+  /// what the player has just won. Without one it keeps its place over the battle.
+  engine::Ref<engine::Object> overPopupsDrop;
+  engine::Ref<engine::Object> battleDrop;
 
   /// Out of sight above its place.
   engine::Vec2 sizeDelta;

@@ -12,6 +12,7 @@
 #include "foundation/config/config.h"
 #include "heroes/tutorials/white_box_overlay.h"
 #include "model/level.h"
+#include "model/monster.h"
 #include "model/player_manager.h"
 #include "model/quest.h"
 #include "model/quest_states.h"
@@ -64,6 +65,17 @@ void AnnounceQuest(int level, int slot, bool failed) {
 const drive::Pictures pictures{
     {"battle-quest-completed", [] { AnnounceQuest(1, 1, false); }},
     {"battle-quest-failed", [] { AnnounceQuest(2, 2, true); }},
+    // The boss's win: a quest told while the dragon's card is shown
+    {"battle-quest-over-card",
+     [] {
+       StartWithFullTeam(8);
+       const auto monster = std::make_shared<model::Monster>(GameManager::MonsterWithID(500));
+       GameManager::PopupManager()->PresentCardDiscoveredPopup(monster, *GameManager::GetLevel(8), {});
+       const auto quest = GameManager::CurrentLevel()->Quests.at(1);
+       quest->ForceComplete();
+       GameManager::PopupManager()->questNotifier->QuestCompleted(quest);
+       driver::Wait(0.9f);
+     }},
     {"battle-start", [] { StartWithFullTeam(2); }},
     {"battle-chain",
      [] {
