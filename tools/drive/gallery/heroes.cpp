@@ -103,6 +103,11 @@ void LevelUp(const model::Shared<model::Hero>& hero) {
   GameManager::PlayerManager()->LevelUpHeroNow(hero);
 }
 
+void LevelUp(const model::Shared<model::Item>& item) {
+  item->CollectedCards = std::max(item->CollectedCards, item->RequiredCardsForNextLevel());
+  GameManager::PlayerManager()->LevelUpItemNow(item);
+}
+
 /// The longest numbers that a stats box shows: the chance of the luckiest hero one level short of its last, with the
 /// wolf fang's at the same level, the health of the sturdiest at its last, and a fine crown.
 void CollectLongest(Player& player) {
@@ -113,7 +118,7 @@ void CollectLongest(Player& player) {
   const auto aldric = Hero(5);
   while (aldric->HasNextLevel()) LevelUp(aldric);
   const auto fang = manager.AddItemCard(GameManager::ItemWithID(8), 1);
-  while (fang->Level < 14) manager.LevelUpItemNow(fang);
+  while (fang->Level < 14) LevelUp(fang);
   manager.AddItemCard(GameManager::ItemWithID(24), 1);
   const auto slot = player.Team->MemberHeroes.at(manager.IndexInTeamOfMemberHeroWithColor(nyx->GetHunterColor()));
   manager.UseHeroOnHeroEquip(nyx, slot, false);
@@ -207,7 +212,7 @@ const drive::Pictures pictures{
        // The longest name, and a chance with two decimals once it has risen
        model::PlayerManager& manager = *GameManager::PlayerManager();
        const auto charm = manager.AddItemCard(GameManager::ItemWithID(8), 1);
-       manager.LevelUpItemNow(charm);
+       LevelUp(charm);
        manager.EquipItemOnHeroEquip(charm, player.Team->MemberHeroes[1]);
        popups.PresentHeroEquipDetailsPopup(player.Team->MemberHeroes[1]);
      })},
