@@ -16,6 +16,7 @@ void LinearLayout::Bind(Fields& fields) {
   fields("widths", widths);
   fields("heights", heights);
   fields("shrinkOnly", shrinkOnly);
+  fields("spread", spread);
 }
 
 void LinearLayout::SetSpacing(float value) {
@@ -55,12 +56,14 @@ void LinearLayout::ArrangeAlong() const {
   // Flexible children take up what is left over (unless they only shrink), and give up what is missing.
   float spare = total.flexible > 0 ? Room(direction) - total.preferred : 0;
   if (shrinkOnly) spare = std::min(spare, 0.f);
-  float start = AlignedStart(direction, total.preferred + spare);
+  const float left = Room(direction) - total.preferred - spare;
+  const float gap = spacing + (spread && left > 0 && members.size() > 1 ? left / (members.size() - 1) : 0);
+  float start = AlignedStart(direction, total.preferred + spare + (gap - spacing) * (members.size() - 1));
   for (std::size_t i = 0; i < members.size(); ++i) {
     const float share = total.flexible > 0 ? extents[i].flexible / total.flexible : 0;
     const float length = std::max(extents[i].preferred + spare * share, 0.f);
     Place(*members[i], direction, start, length);
-    start += length + spacing;
+    start += length + gap;
   }
 }
 

@@ -33,6 +33,8 @@ class LinearLayout : public LayoutGroup {
   ChildSize heights = ChildSize::Own;
   /// Flexible children give up what is missing but take none of the room left over.
   bool shrinkOnly = false;
+  /// Room that no child takes goes to the gaps between them, so that they stand evenly from end to end.
+  bool spread = false;
 };
 
 class RowLayout final : public LinearLayout {

@@ -209,4 +209,40 @@ TestPage:
   EXPECT_GT(page.Find("Text")->Rect().Height(), 1.9f * line);
 }
 
+// A spread row hands the room its children leave to the gaps; children that give up room to fit leave none.
+TEST(Layout, ASpreadRowStandsItsChildrenEvenlyFromEndToEnd) {
+  test::AddContent("templates/test", R"(
+TestSpreadRow:
+  rect: {size: [300, 40]}
+  RowLayout: {padding: [10, 0, 20, 0], spacing: 10, widths: Fill, shrinkOnly: true, spread: true, align: Left}
+  children:
+    A: {rect: {anchor: left, size: [40, 30]}, LayoutElement: {width: 40, flexibleWidth: 1}}
+    B: {rect: {anchor: left, size: [60, 30]}, LayoutElement: {width: 60, flexibleWidth: 1}}
+    C: {rect: {anchor: left, size: [50, 30]}, LayoutElement: {width: 50, flexibleWidth: 1}}
+)");
+  struct Case {
+    float width;
+    std::vector<float> lefts, widths;
+  };
+  Object& row = Templates::Get("TestSpreadRow").Instantiate();
+  // Room for all with 100 over: two gaps of 10 + 50. Then 10 short: each gives up a third, at the row's spacing.
+  for (const Case& c :
+       {Case{300, {10, 110, 230}, {40, 60, 50}}, Case{190, {10, 56.67f, 123.33f}, {36.67f, 56.67f, 46.67f}},
+        Case{300, {10, 110, 230}, {40, 60, 50}}}) {
+    SCOPED_TRACE(c.width);
+    row.Rect().SetSizeDelta({c.width, 40});
+    test::Step();
+    for (int i = 0; i < 3; ++i) {
+      const RectTransform& child = row.Child(i).Rect();
+      EXPECT_NEAR(child.WorldBox().min.x - row.Rect().WorldBox().min.x, c.lefts[i], 0.01f) << child.Host().Name();
+      EXPECT_NEAR(child.Width(), c.widths[i], 0.01f) << child.Host().Name();
+    }
+  }
+  // One child alone has no gap to take the room: it stands where the row aligns it.
+  row.Child(1).SetActive(false);
+  row.Child(2).SetActive(false);
+  test::Step();
+  EXPECT_NEAR(row.Child(0).Rect().WorldBox().min.x - row.Rect().WorldBox().min.x, 10, 0.01f);
+}
+
 }  // namespace
