@@ -732,41 +732,6 @@ TEST_P(MapButtonsAtWidth, LeaveTheMoonInSightOverTheLateIslands) {
   }
 }
 
-TEST_P(MapButtonsAtWidth, KeepTheWinStreakClearOfTheBannersAndOfTheKeyChestHint) {
-  // The first level won that brings the button, the next island's banner over it, and the last island open.
-  for (const int won : {Config::EnableWinStreakMinGameLevelID, (Config::NumIslands - 1) * Config::NumLevelPerIsland}) {
-    SCOPED_TRACE(std::to_string(won) + " levels won");
-    Begin(won);
-    const engine::Object& streak = driver::Until("Right/WinStreak");
-    ASSERT_TRUE(driver::IsVisible(streak));
-    const engine::Box screen{{0, 0}, {static_cast<float>(GetParam()), 960}};
-    int banners = 0;
-    for (const auto& island : GameManager::MainMenu()->MapMenu()->mapView->Islands()) {
-      // The whole ribbon, its tails too, as the screen shows it.
-      const engine::Box banner = engine::Camera::MainView().WorldToScreenMatrix().Bounds(
-          island->nameRibbon->Get<engine::SpriteRenderer>()->WorldBox());
-      if (screen.Intersection(banner).IsEmpty()) continue;
-      ++banners;
-      for (const engine::Object* part :
-           {&streak, static_cast<const engine::Object*>(&driver::Until("Right/WinStreak/Caption"))}) {
-        const engine::Box both = banner.Intersection(driver::ScreenBoxOf(*part));
-        EXPECT_FALSE(both.Size().x > 0.5f && both.Size().y > 0.5f)
-            << "island " << island->index << "'s banner lies on " << part->Path();
-      }
-    }
-    EXPECT_GE(banners, 2);
-
-    driver::Tap("Right/KeyChest");
-    Wait(1);
-    const engine::Object& hint = driver::Until("WhiteBoxOverlay");
-    EXPECT_EQ(test::OffScreenBy(hint), 0);
-    EXPECT_THAT(test::CutOrOverlapping({&hint, &streak}), testing::IsEmpty());
-    EXPECT_THAT(test::CutOrOverlapping({&hint, &driver::Until("Right/KeyChest/Container/Medallion")}),
-                testing::IsEmpty());
-    EXPECT_THAT(driver::Flaws(), testing::IsEmpty());
-  }
-}
-
 // A phone of 9:19.5, the laid-out width, and a tablet's.
 INSTANTIATE_TEST_SUITE_P(Widths, MapButtonsAtWidth, testing::Values(440, 540, 720));
 

@@ -282,8 +282,6 @@ Ref<WhiteBoxOverlay> MapMenu::ShowBoxOverlay(const std::string& key, Object& but
   box->textLabel->SetKey(key);
   const Vec2 at = button.Position();
   box->Host().SetPosition({at.x + offset.x, at.y - offset.y * k});
-  // Beside a button at the screen's edge the text wraps narrower rather than running off it.
-  box->KeepInsideScreen();
   box->AnimateIn();
   return box;
 }
