@@ -44,19 +44,22 @@ engine::Picture Shot() {
   return surface.Screenshot();
 }
 
+/// Marks the levels up to `won` won, with their rewards claimed.
+void WinLevelsUpTo(model::Player& player, int won) {
+  for (int id = 1; id <= won; ++id) {
+    const auto level = model::Make<model::Level>();
+    level->ID = id;
+    level->Won = true;
+    level->ClaimedReward = true;
+    player.Progress[id] = level;
+  }
+}
+
 /// The map of a player who has won the levels up to `won`, each with `quests` of its quests.
 class MapTest : public testing::Test {
  protected:
   void Begin(int won, int quests = 0) {
-    test::StartGame([won](model::Player& player) {
-      for (int id = 1; id <= won; ++id) {
-        const auto level = model::Make<model::Level>();
-        level->ID = id;
-        level->Won = true;
-        level->ClaimedReward = true;
-        player.Progress[id] = level;
-      }
-    });
+    test::StartGame([won](model::Player& player) { WinLevelsUpTo(player, won); });
     for (int id = 1; id <= won; ++id) CompleteQuests(id, quests);
     Manager().Save();
     Map().UpdateAllIslands();
@@ -628,7 +631,6 @@ TEST_F(MapTest, AnOfferThatReopensWhileTheMapIsShownTakesItsTap) {
   EXPECT_TRUE(GameManager::PopupManager()->IsPopupOpen());
 }
 
-/// The map's buttons at a window's width, with every timed offer and the daily event counting to its next fight.
 /// The map at a window's width with every button beside it shown: the spin wheel counting, the four offers, the
 /// daily event played, and `won` levels won.
 class MapButtonsAtWidth : public testing::TestWithParam<int> {
@@ -636,13 +638,7 @@ class MapButtonsAtWidth : public testing::TestWithParam<int> {
   static void Begin(int won) {
     engine::Screen::SetSize(GetParam(), 960);
     test::StartGame([won](model::Player& player) {
-      for (int id = 1; id <= won; ++id) {
-        const auto level = model::Make<model::Level>();
-        level->ID = id;
-        level->Won = true;
-        level->ClaimedReward = true;
-        player.Progress[id] = level;
-      }
+      WinLevelsUpTo(player, won);
       player.SpinWheel->StartUnlocking();
       player.starterPackTimeGoing = true;
       player.firstHunterPackTimeGoing = true;
