@@ -46,6 +46,15 @@ void CollectItems(Player& player) {
   manager.EquipItemOnHeroEquip(manager.Player()->Items.front(), manager.Player()->Team->MemberHeroes.front());
 }
 
+/// The heroes page on its items, scrolled to those the player owns.
+void OpenOwnedItems() {
+  drive::OpenHeroes(CollectItems);
+  driver::Tap("ItemsTab");
+  driver::Wait(1);
+  drive::ScrollHeroesTo("Items/Owned");
+  driver::Wait(1);
+}
+
 /// The page at the object at `path`, and then what a tap on `cell` opens.
 drive::Pose Page(const char* path, const char* cell = nullptr, drive::Preparation prepare = Collect) {
   return [=] {
@@ -162,23 +171,12 @@ const drive::Pictures pictures{
     {"heroes-page", Page("Team")},
     {"heroes-undiscovered", Page("Heroes/Undiscovered")},
     {"heroes-collection", Page("Heroes/Columns")},
-    {"heroes-items",
-     [] {
-       drive::OpenHeroes(CollectItems);
-       driver::Tap("ItemsTab");
-       driver::Wait(1);
-       drive::ScrollHeroesTo("Items/Owned");
-       driver::Wait(1);
-     }},
+    {"heroes-items", OpenOwnedItems},
     {"heroes-mini-menu", Page("Heroes/Owned", "Sir Aldric")},
     // An item with a single gain, whose stats box holds only it
     {"heroes-item-mini-menu",
      [] {
-       drive::OpenHeroes(CollectItems);
-       driver::Tap("ItemsTab");
-       driver::Wait(1);
-       drive::ScrollHeroesTo("Items/Owned");
-       driver::Wait(1);
+       OpenOwnedItems();
        driver::Tap("Herbalist's Notes");
        driver::Wait(1);
      }},
