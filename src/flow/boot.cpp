@@ -1,9 +1,13 @@
 #include "flow/boot.h"
 
+#include <cerrno>
+#include <cstring>
+#include <fstream>
 #include <utility>
 
 #include "engine/core/format.h"
 #include "engine/scene/scenes.h"
+#include "model/save/save_files.h"
 #include "platform/folders.h"
 #include "services/start_up.h"
 
@@ -27,6 +31,15 @@ void RequireWritableDataFolder() {
   }
 }
 
+/// A record that is there but cannot be read may well be sound: playing on would save a new one over it.
+void RequireReadableRecord() {
+  const platform::Path record = model::SaveFiles::Current();
+  if (!platform::FileExists(record) || std::ifstream(record, std::ios::binary)) return;
+  throw std::runtime_error(engine::Format(
+      "Your progress cannot be read, because its file cannot be opened ({0}: {1}). It is left as it is.",
+      record.string(), std::strerror(errno)));
+}
+
 }  // namespace
 
 void Boot(const std::string& firstScene) {
@@ -35,6 +48,7 @@ void Boot(const std::string& firstScene) {
 
 void Boot(const std::function<void()>& loadFirstScene) {
   RequireWritableDataFolder();
+  RequireReadableRecord();
   quenmark::BeforeFirstScene();
   loadFirstScene();
   quenmark::AfterFirstScene();

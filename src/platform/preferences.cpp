@@ -56,13 +56,21 @@ class Store {
   }
 
   void Save(const WriteOptions& options) {
-    engine::Guarded([&] { WriteText(file, Json(values).ToString(Json::Layout::Indented), options); });
+    try {
+      WriteText(file, Json(values).ToString(Json::Layout::Indented), options);
+    } catch (const IoError& error) {
+      // They are kept in memory, and each change tries again.
+      if (!std::exchange(failureReported, true)) {
+        engine::LogWarning(std::string("The preferences cannot be written: ") + error.what());
+      }
+    }
   }
 
   // Recursive, as a listener to the log may read a preference.
   std::recursive_mutex mutex;
   Path file;
   Json::Object values;
+  bool failureReported = false;
 };
 
 Store& TheStore() {
