@@ -1,8 +1,8 @@
 #include "battle/combat_log.h"
 
 #include <filesystem>
-#include <utility>
 #include <optional>
+#include <utility>
 
 #include "battle/actors/actor.h"
 #include "engine/core/clock.h"

@@ -35,9 +35,9 @@ void RequireWritableDataFolder() {
 void RequireReadableRecord() {
   const platform::Path record = model::SaveFiles::Current();
   if (!platform::FileExists(record) || std::ifstream(record, std::ios::binary)) return;
-  throw std::runtime_error(engine::Format(
-      "Your progress cannot be read, because its file cannot be opened ({0}: {1}). It is left as it is.",
-      record.string(), std::strerror(errno)));
+  throw std::runtime_error(
+      engine::Format("Your progress cannot be read, because its file cannot be opened ({0}: {1}). It is left as it is.",
+                     record.string(), std::strerror(errno)));
 }
 
 }  // namespace

@@ -53,7 +53,8 @@ int OpenOnlyAFile(const Path& path, int flags, mode_t mode) {
     const std::error_code error(errno, std::generic_category());
     close(descriptor);
     if (status.st_mode == 0) Fail("examine", path, error);
-    throw IoError("Could not open \"" + path.string() + "\": it is not a file but " + std::string(KindOf(status.st_mode)));
+    throw IoError("Could not open \"" + path.string() + "\": it is not a file but " +
+                  std::string(KindOf(status.st_mode)));
   }
   fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
   return descriptor;

@@ -1,3 +1,7 @@
+#include <functional>
+
+#include <sys/stat.h>
+
 #include "platform/crypto.h"
 #include "platform/deployment.h"
 #include "platform/device.h"
@@ -50,6 +54,30 @@ TEST_F(Storage, AMissingFileDiffersFromOtherFailuresAndAFailedWriteLeavesNothing
   EXPECT_THAT([] { ReadBytes(DataFolder() / "folder"); }, testing::Not(testing::Throws<FileNotFoundError>()));
   EXPECT_THROW(WriteText(DataFolder() / "folder", "text"), IoError);
   EXPECT_EQ(std::distance(fs::directory_iterator(DataFolder()), {}), 1);
+}
+
+TEST_F(Storage, WhatStandsInPlaceOfAFileIsRefusedAtOnceAndReplacedByAWrite) {
+  const Path file = DataFolder() / "player.sav";
+  for (const auto& [what, standIn] : std::initializer_list<std::pair<const char*, std::function<void()>>>{
+           {"a folder", [&] { CreateFolder(file); }},
+           {"a pipe", [&] { mkfifo(file.c_str(), 0600); }},
+           {"a link to nothing", [&] { fs::create_symlink("nowhere", file); }},
+       }) {
+    SCOPED_TRACE(what);
+    fs::remove_all(file);
+    standIn();
+    // A pipe would block each of these until another process opened it.
+    EXPECT_THROW(ReadBytes(file), IoError);
+    if (!fs::is_symlink(file)) {
+      EXPECT_THROW(AppendText(file, "line"), IoError);
+      EXPECT_THROW(AppendingFile{file}, IoError);
+    }
+    EXPECT_FALSE(FileExists(file));
+    if (!fs::is_directory(file)) {
+      WriteText(file, "record");
+      EXPECT_EQ(ReadText(file), "record");
+    }
+  }
 }
 
 TEST_F(Storage, WhatAKilledWriteLeftIsDeletedAndNothingElse) {
