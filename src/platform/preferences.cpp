@@ -46,6 +46,7 @@ class Store {
     const Path current = DataFolder() / "preferences.json";
     if (std::exchange(file, current) == current) return;
     values.clear();
+    failureReported = false;
     if (!FileExists(file)) return;
     try {
       values = Json::Parse(ReadText(file)).Members();

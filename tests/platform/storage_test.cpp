@@ -122,6 +122,17 @@ TEST_F(Storage, CorruptPreferencesAreSetAside) {
   }
 }
 
+TEST_F(Storage, PreferencesThatCannotBeWrittenAreKeptForTheRunAndSaidOnce) {
+  CreateFolder(DataFolder() / "preferences.json");
+  const test::LogCapture log;
+  Preferences::SetInt("sound", 2);
+  Preferences::SetInt("music", 3);
+  Preferences::Flush();
+  EXPECT_EQ(Preferences::GetInt("sound"), 2);
+  EXPECT_EQ(log.Count("The preferences cannot be written"), 1);
+  EXPECT_EQ(std::ranges::count(log.entries, engine::LogType::Exception, &engine::LogEntry::type), 0);
+}
+
 TEST_F(Storage, ASealedSecretOpensOnlyUnalteredAndWithItsOwnKey) {
   const std::string sealed = KeyStore::Seal("token");
   EXPECT_NE(KeyStore::Seal("token"), sealed);
