@@ -44,11 +44,6 @@ void LoggerFile::Log(const engine::LogEntry& entry) {
   }
 }
 
-bool LoggerFile::Failed() const {
-  const std::scoped_lock guard(lock);
-  return failed;
-}
-
 void LoggerFile::ReportFailure(std::string_view why) {
   if (std::exchange(failed, true)) return;
   // The engine's log goes to the console. It never comes back here: this file does not listen yet while it opens, and

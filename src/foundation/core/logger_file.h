@@ -26,8 +26,6 @@ class LoggerFile {
   LoggerFile(std::string_view filename, bool includeCallStacks);
 
   void Log(const engine::LogEntry& entry);
-  /// Whether it has failed to write.
-  bool Failed() const;
   /// The whole file, or nothing after an error line when it cannot be read.
   std::string GetAll();
   /// The same as bytes, or what was read before an error line.
@@ -41,7 +39,7 @@ class LoggerFile {
   bool includeCallStacks;
   void ReportFailure(std::string_view why);
 
-  mutable std::mutex lock;
+  std::mutex lock;
   std::optional<platform::AppendingFile> file;
   bool failed = false;
 };
