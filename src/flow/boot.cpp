@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <utility>
 
@@ -19,6 +20,9 @@ namespace {
 void RequireWritableDataFolder() {
   try {
     const platform::Path probe = platform::DataFolder() / ".write-test";
+    // The name is the game's own: whatever else stands there goes, so that it cannot pass for an unwritable folder.
+    std::error_code ignored;
+    std::filesystem::remove_all(probe, ignored);
     platform::WriteText(probe, "", {.sync = false});
     platform::DeleteFile(probe);
     // Only the first boot of a process can find what a killed one left; a later one would take away a write that is

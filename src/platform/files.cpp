@@ -217,7 +217,11 @@ void DeleteUnfinishedWrites(const Path& folder) {
   std::error_code error;
   for (fs::directory_iterator entry(folder, error); !error && entry != fs::directory_iterator();
        entry.increment(error)) {
-    if (entry->path().filename().string().starts_with(TemporaryPrefix)) DeleteFile(*entry);
+    // A write leaves a file: a folder of that name is someone else's.
+    std::error_code unknown;
+    if (entry->path().filename().string().starts_with(TemporaryPrefix) && !entry->is_directory(unknown)) {
+      DeleteFile(*entry);
+    }
   }
   if (error) Fail("list", folder, error);
 }

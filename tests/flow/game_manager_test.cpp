@@ -32,6 +32,12 @@ TEST(Boot, SaysInWordsThatTheDataFolderCannotBeWritten) {
   EXPECT_THAT([] { Boot(); }, ThrowsMessage<std::runtime_error>(HasSubstr("data folder is not writable")));
 }
 
+TEST(Boot, TakesNoFolderInPlaceOfItsOwnFilesForAFolderThatCannotBeWritten) {
+  platform::CreateFolder(platform::DataFolder() / ".write-test" / "inside");
+  platform::CreateFolder(platform::DataFolder() / ".writing-0123456789abcdef");
+  EXPECT_NO_THROW(Boot([] {}));
+}
+
 TEST(Boot, SaysInWordsThatTheRecordCannotBeReadAndLeavesIt) {
   const platform::Path record = platform::DataFolder() / "player.sav";
   platform::WriteText(record, "record");

@@ -83,9 +83,10 @@ TEST_F(Storage, WhatStandsInPlaceOfAFileIsRefusedAtOnceAndReplacedByAWrite) {
 TEST_F(Storage, WhatAKilledWriteLeftIsDeletedAndNothingElse) {
   WriteText(DataFolder() / "player.sav", "kept");
   WriteText(DataFolder() / ".writing-0123456789abcdef", "half");
+  CreateFolder(DataFolder() / ".writing-fedcba9876543210" / "inside");
   DeleteUnfinishedWrites(DataFolder());
   EXPECT_THAT(ListFiles(DataFolder()), ElementsAre(DataFolder() / "player.sav"));
-  EXPECT_EQ(std::distance(fs::directory_iterator(DataFolder()), {}), 1);
+  EXPECT_EQ(std::distance(fs::directory_iterator(DataFolder()), {}), 2);
 }
 
 TEST_F(Storage, PreferencesOutlastTheRunWithoutAFlush) {
