@@ -2,10 +2,7 @@
 
 #include <functional>
 
-#include <fcntl.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include "engine/scene/object.h"
 #include "foundation/core/logger_file.h"
@@ -34,24 +31,6 @@ TEST(Log, TheFileGetsEarlierLinesAndThoseAboveTheGate) {
   EXPECT_THAT(Log::all(), testing::ContainsRegex(R"(\+00:00: \[[-0-9T:]+\+00:00\] loud)"));
 }
 
-/// A small disk of its own, which only root may mount; none where that fails.
-std::optional<std::filesystem::path> MountSmallDisk(const std::filesystem::path& at) {
-  std::filesystem::create_directories(at);
-  if (mount("tmpfs", at.c_str(), "tmpfs", 0, "size=64k") != 0) return std::nullopt;
-  return at;
-}
-
-/// Leaves not a byte free.
-void FillUp(const std::filesystem::path& file) {
-  const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  const std::string block(4096, 'x');
-  for (std::size_t size = block.size(); size > 0; size /= 2) {
-    while (write(descriptor, block.data(), size) == static_cast<ssize_t>(size)) {
-    }
-  }
-  close(descriptor);
-}
-
 TEST(Log, WhatCannotBeWrittenIsDroppedAndSaidOnce) {
   const auto file = platform::DataFolder() / "game.log";
   for (const auto& [what, standIn] : std::initializer_list<std::pair<const char*, std::function<void()>>>{
@@ -72,10 +51,10 @@ TEST(Log, WhatCannotBeWrittenIsDroppedAndSaidOnce) {
 }
 
 TEST(Log, AFullDiskDropsLinesUntilThereIsRoomAgain) {
-  const auto disk = MountSmallDisk(test::Scratch() / "small");
-  if (!disk) GTEST_SKIP() << "no disk could be mounted";
-  platform::SetDataFolder(*disk);
-  FillUp(*disk / "filler");
+  const test::SmallDisk disk("small");
+  if (!disk.IsMounted()) GTEST_SKIP() << "no disk could be mounted";
+  platform::SetDataFolder(disk.Path());
+  disk.FillUp();
   {
     const test::LogCapture log;
     Log::init(log_verbosity::warning);
@@ -83,13 +62,11 @@ TEST(Log, AFullDiskDropsLinesUntilThereIsRoomAgain) {
     Log::w("lost too");
     EXPECT_EQ(log.Count("No space left on device"), 1);
   }
-  std::filesystem::remove(*disk / "filler");
+  disk.MakeRoom();
   Log::w("kept");
-  const std::string text = Log::all();
+  EXPECT_THAT(Log::all(), HasSubstr("kept"));
+  EXPECT_THAT(Log::all(), testing::Not(HasSubstr("lost")));
   Log::close();
-  umount2(disk->c_str(), MNT_DETACH);
-  EXPECT_THAT(text, HasSubstr("kept"));
-  EXPECT_THAT(text, testing::Not(HasSubstr("lost")));
 }
 
 TEST(Log, OnlyAnOvergrownFileIsDeleted) {

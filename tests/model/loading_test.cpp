@@ -140,6 +140,23 @@ TEST_F(LoadingTest, WhatStandsInPlaceOfAFileNeitherStopsTheStartNorSetsTheRecord
   Restart();
 }
 
+TEST_F(LoadingTest, AStartOnAFullDiskKeepsTheRecordAndSavesOnceThereIsRoom) {
+  const test::SmallDisk disk("small");
+  if (!disk.IsMounted()) GTEST_SKIP() << "no disk could be mounted";
+  GameManager::Get()->Host().DestroyImmediately();
+  platform::SetDataFolder(disk.Path());
+  Put("player.sav", 7);
+  disk.FillUp();
+  Restart();
+  EXPECT_EQ(player->Gold, 7);
+  EXPECT_THAT(platform::ListFiles(disk.Path(), "new_corrupt*"), IsEmpty());
+
+  disk.MakeRoom();
+  manager->AddGold(1);
+  EXPECT_EQ(Saved()->Gold, 8);
+  GameManager::Get()->Host().DestroyImmediately();
+}
+
 TEST_F(LoadingTest, TheLastRecoveryFileWins) {
   Put("player.sav", 1);
   Put("corrupt_a.sav", 2);
