@@ -35,10 +35,11 @@ class LoggerFile {
   static void PruneLogIfRequired(const std::filesystem::path& path);
 
  private:
-  std::filesystem::path path;
-  bool includeCallStacks;
+  /// Only the first time.
   void ReportFailure(std::string_view why);
 
+  std::filesystem::path path;
+  bool includeCallStacks;
   std::mutex lock;
   std::optional<platform::AppendingFile> file;
   bool failed = false;
