@@ -1,11 +1,13 @@
 #include "battle/combat_log.h"
 
 #include <filesystem>
-#include <fstream>
+#include <optional>
+#include <utility>
 
 #include "battle/actors/actor.h"
 #include "engine/core/clock.h"
 #include "foundation/core/log.h"
+#include "platform/files.h"
 #include "platform/folders.h"
 
 namespace game {
@@ -14,15 +16,22 @@ namespace {
 constexpr std::uintmax_t LargestFile = 16 * 1024 * 1024;
 
 CombatLog::Statistics stats;
-std::ofstream stream;
+std::optional<platform::AppendingFile> stream;
+/// A file that cannot be opened is tried again at each line, but said only once.
+bool failureReported = false;
 
 std::filesystem::path FilePath() { return platform::DataFolder() / CombatLog::FileName; }
 
 void LogWithDate(std::string_view format, const auto&... arguments) {
-  if (!stream.is_open()) CombatLog::Init();
-  if (!stream.is_open()) return;
-  stream << engine::Format("{0:yyyy-MM-ddTHH:mm:ssK}: {1}\n", engine::Clock::LocalNow(),
-                           engine::Format(format, arguments...));
+  if (!stream) CombatLog::Init();
+  if (!stream) return;
+  try {
+    stream->Append(engine::Format("{0:yyyy-MM-ddTHH:mm:ssK}: {1}\n", engine::Clock::LocalNow(),
+                                  engine::Format(format, arguments...)));
+  } catch (const platform::IoError& error) {
+    // A full disk: the line is dropped, and the next one tries again.
+    if (!std::exchange(failureReported, true)) Log::LogException("Saving CombatLog", error);
+  }
 }
 
 }  // namespace
@@ -30,15 +39,14 @@ void LogWithDate(std::string_view format, const auto&... arguments) {
 const CombatLog::Statistics& CombatLog::Stats() { return stats; }
 
 void CombatLog::Init() {
-  stream = std::ofstream(FilePath(), std::ios::app);
-  if (!stream) Log::LogException("Opening CombatLog", std::system_error(errno, std::generic_category()));
+  try {
+    stream.emplace(FilePath());
+  } catch (const platform::IoError& error) {
+    if (!std::exchange(failureReported, true)) Log::LogException("Opening CombatLog", error);
+  }
 }
 
-void CombatLog::Destroy() {
-  if (!stream.is_open()) return;
-  stream.close();
-  if (!stream) Log::LogException("Saving CombatLog", std::system_error(errno, std::generic_category()));
-}
+void CombatLog::Destroy() { stream.reset(); }
 
 bool CombatLog::Delete() {
   Destroy();
@@ -48,7 +56,6 @@ bool CombatLog::Delete() {
 
 void CombatLog::StartGame(int level) {
   stats = {};
-  stream.flush();
   std::error_code error;
   if (const auto size = std::filesystem::file_size(FilePath(), error); !error && size > LargestFile) Delete();
   LogWithDate("Level {0} started", level);

@@ -1,9 +1,14 @@
 #include "flow/boot.h"
 
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <utility>
 
 #include "engine/core/format.h"
 #include "engine/scene/scenes.h"
+#include "model/save/save_files.h"
 #include "platform/folders.h"
 #include "services/start_up.h"
 
@@ -15,6 +20,9 @@ namespace {
 void RequireWritableDataFolder() {
   try {
     const platform::Path probe = platform::DataFolder() / ".write-test";
+    // The name is the game's own: whatever else stands there goes, so that it cannot pass for an unwritable folder.
+    std::error_code ignored;
+    std::filesystem::remove_all(probe, ignored);
     platform::WriteText(probe, "", {.sync = false});
     platform::DeleteFile(probe);
     // Only the first boot of a process can find what a killed one left; a later one would take away a write that is
@@ -27,6 +35,15 @@ void RequireWritableDataFolder() {
   }
 }
 
+/// A record that is there but cannot be read may well be sound: playing on would save a new one over it.
+void RequireReadableRecord() {
+  const platform::Path record = model::SaveFiles::Current();
+  if (!platform::FileExists(record) || std::ifstream(record, std::ios::binary)) return;
+  throw std::runtime_error(
+      engine::Format("Your progress cannot be read, because its file cannot be opened ({0}: {1}). It is left as it is.",
+                     record.string(), std::strerror(errno)));
+}
+
 }  // namespace
 
 void Boot(const std::string& firstScene) {
@@ -35,6 +52,7 @@ void Boot(const std::string& firstScene) {
 
 void Boot(const std::function<void()>& loadFirstScene) {
   RequireWritableDataFolder();
+  RequireReadableRecord();
   quenmark::BeforeFirstScene();
   loadFirstScene();
   quenmark::AfterFirstScene();

@@ -70,8 +70,16 @@ bool Model::LoadCurrentOrFallBack() {
   Log::d("PersistentDataPath: %@", path.parent_path().string());
   Log::d("SavePath: %@", path.string());
   Log::d("File.Exists(SavePath): %@", platform::FileExists(path));
+  platform::Bytes bytes;
   try {
-    const platform::Bytes bytes = platform::ReadBytes(path);
+    bytes = platform::ReadBytes(path);
+  } catch (const platform::IoError& error) {
+    // The disk or the folder failed, not the record, which is left where it is: nothing would read it again aside.
+    Log::e("Failed to read save file: %@", path.string());
+    Log::e("%@", error.what());
+    return TryLoadLocalBackupPlayer();
+  }
+  try {
     Install(PlayerFile::Decode(bytes));
     SaveFiles::KeepCleanCopy(bytes);
     return true;

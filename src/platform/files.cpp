@@ -32,12 +32,38 @@ constexpr std::int64_t TicksPerSecond = engine::TimeSpan::TicksPerSecond;
   Fail(action, path, std::error_code(errno, std::generic_category()));
 }
 
+std::string_view KindOf(mode_t mode) {
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISFIFO(mode)) return "a pipe";
+  if (S_ISSOCK(mode)) return "a socket";
+  return "a device";
+}
+
+/// Opens only a file: whatever else stands there (a pipe, which would block until another process opens it too, a
+/// folder, a device) is refused at once.
+int OpenOnlyAFile(const Path& path, int flags, mode_t mode) {
+  const int descriptor = open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, mode);
+  if (descriptor < 0) {
+    // A pipe that no one reads refuses a writer so.
+    if (errno == ENXIO) throw IoError("Could not open \"" + path.string() + "\": it is not a file but a pipe");
+    Fail("open", path);
+  }
+  struct stat status{};
+  if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+    const std::error_code error(errno, std::generic_category());
+    close(descriptor);
+    if (status.st_mode == 0) Fail("examine", path, error);
+    throw IoError("Could not open \"" + path.string() + "\": it is not a file but " +
+                  std::string(KindOf(status.st_mode)));
+  }
+  fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+  return descriptor;
+}
+
 class OpenFile {
  public:
   OpenFile(const Path& path, int flags, mode_t mode = OrdinaryMode)
-      : path(path), descriptor(open(path.c_str(), flags | O_CLOEXEC, mode)) {
-    if (descriptor < 0) Fail("open", path);
-  }
+      : path(path), descriptor(OpenOnlyAFile(path, flags, mode)) {}
   OpenFile(const OpenFile&) = delete;
   OpenFile& operator=(const OpenFile&) = delete;
   ~OpenFile() { close(descriptor); }
@@ -141,6 +167,19 @@ void AppendText(const Path& file, std::string_view text) {
   OpenFile(file, O_WRONLY | O_CREAT | O_APPEND).Write(AsBytes(text));
 }
 
+AppendingFile::AppendingFile(const Path& file)
+    : path(file), descriptor(OpenOnlyAFile(file, O_WRONLY | O_CREAT | O_APPEND, OrdinaryMode)) {}
+
+AppendingFile::~AppendingFile() { close(descriptor); }
+
+void AppendingFile::Append(std::string_view text) const {
+  for (ByteView bytes = AsBytes(text); !bytes.empty();) {
+    const ssize_t count = write(descriptor, bytes.data(), bytes.size());
+    if (count < 0 && errno != EINTR) Fail("write", path);
+    if (count > 0) bytes = bytes.subspan(count);
+  }
+}
+
 void CopyFile(const Path& from, const Path& to) { WriteBytes(to, ReadBytes(from)); }
 
 void MoveFile(const Path& from, const Path& to) {
@@ -178,7 +217,11 @@ void DeleteUnfinishedWrites(const Path& folder) {
   std::error_code error;
   for (fs::directory_iterator entry(folder, error); !error && entry != fs::directory_iterator();
        entry.increment(error)) {
-    if (entry->path().filename().string().starts_with(TemporaryPrefix)) DeleteFile(*entry);
+    // A write leaves a file: a folder of that name is someone else's.
+    std::error_code unknown;
+    if (entry->path().filename().string().starts_with(TemporaryPrefix) && !entry->is_directory(unknown)) {
+      DeleteFile(*entry);
+    }
   }
   if (error) Fail("list", folder, error);
 }

@@ -11,7 +11,8 @@
 #include "engine/core/base64.h"
 #include "engine/core/date_time.h"
 
-// Whole-file operations, usable from any thread. They report failure by throwing `IoError`.
+// Whole-file operations, usable from any thread. They report failure by throwing `IoError`. Only a file is opened:
+// what stands in place of one (a folder, a pipe, a device) fails at once, and is never waited on.
 
 namespace platform {
 
@@ -59,6 +60,22 @@ std::string ReadText(const Path& file);
 void WriteBytes(const Path& file, ByteView bytes, const WriteOptions& options = {});
 void WriteText(const Path& file, std::string_view text, const WriteOptions& options = {});
 void AppendText(const Path& file, std::string_view text);
+/// A file kept open to add to, as a log is.
+class AppendingFile {
+ public:
+  /// Creates it when it is missing.
+  explicit AppendingFile(const Path& file);
+  AppendingFile(const AppendingFile&) = delete;
+  AppendingFile& operator=(const AppendingFile&) = delete;
+  ~AppendingFile();
+
+  /// A full disk may leave a part of `text` written.
+  void Append(std::string_view text) const;
+
+ private:
+  Path path;
+  int descriptor;
+};
 void CopyFile(const Path& from, const Path& to);
 void MoveFile(const Path& from, const Path& to);
 void SetModifiedTime(const Path& file, engine::DateTime time);

@@ -46,6 +46,7 @@ class Store {
     const Path current = DataFolder() / "preferences.json";
     if (std::exchange(file, current) == current) return;
     values.clear();
+    failureReported = false;
     if (!FileExists(file)) return;
     try {
       values = Json::Parse(ReadText(file)).Members();
@@ -56,13 +57,21 @@ class Store {
   }
 
   void Save(const WriteOptions& options) {
-    engine::Guarded([&] { WriteText(file, Json(values).ToString(Json::Layout::Indented), options); });
+    try {
+      WriteText(file, Json(values).ToString(Json::Layout::Indented), options);
+    } catch (const IoError& error) {
+      // They are kept in memory, and each change tries again.
+      if (!std::exchange(failureReported, true)) {
+        engine::LogWarning(std::string("The preferences cannot be written: ") + error.what());
+      }
+    }
   }
 
   // Recursive, as a listener to the log may read a preference.
   std::recursive_mutex mutex;
   Path file;
   Json::Object values;
+  bool failureReported = false;
 };
 
 Store& TheStore() {

@@ -1,5 +1,7 @@
 #include "backend/services/online_settings.h"
 
+#include <sys/stat.h>
+
 #include "backend/utility/file_util.h"
 #include "engine/core/clock.h"
 #include "loopback.h"
@@ -120,6 +122,25 @@ TEST_F(OnlineSettingsTest, AnUnusableFileGivesTheDefaultsUntilTheNextDownload) {
   server.Answer(200, SevenLives);
   EXPECT_TRUE(Download(settings));
   EXPECT_EQ(settings.Data().cfg.lives, 7);
+}
+
+TEST_F(OnlineSettingsTest, APipeOrAFolderInPlaceOfTheCopyGivesTheDefaultsWithoutWaiting) {
+  const Path file = platform::DataFolder() / "settings";
+  for (const bool pipe : {true, false}) {
+    SCOPED_TRACE(pipe ? "a pipe" : "a folder");
+    std::filesystem::remove_all(file);
+    if (pipe) {
+      mkfifo(file.c_str(), 0600);
+    } else {
+      platform::CreateFolder(file);
+    }
+    Settings settings(server.Address());
+    EXPECT_FALSE(settings.DataValid());
+    server.Answer(200, SevenLives);
+    EXPECT_TRUE(Download(settings));
+    // A download replaces a pipe; a folder stays in its way.
+    EXPECT_EQ(settings.Data().cfg.lives, pipe ? 7 : 5);
+  }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "backend/http/web_client.h"
 
+#include <sys/stat.h>
+
 #include "backend/http/request_extensions.h"
 #include "backend/services/zarvo_web_client.h"
 #include "backend/utility/binary_io.h"
@@ -93,6 +95,20 @@ TEST_F(Cache, DeliversAResponseThatItCannotStore) {
   platform::CreateFolder(content / "in the way");
   EXPECT_EQ(Get(), "one");
   EXPECT_TRUE(Files().empty());
+}
+
+TEST_F(Cache, APipeInPlaceOfAnEntrysFileIsPassedOverAndReplaced) {
+  server.Answer(200, "one", {{"ETag", "v"}});
+  Get();
+  const Path content = Files().at(0);
+  for (const Path& file : {Path(content.string() + ".metadata"), content}) {
+    SCOPED_TRACE(file.filename());
+    platform::DeleteFile(file);
+    mkfifo(file.c_str(), 0600);
+    // Opened to be read, a pipe would hold the send until another process wrote to it.
+    EXPECT_EQ(Get(), "one");
+    EXPECT_EQ(Files().size(), 2u);
+  }
 }
 
 TEST_F(Cache, ServiceRequestsDescribeTheClient) {

@@ -1,3 +1,6 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "engine/core/clock.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
@@ -27,6 +30,37 @@ TEST(Boot, SaysInWordsThatTheDataFolderCannotBeWritten) {
   platform::WriteText(test::Scratch() / "file", "");
   platform::SetDataFolder(test::Scratch() / "file" / "data");
   EXPECT_THAT([] { Boot(); }, ThrowsMessage<std::runtime_error>(HasSubstr("data folder is not writable")));
+}
+
+TEST(Boot, TakesNoFolderInPlaceOfItsOwnFilesForAFolderThatCannotBeWritten) {
+  platform::CreateFolder(platform::DataFolder() / ".write-test" / "inside");
+  platform::CreateFolder(platform::DataFolder() / ".writing-0123456789abcdef");
+  EXPECT_NO_THROW(Boot([] {}));
+}
+
+TEST(Boot, SaysInWordsThatTheRecordCannotBeReadAndLeavesIt) {
+  const platform::Path record = platform::DataFolder() / "player.sav";
+  platform::WriteText(record, "record");
+  chmod(record.c_str(), 0);
+  const auto bootAsAnotherUser = [] {
+    // Root reads every file: the test drops that, keeping a folder it may still write.
+    if (geteuid() == 0) {
+      for (platform::Path folder = platform::DataFolder(); folder != test::Scratch().parent_path();
+           folder = folder.parent_path())
+        chmod(folder.c_str(), 0777);
+      if (setgid(65534) != 0 || setuid(65534) != 0) std::_Exit(2);
+    }
+    try {
+      Boot();
+    } catch (const std::runtime_error& error) {
+      std::fputs(error.what(), stderr);
+      std::_Exit(1);
+    }
+    std::_Exit(0);
+  };
+  EXPECT_EXIT(bootAsAnotherUser(), ExitedWithCode(1), "Your progress cannot be read.*player.sav: Permission denied");
+  chmod(record.c_str(), 0600);
+  EXPECT_EQ(platform::ReadText(record), "record");
 }
 
 TEST(GameManager, ASecondOneRemovesItself) {

@@ -1,5 +1,9 @@
 #include "foundation/core/log.h"
 
+#include <functional>
+
+#include <sys/stat.h>
+
 #include "engine/scene/object.h"
 #include "foundation/core/logger_file.h"
 #include "platform/folders.h"
@@ -25,6 +29,44 @@ TEST(Log, TheFileGetsEarlierLinesAndThoseAboveTheGate) {
   EXPECT_THAT(Log::all(), HasSubstr(": early\n"));
   EXPECT_THAT(Log::all(), testing::Not(HasSubstr("quiet")));
   EXPECT_THAT(Log::all(), testing::ContainsRegex(R"(\+00:00: \[[-0-9T:]+\+00:00\] loud)"));
+}
+
+TEST(Log, WhatCannotBeWrittenIsDroppedAndSaidOnce) {
+  const auto file = platform::DataFolder() / "game.log";
+  for (const auto& [what, standIn] : std::initializer_list<std::pair<const char*, std::function<void()>>>{
+           {"a folder", [&] { std::filesystem::create_directory(file); }},
+           {"a pipe", [&] { mkfifo(file.c_str(), 0600); }},
+       }) {
+    SCOPED_TRACE(what);
+    std::filesystem::remove_all(file);
+    standIn();
+    const test::LogCapture log;
+    Log::init(log_verbosity::warning);
+    Log::w("one");
+    Log::e("two");
+    EXPECT_EQ(log.Count("The log cannot be written"), 1);
+    EXPECT_EQ(Log::all(), "");
+  }
+  std::filesystem::remove_all(file);
+}
+
+TEST(Log, AFullDiskDropsLinesUntilThereIsRoomAgain) {
+  const test::SmallDisk disk("small");
+  if (!disk.IsMounted()) GTEST_SKIP() << "no disk could be mounted";
+  platform::SetDataFolder(disk.Path());
+  disk.FillUp();
+  {
+    const test::LogCapture log;
+    Log::init(log_verbosity::warning);
+    Log::w("lost");
+    Log::w("lost too");
+    EXPECT_EQ(log.Count("No space left on device"), 1);
+  }
+  disk.MakeRoom();
+  Log::w("kept");
+  EXPECT_THAT(Log::all(), HasSubstr("kept"));
+  EXPECT_THAT(Log::all(), testing::Not(HasSubstr("lost")));
+  Log::close();
 }
 
 TEST(Log, OnlyAnOvergrownFileIsDeleted) {

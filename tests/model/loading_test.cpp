@@ -1,6 +1,7 @@
 #include <csignal>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "model_fixture.h"
 
@@ -99,6 +100,61 @@ TEST_F(LoadingTest, AnUnreadableSaveIsMovedAside) {
   Restart();
   EXPECT_EQ(Saved()->Gold, Config::StartGold);
   EXPECT_EQ(platform::ReadText(DataFile("new_corrupt20260302120000.sav")), "spoilt");
+}
+
+TEST_F(LoadingTest, WhatStandsInPlaceOfAFileNeitherStopsTheStartNorSetsTheRecordAside) {
+  namespace fs = std::filesystem;
+  const auto folder = [](const char* name) { return [=] { fs::create_directory(DataFile(name)); }; };
+  const auto pipe = [](const char* name) { return [=] { mkfifo(DataFile(name).c_str(), 0600); }; };
+  struct Case {
+    const char* name;
+    std::function<void()> standIn;
+    int gold;
+  };
+  for (const auto& [name, standIn, gold] : {
+           Case{"game.log", folder("game.log"), 7},
+           Case{"game.log", pipe("game.log"), 7},
+           Case{"CombatLog.txt", pipe("CombatLog.txt"), 7},
+           Case{"Quenmark.Analytics.eventCount.data", folder("Quenmark.Analytics.eventCount.data"), 7},
+           Case{"preferences.json", folder("preferences.json"), 7},
+           // No record at all: the backup is restored.
+           Case{"player.sav", pipe("player.sav"), 3},
+           Case{"player.sav", folder("player.sav"), 3},
+       }) {
+    SCOPED_TRACE(name);
+    for (const auto& file : platform::ListFiles(platform::DataFolder(), "*.sav")) platform::DeleteFile(file);
+    Put("player.sav", 7, 5);
+    Put("player-004.sav", 3, 1);
+    fs::remove_all(DataFile(name));
+    standIn();
+    Restart();
+    EXPECT_EQ(player->Gold, gold);
+    EXPECT_THAT(platform::ListFiles(platform::DataFolder(), "new_corrupt*"), IsEmpty());
+    manager->AddGold(1);
+    // Only a folder cannot be replaced.
+    if (!fs::is_directory(DataFile("player.sav"))) EXPECT_EQ(Saved()->Gold, gold + 1);
+    // A new run begins with the folder as it found it.
+    GameManager::Get()->Host().DestroyImmediately();
+    fs::remove_all(DataFile(name));
+  }
+  Restart();
+}
+
+TEST_F(LoadingTest, AStartOnAFullDiskKeepsTheRecordAndSavesOnceThereIsRoom) {
+  const test::SmallDisk disk("small");
+  if (!disk.IsMounted()) GTEST_SKIP() << "no disk could be mounted";
+  GameManager::Get()->Host().DestroyImmediately();
+  platform::SetDataFolder(disk.Path());
+  Put("player.sav", 7);
+  disk.FillUp();
+  Restart();
+  EXPECT_EQ(player->Gold, 7);
+  EXPECT_THAT(platform::ListFiles(disk.Path(), "new_corrupt*"), IsEmpty());
+
+  disk.MakeRoom();
+  manager->AddGold(1);
+  EXPECT_EQ(Saved()->Gold, 8);
+  GameManager::Get()->Host().DestroyImmediately();
 }
 
 TEST_F(LoadingTest, TheLastRecoveryFileWins) {

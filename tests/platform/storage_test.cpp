@@ -1,3 +1,7 @@
+#include <functional>
+
+#include <sys/stat.h>
+
 #include "platform/crypto.h"
 #include "platform/deployment.h"
 #include "platform/device.h"
@@ -52,12 +56,37 @@ TEST_F(Storage, AMissingFileDiffersFromOtherFailuresAndAFailedWriteLeavesNothing
   EXPECT_EQ(std::distance(fs::directory_iterator(DataFolder()), {}), 1);
 }
 
+TEST_F(Storage, WhatStandsInPlaceOfAFileIsRefusedAtOnceAndReplacedByAWrite) {
+  const Path file = DataFolder() / "player.sav";
+  for (const auto& [what, standIn] : std::initializer_list<std::pair<const char*, std::function<void()>>>{
+           {"a folder", [&] { CreateFolder(file); }},
+           {"a pipe", [&] { mkfifo(file.c_str(), 0600); }},
+           {"a link to nothing", [&] { fs::create_symlink("nowhere", file); }},
+       }) {
+    SCOPED_TRACE(what);
+    fs::remove_all(file);
+    standIn();
+    // A pipe would block each of these until another process opened it.
+    EXPECT_THROW(ReadBytes(file), IoError);
+    if (!fs::is_symlink(file)) {
+      EXPECT_THROW(AppendText(file, "line"), IoError);
+      EXPECT_THROW(AppendingFile{file}, IoError);
+    }
+    EXPECT_FALSE(FileExists(file));
+    if (!fs::is_directory(file)) {
+      WriteText(file, "record");
+      EXPECT_EQ(ReadText(file), "record");
+    }
+  }
+}
+
 TEST_F(Storage, WhatAKilledWriteLeftIsDeletedAndNothingElse) {
   WriteText(DataFolder() / "player.sav", "kept");
   WriteText(DataFolder() / ".writing-0123456789abcdef", "half");
+  CreateFolder(DataFolder() / ".writing-fedcba9876543210" / "inside");
   DeleteUnfinishedWrites(DataFolder());
   EXPECT_THAT(ListFiles(DataFolder()), ElementsAre(DataFolder() / "player.sav"));
-  EXPECT_EQ(std::distance(fs::directory_iterator(DataFolder()), {}), 1);
+  EXPECT_EQ(std::distance(fs::directory_iterator(DataFolder()), {}), 2);
 }
 
 TEST_F(Storage, PreferencesOutlastTheRunWithoutAFlush) {
@@ -92,6 +121,17 @@ TEST_F(Storage, CorruptPreferencesAreSetAside) {
     EXPECT_EQ(ReadText(DataFolder() / "preferences.json.corrupt"), corrupt);
     EXPECT_EQ(log.Count("set aside"), 1);
   }
+}
+
+TEST_F(Storage, PreferencesThatCannotBeWrittenAreKeptForTheRunAndSaidOnce) {
+  CreateFolder(DataFolder() / "preferences.json");
+  const test::LogCapture log;
+  Preferences::SetInt("sound", 2);
+  Preferences::SetInt("music", 3);
+  Preferences::Flush();
+  EXPECT_EQ(Preferences::GetInt("sound"), 2);
+  EXPECT_EQ(log.Count("The preferences cannot be written"), 1);
+  EXPECT_EQ(std::ranges::count(log.entries, engine::LogType::Exception, &engine::LogEntry::type), 0);
 }
 
 TEST_F(Storage, ASealedSecretOpensOnlyUnalteredAndWithItsOwnKey) {

@@ -77,6 +77,20 @@ TEST_F(AnalyticsTest, ADamagedCountFileStartsTheCountAfresh) {
   EXPECT_EQ(log.Count("JsonError"), 3);
 }
 
+TEST_F(AnalyticsTest, CountsThatCannotBeWrittenGoOnInMemoryAndAreSaidOnce) {
+  platform::CreateFolder(CountFile());
+  const test::LogCapture log;
+  AnalyticsManager analytics(CountFile());
+  analytics.SetComboRules({{"Won", {{"Win", 2}}}});
+  for (int i = 0; i < 2; ++i) {
+    analytics.LogEvent("Win");
+    WaitForSave(analytics);
+  }
+  EXPECT_EQ(analytics.GetEventCount("Won"), 1);
+  EXPECT_EQ(log.Count("The event counts cannot be written"), 1);
+  EXPECT_EQ(std::ranges::count(log.entries, engine::LogType::Exception, &engine::LogEntry::type), 0);
+}
+
 TEST(Buckets, LabelTheirBounds) {
   using namespace buckets;
   const std::tuple<std::string (*)(int), int, const char*> cases[] = {{SessionConverter, 9, "0009"},

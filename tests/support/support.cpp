@@ -4,6 +4,10 @@
 #include <atomic>
 #include <cstdlib>
 
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
 #include "engine/assets/content.h"
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
@@ -75,6 +79,27 @@ int LogCapture::Count(std::string_view text) const {
   return static_cast<int>(std::ranges::count_if(
       entries, [text](const engine::LogEntry& entry) { return entry.message.find(text) != std::string::npos; }));
 }
+
+SmallDisk::SmallDisk(std::string_view name) : path(Scratch() / name) {
+  std::filesystem::create_directories(path);
+  mounted = mount("tmpfs", path.c_str(), "tmpfs", 0, "size=64k") == 0;
+}
+
+SmallDisk::~SmallDisk() {
+  if (mounted) umount2(path.c_str(), MNT_DETACH);
+}
+
+void SmallDisk::FillUp() const {
+  const int descriptor = open((path / "filler").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  const std::string block(4096, 'x');
+  for (std::size_t size = block.size(); size > 0; size /= 2) {
+    while (write(descriptor, block.data(), size) == static_cast<ssize_t>(size)) {
+    }
+  }
+  close(descriptor);
+}
+
+void SmallDisk::MakeRoom() const { std::filesystem::remove(path / "filler"); }
 
 }  // namespace test
 

@@ -41,4 +41,24 @@ class LogCapture {
   engine::LogListener listener;
 };
 
+/// A disk of a few kilobytes of its own, in the scratch folder. Only root may mount one: elsewhere it is missing, and a
+/// test that needs it should skip.
+class SmallDisk {
+ public:
+  explicit SmallDisk(std::string_view name);
+  SmallDisk(const SmallDisk&) = delete;
+  SmallDisk& operator=(const SmallDisk&) = delete;
+  ~SmallDisk();
+
+  bool IsMounted() const { return mounted; }
+  const std::filesystem::path& Path() const { return path; }
+  /// Fills it up to the last byte with a file, until `MakeRoom`.
+  void FillUp() const;
+  void MakeRoom() const;
+
+ private:
+  std::filesystem::path path;
+  bool mounted = false;
+};
+
 }  // namespace test

@@ -1,5 +1,7 @@
 #include "foundation/core/logger_file.h"
 
+#include <utility>
+
 #include "engine/core/clock.h"
 #include "engine/core/format.h"
 #include "engine/core/strings.h"
@@ -13,9 +15,12 @@ std::string LogTimeStamp() { return engine::Clock::LocalNow().ToString("yyyy-MM-
 LoggerFile::LoggerFile(std::string_view filename, bool includeCallStacks)
     : path(platform::DataFolder() / filename), includeCallStacks(includeCallStacks) {
   engine::LogInfo("Initialising file logging to " + path.string());
-  PruneLogIfRequired(path);
-  file.open(path, std::ios::binary | std::ios::app);
-  if (!file) throw platform::IoError("could not open " + path.string());
+  try {
+    PruneLogIfRequired(path);
+    file.emplace(path);
+  } catch (const platform::IoError& error) {
+    ReportFailure(error.what());
+  }
 }
 
 void LoggerFile::PruneLogIfRequired(const std::filesystem::path& path) {
@@ -23,15 +28,27 @@ void LoggerFile::PruneLogIfRequired(const std::filesystem::path& path) {
 }
 
 void LoggerFile::Log(const engine::LogEntry& entry) {
-  const std::scoped_lock guard(lock);
-  file.clear();
-  file << LogTimeStamp() << ": " << entry.message << '\n';
+  std::string text = LogTimeStamp() + ": " + entry.message + '\n';
   if (includeCallStacks) {
     const auto frames = engine::SplitWords(entry.stack, "\r\n");
-    for (const std::string& frame : frames) file << frame << '\n';
-    if (!frames.empty()) file << '\n';
+    for (const std::string& frame : frames) text += frame + '\n';
+    if (!frames.empty()) text += '\n';
   }
-  if (!file.flush()) throw platform::IoError("could not write to " + path.string());
+  const std::scoped_lock guard(lock);
+  if (!file) return;
+  try {
+    file->Append(text);
+  } catch (const platform::IoError& error) {
+    // Each line tries again, so that the log goes on once there is room.
+    ReportFailure(error.what());
+  }
+}
+
+void LoggerFile::ReportFailure(std::string_view why) {
+  if (std::exchange(failed, true)) return;
+  // The engine's log goes to the console. It never comes back here: this file does not listen yet while it opens, and
+  // a listener does not hear what a listener writes.
+  engine::LogWarning(engine::Format("The log cannot be written, and what it cannot write is dropped: {0}", why));
 }
 
 std::string LoggerFile::GetAll() {

@@ -1,6 +1,7 @@
 #include "services/analytics/event_combo_tracker.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/json_binding.h"
 #include "engine/core/log.h"
@@ -49,7 +50,14 @@ engine::Routine EventComboTracker::SaveWhileDirty() {
       platform::WriteText(file, engine::ToJsonText(snapshot, engine::Json::Layout::Compact), {.sync = false});
     });
     co_await writing;
-    writing.Take();
+    try {
+      writing.Take();
+    } catch (const platform::IoError& error) {
+      // The counts only steer which combos are logged: they go on in memory, and the next change tries again.
+      if (!std::exchange(failureReported, true)) {
+        engine::LogWarning(std::string("The event counts cannot be written: ") + error.what());
+      }
+    }
   }
 }
 

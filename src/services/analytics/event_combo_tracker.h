@@ -57,6 +57,7 @@ class EventComboTracker : public engine::Tracked {
   EventCounts eventCount;
   platform::Path saveFilePath;
   bool dirty = false;
+  bool failureReported = false;
   engine::RoutineHandle saving;
 };
 
