@@ -82,6 +82,31 @@ TEST_F(LevelUpPopups, AHerosAttackTakesTheTeamsBonusOnce) {
   EXPECT_THAT(attack, testing::HasSubstr("+6")) << attack;
 }
 
+TEST_F(LevelUpPopups, EveryStatEndsOnItsRisenValueBesideItsGain) {
+  // A hero whose health, attack and crit rise, and a potion whose healing rises: each cell that has a gain ends on
+  // the card's new number, never on the old one.
+  const auto item = std::make_shared<model::Item>(GameManager::ItemWithID(3));
+  item->Level = 3;
+  const auto hero = HeroAt(15);
+  for (auto& [make, card] :
+       std::vector<std::pair<std::function<PopupManager::Popup()>, const model::IAttributeContainer*>>{
+           {[&] { return Popups().PresentHeroLevelUpPopup(hero, 0); }, hero.get()},
+           {[&] { return Popups().PresentItemLevelUpPopup(item, 0); }, item.get()}}) {
+    const auto popup = make();
+    const auto content = popup->ContentView->Get<LevelUpPopupContentView>();
+    for (int frame = 0; frame < 900 && !content->AnimationFinished(); ++frame) Step();
+    ASSERT_TRUE(content->AnimationFinished());
+    const auto cell = [&](const char* name) {
+      const std::string text = popup->ContentView->Find(std::string("Stats/") + name)->GetInChildren<Label>()->Text();
+      return text.substr(0, text.find(' '));
+    };
+    if (card->CritBase() != 0) EXPECT_EQ(cell("Crit"), engine::ToText(card->CritBase(), "0.##%"));
+    if (card->HealingPowerBase() != 0) EXPECT_EQ(cell("Healing"), std::to_string(card->HealingPowerBase()));
+    if (card->HealthBase() != 0) EXPECT_EQ(cell("Health"), std::to_string(card->HealthBase()));
+    Popups().DismissAllPopups();
+  }
+}
+
 TEST_F(LevelUpPopups, TheSturdiestHerosLastLevelKeepsItsRisenNumbersClearOfTheirIcons) {
   const auto hero = GameManager::PlayerManager()->AddHeroCard(GameManager::HeroWithID(5), 1);
   hero->Level = 15;
