@@ -59,17 +59,27 @@ TEST_F(LevelUpPopups, TheCardsRunOutInAtMostThirteenTicks) {
 }
 
 TEST_F(LevelUpPopups, ItsTapLineShowsFromTheMomentATapCounts) {
-  const auto popup = Popups().PresentHeroLevelUpPopup(HeroAt(2), 0);
-  const auto content = popup->ContentView->Get<LevelUpPopupContentView>();
-  const engine::Object& line = *popup->ContentView->Find("TapToContinue");
-  Step();
-  EXPECT_FALSE(driver::IsVisible(line)) << "while taps do nothing";
-  ASSERT_TRUE(driver::StepUntil([&] { return content->TouchEnabled(); }, 5));
-  Step();
-  EXPECT_TRUE(driver::IsVisible(line));
-  EXPECT_EQ(line.Get<Label>()->Text(), "Tap to continue");
-  TapThrough(popup);
-  EXPECT_FALSE(popup);
+  const auto team = Player().Team;
+  team->Level = 8;
+  for (const auto& [name, present] : std::vector<std::pair<std::string, std::function<PopupManager::Popup()>>>{
+           {"hero", [&] { return Popups().PresentHeroLevelUpPopup(HeroAt(2), 0); }},
+           {"team level-up", [&] { return Popups().PresentLevelUpTeamPopup(team, 2, 10); }},
+           {"team", [&] { return Popups().PresentTeamPopup(team); }}}) {
+    SCOPED_TRACE(name);
+    const auto popup = present();
+    const auto content = popup->ContentView->GetInChildren<TapThroughContentView>();
+    ASSERT_TRUE(content);
+    const engine::Ref<engine::Object> line = popup->ContentView->Find("TapToContinue");
+    ASSERT_TRUE(line);
+    Step();
+    EXPECT_FALSE(driver::IsVisible(*line)) << "while taps do nothing";
+    ASSERT_TRUE(driver::StepUntil([&] { return content->TouchEnabled(); }, 5));
+    Step();
+    EXPECT_TRUE(driver::IsVisible(*line));
+    EXPECT_EQ(line->Get<Label>()->Text(), "Tap to continue");
+    TapThrough(popup);
+    EXPECT_FALSE(popup);
+  }
 }
 
 TEST_F(LevelUpPopups, AHerosAttackTakesTheTeamsBonusOnce) {
