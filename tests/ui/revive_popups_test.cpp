@@ -90,6 +90,10 @@ TEST_F(RevivePopups, TheLastTryRevivesForFree) {
   Popups().PresentReviveHeroesPopup(60, true, {}, {}, {});
   Step();
   EXPECT_TRUE(driver::Find("ReviveButton/" + StringExtensions::LocalizedString("free_revive")));
+  // Beside it the video's revive says what it costs, a video, and not that it is free as well.
+  Step(2);
+  EXPECT_TRUE(driver::Find("VideoReviveButton/Watch"));
+  EXPECT_FALSE(driver::Find("VideoReviveButton/Free"));
   Popups().DismissAllPopups();
   Popups().PresentLossWinStreakPopup(60, true, {}, {}, false);
   Step();
