@@ -133,8 +133,7 @@ TEST_F(ChestPopup, CardsAloneHideTheChestKeepTheirCountAndCloseWithoutASummary) 
   EXPECT_EQ(Text("Chest/Count/Text"), "1");
   const auto deck = Find("Chest/Deck");
   ASSERT_TRUE(deck);
-  EXPECT_THAT(test::CutOrOverlapping({&*deck, &*Find("Chest/Count"), &*Find("NextLevel")}),
-              testing::IsEmpty());
+  EXPECT_THAT(test::CutOrOverlapping({&*deck, &*Find("Chest/Count"), &*Find("NextLevel")}), testing::IsEmpty());
   Wait(0.6f);
   TapScreen();
   Until("2x", 5);
