@@ -64,7 +64,8 @@ TEST_F(LevelUpPopups, ItsTapLineShowsFromTheMomentATapCounts) {
   for (const auto& [name, present] : std::vector<std::pair<std::string, std::function<PopupManager::Popup()>>>{
            {"hero", [&] { return Popups().PresentHeroLevelUpPopup(HeroAt(2), 0); }},
            {"team level-up", [&] { return Popups().PresentLevelUpTeamPopup(team, 2, 10); }},
-           {"team", [&] { return Popups().PresentTeamPopup(team); }}}) {
+           {"team", [&] { return Popups().PresentTeamPopup(team); }},
+           {"found hero", [&] { return Popups().PresentCardDiscoveredPopup(HeroAt(1), {}); }}}) {
     SCOPED_TRACE(name);
     const auto popup = present();
     const auto content = popup->ContentView->GetInChildren<TapThroughContentView>();
