@@ -249,7 +249,7 @@ TEST(MainRoad, PlayOnAFinishedCampaignSaysSoAndStartsNothing) {
   driver::Until("Every tower is free! More islands are coming soon.");
   driver::Wait(1);
   EXPECT_EQ(GameManager::LevelState(), nullptr);
-  EXPECT_FALSE(driver::Find("Win the levels before this one first!"));
+  EXPECT_FALSE(driver::Find("Not open yet! Clear the way to it first."));
 }
 
 }  // namespace

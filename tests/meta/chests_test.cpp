@@ -121,14 +121,23 @@ TEST_F(ChestPopup, APressWhileACardComesPlaysTenTimesFaster) {
   EXPECT_EQ(engine::Time::Scale(), 1);
 }
 
-TEST_F(ChestPopup, CardsAloneHideTheChestAndCloseWithoutASummary) {
+TEST_F(ChestPopup, CardsAloneHideTheChestKeepTheirCountAndCloseWithoutASummary) {
   model::ChestOpenResult result;
-  result.picks = {Pick(2, 3)};
+  result.picks = {Pick(2, 3), Pick(3, 2)};
   result.gold = 50;
   Open(result, true);
   Until("3x", 5);
   EXPECT_FALSE(Find("Chest/Box"));
-  EXPECT_FALSE(Find("Chest/Count")) << "the count of cards to come goes with its chest";
+  // The count of cards to come stays, beside a deck that stands for the chest and clear of it and of the card.
+  ASSERT_TRUE(Find("Chest/Count"));
+  EXPECT_EQ(Text("Chest/Count/Text"), "1");
+  const auto deck = Find("Chest/Deck");
+  ASSERT_TRUE(deck);
+  EXPECT_THAT(test::CutOrOverlapping({&*deck, &*Find("Chest/Count"), &*Find("NextLevel")}), testing::IsEmpty());
+  Wait(0.6f);
+  TapScreen();
+  Until("2x", 5);
+  EXPECT_EQ(Text("Chest/Count/Text"), "0");
   Wait(0.6f);
   TapScreen();
   Wait(1);

@@ -4,6 +4,7 @@
 #include "engine/core/enum.h"
 #include "engine/text/label.h"
 #include "game_support/game_support.h"
+#include "game_support/layout_checks.h"
 #include "model/daily_login.h"
 #include "model/level.h"
 #include "model/player.h"
@@ -79,6 +80,25 @@ TEST_F(DailyGift, EveryBoxGrantsWhatItShows) {
     EXPECT_EQ(shown, "x" + std::to_string(Holding(kind) - before)) << engine::EnumName(kind);
     GameManager::PopupManager()->DismissAllPopups();
     driver::Wait(1);
+  }
+}
+
+// Once today's gift is taken the others show through their boxes: the tooth and the tick stand in the corners, clear
+// of every gift's picture.
+TEST_F(DailyGift, TheCornersMarksLieOffTheGiftsPictures) {
+  Series().NextGiftDate = engine::Clock::UtcNow().AddSeconds(-1);
+  driver::Tap("DailyLogin");
+  driver::Tap("Gift5");
+  driver::Wait(4);
+  for (int gift = 1; gift <= model::DailyLogin::NumGifts; ++gift) {
+    const auto cell = driver::Find("Gift" + std::to_string(gift));
+    ASSERT_TRUE(cell) << gift;
+    std::vector<const engine::Object*> parts{cell->Find("Reward").Get()};
+    for (const char* mark : {"Tooth", "Claimed"}) {
+      if (driver::IsVisible(*cell->Find(mark))) parts.push_back(cell->Find(mark).Get());
+    }
+    EXPECT_GE(parts.size(), 2u) << gift;
+    EXPECT_THAT(test::CutOrOverlapping(parts), testing::IsEmpty()) << gift;
   }
 }
 

@@ -1,5 +1,7 @@
 #include "model/spin_wheel.h"
 
+#include <cmath>
+
 #include "engine/scene/template.h"
 #include "engine/text/label.h"
 #include "engine/ui/canvas.h"
@@ -80,6 +82,23 @@ TEST_F(SpinWheel, EnergyThatIsFullBecomesCardsAndMissingEnergyIsCapped) {
   GameManager::PopupManager()->PresentSpinWheel({});
   Wait(2);
   EXPECT_EQ(Amount(2), "x2");
+}
+
+TEST_F(SpinWheel, ItsPrizesStandUprightAtRestAndWhileItTurns) {
+  GameManager::PopupManager()->PresentSpinWheel({});
+  Wait(2);
+  const auto upright = [](const char* when) {
+    for (int field = 0; field < 6; ++field) {
+      const auto amount = Find("Fields/Field" + std::to_string(field) + "/Amount");
+      ASSERT_TRUE(amount) << when << ", field " << field;
+      const float turned = std::remainder(amount->Rotation(), 360.f);
+      EXPECT_NEAR(turned, 0, 0.5f) << when << ", field " << field;
+    }
+  };
+  upright("at rest");
+  Tap("SpinButton");
+  Wait(2.5f);
+  upright("while it turns");
 }
 
 TEST_F(SpinWheel, AVideoSpinsGrantsAtOnceAndTapsWhileItTurnsChangeNothing) {

@@ -34,7 +34,7 @@ TEST_F(LevelPopups, ALockedLevelOpensNothing) {
   EXPECT_FALSE(Select(8));
   Step();
   EXPECT_FALSE(Popups().IsPopupOpen());
-  EXPECT_TRUE(driver::Find("Win the levels before this one first!"));
+  EXPECT_TRUE(driver::Find("Not open yet! Clear the way to it first."));
 }
 
 TEST_F(LevelPopups, OnlyTheCloseButtonAnswersAndDropsTheChosenBoosters) {

@@ -59,17 +59,28 @@ TEST_F(LevelUpPopups, TheCardsRunOutInAtMostThirteenTicks) {
 }
 
 TEST_F(LevelUpPopups, ItsTapLineShowsFromTheMomentATapCounts) {
-  const auto popup = Popups().PresentHeroLevelUpPopup(HeroAt(2), 0);
-  const auto content = popup->ContentView->Get<LevelUpPopupContentView>();
-  const engine::Object& line = *popup->ContentView->Find("TapToContinue");
-  Step();
-  EXPECT_FALSE(driver::IsVisible(line)) << "while taps do nothing";
-  ASSERT_TRUE(driver::StepUntil([&] { return content->TouchEnabled(); }, 5));
-  Step();
-  EXPECT_TRUE(driver::IsVisible(line));
-  EXPECT_EQ(line.Get<Label>()->Text(), "Tap to continue");
-  TapThrough(popup);
-  EXPECT_FALSE(popup);
+  const auto team = Player().Team;
+  team->Level = 8;
+  for (const auto& [name, present] : std::vector<std::pair<std::string, std::function<PopupManager::Popup()>>>{
+           {"hero", [&] { return Popups().PresentHeroLevelUpPopup(HeroAt(2), 0); }},
+           {"team level-up", [&] { return Popups().PresentLevelUpTeamPopup(team, 2, 10); }},
+           {"team", [&] { return Popups().PresentTeamPopup(team); }},
+           {"found hero", [&] { return Popups().PresentCardDiscoveredPopup(HeroAt(1), {}); }}}) {
+    SCOPED_TRACE(name);
+    const auto popup = present();
+    const auto content = popup->ContentView->GetInChildren<TapThroughContentView>();
+    ASSERT_TRUE(content);
+    const engine::Ref<engine::Object> line = popup->ContentView->Find("TapToContinue");
+    ASSERT_TRUE(line);
+    Step();
+    EXPECT_FALSE(driver::IsVisible(*line)) << "while taps do nothing";
+    ASSERT_TRUE(driver::StepUntil([&] { return content->TouchEnabled(); }, 5));
+    Step();
+    EXPECT_TRUE(driver::IsVisible(*line));
+    EXPECT_EQ(line->Get<Label>()->Text(), "Tap to continue");
+    TapThrough(popup);
+    EXPECT_FALSE(popup);
+  }
 }
 
 TEST_F(LevelUpPopups, AHerosAttackTakesTheTeamsBonusOnce) {
@@ -80,6 +91,31 @@ TEST_F(LevelUpPopups, AHerosAttackTakesTheTeamsBonusOnce) {
   const std::string attack = popup->ContentView->Find("Stats/Attack")->GetInChildren<Label>()->Text();
   EXPECT_THAT(attack, testing::StartsWith("30 ")) << attack;
   EXPECT_THAT(attack, testing::HasSubstr("+6")) << attack;
+}
+
+TEST_F(LevelUpPopups, EveryStatEndsOnItsRisenValueBesideItsGain) {
+  // A hero whose health, attack and crit rise, and a potion whose healing rises: each cell that has a gain ends on
+  // the card's new number, never on the old one.
+  const auto item = std::make_shared<model::Item>(GameManager::ItemWithID(3));
+  item->Level = 3;
+  const auto hero = HeroAt(15);
+  for (auto& [make, card] :
+       std::vector<std::pair<std::function<PopupManager::Popup()>, const model::IAttributeContainer*>>{
+           {[&] { return Popups().PresentHeroLevelUpPopup(hero, 0); }, hero.get()},
+           {[&] { return Popups().PresentItemLevelUpPopup(item, 0); }, item.get()}}) {
+    const auto popup = make();
+    const auto content = popup->ContentView->Get<LevelUpPopupContentView>();
+    for (int frame = 0; frame < 900 && !content->AnimationFinished(); ++frame) Step();
+    ASSERT_TRUE(content->AnimationFinished());
+    const auto cell = [&](const char* name) {
+      const std::string text = popup->ContentView->Find(std::string("Stats/") + name)->GetInChildren<Label>()->Text();
+      return text.substr(0, text.find(' '));
+    };
+    if (card->CritBase() != 0) EXPECT_EQ(cell("Crit"), engine::ToText(card->CritBase(), "0.##%"));
+    if (card->HealingPowerBase() != 0) EXPECT_EQ(cell("Healing"), std::to_string(card->HealingPowerBase()));
+    if (card->HealthBase() != 0) EXPECT_EQ(cell("Health"), std::to_string(card->HealthBase()));
+    Popups().DismissAllPopups();
+  }
 }
 
 TEST_F(LevelUpPopups, TheSturdiestHerosLastLevelKeepsItsRisenNumbersClearOfTheirIcons) {

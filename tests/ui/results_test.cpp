@@ -130,7 +130,7 @@ TEST_F(ResultPopups, AWinsRewardsCaptionHeadsItsChestAndGoldWithOrWithoutGold) {
     EXPECT_LE(heading.max.y, driver::ScreenBoxOf(*popup->ContentView->Find("Shield/Banner/Text")).min.y) << name;
     const Box sheet = driver::ScreenBoxOf(panel);
     EXPECT_LT(sheet.min.y, lowest) << name;
-    EXPECT_GT(sheet.min.y, lowest - 40) << name;
+    EXPECT_GT(sheet.min.y, lowest - 56) << name;
     popup->Dismiss();
     Step();
   }
@@ -155,6 +155,12 @@ TEST_F(ResultPopups, AWinHoldsItsButtonCloseUnderItsSheet) {
     EXPECT_GT(sheet.min.y - button.max.y, 20) << name;
     EXPECT_LT(sheet.min.y - button.max.y, 90) << name;
     EXPECT_GT(button.min.y, 0) << name;
+    // The gold's tile stands on the paper, clear of the frame's bottom edge (the sheet is 440 units wide).
+    if (c.baseGold > 0) {
+      const Box gold = driver::ScreenBoxOf(*popup->ContentView->Find("Panel/Gold"));
+      const float unit = (sheet.max.x - sheet.min.x) / 440;
+      EXPECT_GT(gold.min.y - sheet.min.y, 40 * unit) << name;
+    }
     popup->Dismiss();
     Step();
   }
@@ -182,6 +188,10 @@ TEST_F(ResultPopups, ALossHoldsItsButtonsCloseUnderItsSheetAndTheTipUnderThem) {
     const Box sheet = driver::ScreenBoxOf(*popup->ContentView->Find("Panel"));
     const Box tip = driver::ScreenBoxOf(*popup->ContentView->Find("Tip"));
     const auto& loss = *popup->ContentView->Get<LosePopupContentView>();
+    const Box leave = driver::ScreenBoxOf(*loss.continueButton);
+    const Box retry = driver::ScreenBoxOf(*loss.retryButton);
+    EXPECT_NEAR(leave.min.y, retry.min.y, 0.5f) << name << ": Leave and Retry stand as tall as each other";
+    EXPECT_NEAR(leave.max.y, retry.max.y, 0.5f) << name << ": Leave and Retry stand as tall as each other";
     for (const Ref<Object>& button : {loss.continueButton, loss.retryButton}) {
       const Box box = driver::ScreenBoxOf(*button);
       EXPECT_GT(sheet.min.y - box.max.y, 20) << name << ", " << button->Name();

@@ -1,5 +1,6 @@
 #include "engine/text/label.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "foundation/text/string_extensions.h"
 #include "platform/preferences.h"
 #include "platform/services/local/local_ad_mediation.h"
@@ -90,11 +91,34 @@ TEST_F(RevivePopups, TheLastTryRevivesForFree) {
   Popups().PresentReviveHeroesPopup(60, true, {}, {}, {});
   Step();
   EXPECT_TRUE(driver::Find("ReviveButton/" + StringExtensions::LocalizedString("free_revive")));
+  // Beside it the video's revive says what it costs, a video, and not that it is free as well.
+  Step(2);
+  EXPECT_TRUE(driver::Find("VideoReviveButton/Watch"));
+  EXPECT_FALSE(driver::Find("VideoReviveButton/Free"));
   Popups().DismissAllPopups();
   Popups().PresentLossWinStreakPopup(60, true, {}, {}, false);
   Step();
   EXPECT_TRUE(driver::Find("ReviveButton/Free Revive"));
   EXPECT_FALSE(driver::Find("ReviveButton/60"));
+}
+
+// A revive, a chest opened at once and a booster bought all ask for diamonds, in one frame.
+TEST_F(RevivePopups, EveryQuestionOfAPriceWearsOneFrame) {
+  std::vector<std::string> frames;
+  for (const auto& present : std::vector<std::function<PopupManager::Popup()>>{
+           [] { return Popups().PresentReviveHeroesPopup(60, true, {}, {}, {}); },
+           [] { return Popups().PresentLossWinStreakPopup(60, true, {}, {}, true); },
+           [] {
+             return Popups().PresentBoosterDirectPurchasePopup(
+                 *GameManager::Store()->Provider()->StoreBoosterProducts[0], 0, false, {});
+           }}) {
+    const auto popup = present();
+    Step();
+    frames.push_back(popup->Host().Find("Container")->Get<Image>()->GetSprite().Name());
+    Popups().DismissAllPopups();
+    Step();
+  }
+  EXPECT_THAT(frames, testing::Each(frames.front()));
 }
 
 TEST_F(RevivePopups, ABoosterPackNamesItsAmountAboveOne) {

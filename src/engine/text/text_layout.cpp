@@ -65,12 +65,49 @@ std::size_t TextLayout::LineEnd(std::size_t begin, float limit, bool& cutsWord) 
   return characters.size();
 }
 
+std::vector<std::size_t> TextLayout::LineEnds(float limit, bool& cutsWord) const {
+  const auto& characters = text.characters;
+  std::vector<std::size_t> ends;
+  for (std::size_t begin = 0; begin < characters.size();) ends.push_back(begin = LineEnd(begin, limit, cutsWord));
+  if (limit <= 0) return ends;
+
+  // A paragraph does not end on a lone word: the word before it comes down too, where both fit on the last line.
+  const auto endsParagraph = [&](std::size_t end) {
+    return end == characters.size() || characters[end - 1].code == U'\n';
+  };
+  const auto inkEnd = [&](std::size_t begin, std::size_t end) {
+    while (end > begin && (IsSpace(characters[end - 1].code) || characters[end - 1].code == U'\n')) --end;
+    return end;
+  };
+  // Where the last word of [begin, end) starts; `begin` when the text holds one word or none.
+  const auto lastWord = [&](std::size_t begin, std::size_t end) {
+    for (std::size_t i = inkEnd(begin, end); i > begin; --i) {
+      if (IsSpace(characters[i - 1].code)) return i;
+    }
+    return begin;
+  };
+  for (std::size_t line = 1; line < ends.size(); ++line) {
+    const std::size_t begin = ends[line - 1];
+    const std::size_t before = line >= 2 ? ends[line - 2] : 0;
+    if (!endsParagraph(ends[line]) || endsParagraph(begin)) continue;
+    if (lastWord(begin, ends[line]) != begin) continue;
+    const std::size_t moved = lastWord(before, begin);
+    if (moved == before) continue;
+    float width = 0;
+    for (std::size_t i = moved; i < inkEnd(moved, ends[line]); ++i) width += Advance(i);
+    if (width <= limit) ends[line - 1] = moved;
+  }
+  return ends;
+}
+
 TextLayout::Lines TextLayout::BreakLines(float size, float width) const {
   const auto& characters = text.characters;
   const float limit = style.wrap ? width * Slack / size : 0;
   Lines lines;
-  for (std::size_t begin = 0; begin < characters.size();) {
-    Line line{begin, LineEnd(begin, limit, lines.cutsWord), 0, characters[begin].scale};
+  const std::vector<std::size_t> ends = LineEnds(limit, lines.cutsWord);
+  std::size_t begin = 0;
+  for (const std::size_t end : ends) {
+    Line line{begin, end, 0, characters[begin].scale};
     float pen = 0;
     for (std::size_t i = line.begin; i < line.end; ++i) {
       pen += Advance(i);

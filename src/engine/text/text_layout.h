@@ -67,6 +67,8 @@ class TextLayout {
   Lines BreakLines(float size, float width) const;
   /// Where the line that starts at `begin` ends.
   std::size_t LineEnd(std::size_t begin, float limit, bool& cutsWord) const;
+  /// Where each line ends, wrapped to `limit` ems (none for 0).
+  std::vector<std::size_t> LineEnds(float limit, bool& cutsWord) const;
   bool Fits(float size, Vec2 room) const;
   float FittingSize(Vec2 room, float minSize) const;
 

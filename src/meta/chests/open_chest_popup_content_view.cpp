@@ -41,6 +41,8 @@ constexpr float ChestRestingScale = 0.8f;
 constexpr Vec2 ChestPressedScale{0.78f, 0.7f};
 /// How far the chest's place rises when only the cards are shown.
 constexpr float CardsOnlyLift = 125;
+/// How far right of the deck's middle the count stands when the chest is not shown.
+constexpr float DeckCountOffset = 56;
 constexpr float AppearSeconds = 1;
 
 // A card rises out of the chest
@@ -70,6 +72,7 @@ ENGINE_COMPONENT(OpenChestPopupContentView);
 void OpenChestPopupContentView::Bind(Fields& fields) {
   fields("chestCount", chestCount);
   fields("chestCountImage", chestCountImage);
+  fields.Optional("cardsOnlyDeck", cardsOnlyDeck);
   fields("amountText", amountText);
   fields("nextLevelContainer", nextLevelContainer);
   fields("cardsDetailLabel", cardsDetailLabel);
@@ -80,6 +83,7 @@ void OpenChestPopupContentView::Bind(Fields& fields) {
   fields("goldContainer", goldContainer);
   fields("goldLabel", goldLabel);
   fields.Optional("goldMultiplierLabel", goldMultiplierLabel);
+  fields.Optional("goldMultiplierRibbon", goldMultiplierRibbon);
   fields("gemContainer", gemContainer);
   fields("gemLabel", gemLabel);
   fields("cardPrefab", cardPrefab);
@@ -126,12 +130,16 @@ void OpenChestPopupContentView::PresentChest(model::Shared<const ChestDefinition
   SetActive(amountText, false);
   cardBG->SetLocalScale(0);
   float delay = 0;
-  // The count of cards to come is the chest's badge: it goes with the chest.
-  SetActive(chestCountImage, !onlyCards);
+  // The count of cards to come is the chest's badge; without the chest it stands beside a deck of cards instead.
+  SetActive(chestCountImage, true);
+  if (cardsOnlyDeck) SetActive(cardsOnlyDeck, onlyCards);
   if (onlyCards) {
     chestAnimation->canvasGroup->SetAlpha(0);
     Object& place = *chestAnimation->Host().Parent();
     place.SetLocalPosition(place.LocalPosition() + Vec2(0, CardsOnlyLift));
+    if (cardsOnlyDeck) {
+      chestCountImage->Host().SetLocalPosition(cardsOnlyDeck->LocalPosition() + Vec2(DeckCountOffset, 0));
+    }
   } else {
     chestAnimation->Appear();
     delay = AppearSeconds;
@@ -274,6 +282,7 @@ Routine OpenChestPopupContentView::PresentSummary() {
   SetActive(nextLevelContainer, false);
   SetActive(chestCount, false);
   SetActive(chestCountImage, false);
+  if (cardsOnlyDeck) SetActive(cardsOnlyDeck, false);
   SetActive(cardSummaryContainer, true);
   Time::SetScale(1);
   SetActive(rewardContainer, true);
@@ -287,6 +296,7 @@ Routine OpenChestPopupContentView::PresentSummary() {
   goldLabel->SetText(Format("+{0}", multiplied ? result.baseGold : result.gold));
   if (goldMultiplierLabel) {
     SetActive(goldMultiplierLabel, multiplied);
+    if (goldMultiplierRibbon) SetActive(goldMultiplierRibbon, multiplied);
     if (multiplied)
       goldMultiplierLabel->SetText(Format("+{0}%", Utils::BonusMultiplierToPercent(result.goldMultiplier)));
   }
@@ -335,18 +345,22 @@ void OpenChestPopupContentView::PresentCards(int shownCards) const {
 Routine OpenChestPopupContentView::RevealGoldMultiplier() {
   const Ref<Label> multiplier = goldMultiplierLabel;
   multiplier->SetAlpha(0);
-  multiplier->Host().SetLocalScale(0.5f);
-  const Tween reveal = tween::Sequence(this)
-                           .Append(tween::Fade(multiplier, 1, 1).SetEase(Ease::InOutCubic))
-                           .Insert(0, tween::Scale(multiplier, 1.3f, 0.6f).SetEase(Ease::InCubic))
-                           .InsertCallback(0.6f, [] { Play(Sound::Counter_Tick); })
-                           .Insert(0.6f, tween::Scale(multiplier, 1, 0.2f).SetEase(Ease::OutQuad))
-                           .Insert(1.5f, tween::Scale(goldLabel, 1.6f, 0.2f).SetEase(Ease::InCubic))
-                           .Insert(1.7f, tween::Scale(goldLabel, 1, 0.3f).SetEase(Ease::OutQuad))
-                           .InsertCallback(1.6f, [this] {
-                             Play(Sound::UI_Flying_Gold);
-                             goldLabel->SetText(Format("+{0}", result.gold));
-                           });
+  // With a ribbon the label grows with it, and the ribbon fades in with the label.
+  Object& grown = goldMultiplierRibbon ? goldMultiplierRibbon->Host() : multiplier->Host();
+  grown.SetLocalScale(0.5f);
+  if (goldMultiplierRibbon) goldMultiplierRibbon->SetAlpha(0);
+  Tween reveal = tween::Sequence(this)
+                     .Append(tween::Fade(multiplier, 1, 1).SetEase(Ease::InOutCubic))
+                     .Insert(0, tween::Scale(grown, 1.3f, 0.6f).SetEase(Ease::InCubic))
+                     .InsertCallback(0.6f, [] { Play(Sound::Counter_Tick); })
+                     .Insert(0.6f, tween::Scale(grown, 1, 0.2f).SetEase(Ease::OutQuad))
+                     .Insert(1.5f, tween::Scale(goldLabel, 1.6f, 0.2f).SetEase(Ease::InCubic))
+                     .Insert(1.7f, tween::Scale(goldLabel, 1, 0.3f).SetEase(Ease::OutQuad))
+                     .InsertCallback(1.6f, [this] {
+                       Play(Sound::UI_Flying_Gold);
+                       goldLabel->SetText(Format("+{0}", result.gold));
+                     });
+  if (goldMultiplierRibbon) reveal.Insert(0, tween::Fade(goldMultiplierRibbon, 1, 1).SetEase(Ease::InOutCubic));
   co_await reveal;
 }
 

@@ -67,6 +67,8 @@ class OpenChestPopupContentView : public engine::Component {
   // The scene's
   engine::Ref<engine::Label> chestCount;
   engine::Ref<engine::Image> chestCountImage;
+  /// Stands for the chest beside the count when the chest is not shown.
+  engine::Ref<engine::Object> cardsOnlyDeck;
   /// "{0}x" of the shown card.
   engine::Ref<engine::Label> amountText;
   engine::Ref<engine::Object> nextLevelContainer;
@@ -78,6 +80,8 @@ class OpenChestPopupContentView : public engine::Component {
   engine::Ref<engine::Object> goldContainer;
   engine::Ref<engine::Label> goldLabel;
   engine::Ref<engine::Label> goldMultiplierLabel;
+  /// The ribbon that carries the multiplier's label, shown and grown with it.
+  engine::Ref<engine::Image> goldMultiplierRibbon;
   engine::Ref<engine::Object> gemContainer;
   engine::Ref<engine::Label> gemLabel;
   engine::Template<HeroItemCardPresenter> cardPrefab;

@@ -4,6 +4,7 @@
 #include "engine/assets/content.h"
 #include "engine/render/screen.h"
 #include "engine/text/rich_text.h"
+#include "engine/text/text_layout.h"
 #include "support/support.h"
 
 namespace engine {
@@ -68,6 +69,41 @@ TEST(Label, WrapsThenShrinksThenOverflows) {
     EXPECT_EQ(std::tuple(label.LineCount(), label.FittedSize() < 20, label.Overflows()),
               std::tuple(one.lines, one.shrunk, one.overflows))
         << one.fields << " in " << one.room.x << "x" << one.room.y;
+  }
+}
+
+// A paragraph's last line holds two words rather than one, where the two fit; the number of lines never changes.
+TEST(TextLayout, AParagraphEndsOnTwoWordsWhereTheyFit) {
+  struct Case {
+    std::string text;
+    /// Wrapped as wide as this text.
+    std::string width;
+    std::vector<std::string> lines;
+  };
+  for (const Case& c : {Case{"aaa bbb ccc ddd", "aaa bbb ccc", {"aaa bbb", "ccc ddd"}},
+                        Case{"aaa bbb ccc ddd\neee", "aaa bbb ccc", {"aaa bbb", "ccc ddd", "eee"}},
+                        Case{"aaa bbb ccc ddd eee fff", "aaa bbb ccc", {"aaa bbb ccc", "ddd eee fff"}},
+                        // Too wide to come down together, and a line of one word has no word to give.
+                        Case{"aaa bbb cccccc dddddddddd", "aaa bbb cccccc", {"aaa bbb cccccc", "dddddddddd"}},
+                        Case{"aaaaaaaaaaaa bbb", "aaaaaaaaaaaa", {"aaaaaaaaaaaa", "bbb"}}}) {
+    TextStyle style;
+    const TextLayout layout(RichText::Parse(c.text, style.size), style);
+    const float width = TextLayout(RichText::Parse(c.width, style.size), style).Measure(0).x;
+    const auto arranged = layout.Arrange({{0, 0}, {width, 400}}, style.size);
+    std::vector<std::string> lines;
+    std::optional<float> y;
+    for (std::size_t i = 0; i < c.text.size(); ++i) {
+      if (c.text[i] == ' ' || c.text[i] == '\n') continue;
+      const float at = arranged.places.at(i).origin.y;
+      if (!y || std::abs(at - *y) > 1) {
+        lines.emplace_back();
+      } else if (c.text[i - 1] == ' ') {
+        lines.back() += ' ';
+      }
+      y = at;
+      lines.back() += c.text[i];
+    }
+    EXPECT_EQ(lines, c.lines) << c.text;
   }
 }
 

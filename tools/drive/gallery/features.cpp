@@ -7,12 +7,14 @@
 #include "foundation/config/config.h"
 #include "foundation/content/content_manager.h"
 #include "foundation/content/level_info.h"
+#include "foundation/core/mersenne_twister.h"
 #include "meta/chests/key_chest_presenter.h"
 #include "meta/main_menu.h"
 #include "meta/map/map_menu.h"
 #include "meta/map/map_view.h"
 #include "meta/map/stargate_view.h"
 #include "meta/quests/quest_area_menu.h"
+#include "meta/wheel/spin_wheel_popup_content_view.h"
 #include "meta/wheel/spin_wheel_reward_presenter.h"
 #include "model/island.h"
 #include "model/key_chest.h"
@@ -115,25 +117,32 @@ drive::Pose Wheel(std::optional<float> seconds, bool doubled = false) {
   };
 }
 
-/// Won prizes of the wheel side by side: gold, a hero, an item and a booster.
-void WheelPrizes() {
+/// The wheel won on its first field of cards, as a player sees such a prize: in the wheel's own panel. The draw is
+/// steered by seeding the rules' random source with the first seed whose draw lands on that field.
+void WheelWonCards() {
   drive::StartGame();
+  GameManager::AdManager()->ConfigureAds(false, true);
+  GameManager::PlayerManager()->SubtractEnergy(3);
   using Type = settings::SpinWheelReward::RewardType;
-  const auto place = [](Type type, engine::Vec2 at, auto fill) {
-    model::Reward reward({.type = type, .amount = type == Type::Cards ? 9000 : 3});
-    fill(reward);
-    const auto prize = ContentManager::GetItem<SpinWheelRewardPresenter>("_WheelPrize", GameManager::MainCanvas());
-    prize->Rect().SetAnchoredPosition(at);
-    prize->PresentSpinWheelReward(reward);
+  const auto& row = Config::SpinWheelRewards.at(
+      static_cast<std::size_t>(std::max(0, GameManager::PlayerManager()->LastUnlockedIsland() - 1)));
+  std::vector<model::Reward> weights;
+  // Only the weights count for the draw: each slot as it stands, unresolved.
+  for (const auto& slot : row) weights.emplace_back(settings::SpinWheelReward{.prob = slot.prob});
+  const auto isCards = [&](int index) {
+    const Type type = row.at(static_cast<std::size_t>(index)).type;
+    return type == Type::Cards || type == Type::Chest;
   };
-  place(Type::Gold, {-90, 100}, [](model::Reward&) {});
-  place(Type::Cards, {90, 100}, [](model::Reward& reward) { reward.card.hero = GameManager::HeroWithID(5); });
-  place(Type::Cards, {-90, -100}, [](model::Reward& reward) { reward.card.item = GameManager::ItemWithID(3); });
-  place(Type::Booster, {90, -100}, [](model::Reward& reward) {
-    reward.reward.type = Type::Booster;
-    reward.boosterDefinition = GameManager::BoosterWithID(1);
-  });
-  driver::Wait(1);
+  int seed = 1;
+  for (; seed < 1000; ++seed) {
+    MersenneTwister::seed(seed);
+    if (isCards(SpinWheelPopupContentView::SelectReward(weights, MersenneTwister::generate_uniformi(0, 100)))) break;
+  }
+  GameManager::PopupManager()->PresentSpinWheel({});
+  driver::Wait(2);
+  MersenneTwister::seed(seed);
+  driver::Tap("SpinButton");
+  driver::Wait(9);
 }
 
 /// The map with a key chest, and keys flying in.
@@ -220,7 +229,7 @@ const drive::Pictures pictures{
     {"wheel", Wheel(std::nullopt)},
     {"wheel-spinning", Wheel(2.5f)},
     {"wheel-won", Wheel(9)},
-    {"wheel-prizes", WheelPrizes},
+    {"wheel-prizes", WheelWonCards},
     {"wheel-doubled", Wheel(9, true)},
     {"map-stargate", Stargates},
     {"map-stargate-purchase",

@@ -117,13 +117,17 @@ const drive::Pictures pictures{
        popups.PresentPurchaseSuccessfulPopup("shop_extra_heart", {"+1", "+500", "+3"},
                                              {engine::Sprite::Named("icon-heart"), engine::Sprite::Named("icon-gem")});
      })},
-    {"popup-revive", PopupPose([](PopupManager& popups) { popups.PresentReviveHeroesPopup(60, false, {}, {}, {}); })},
+    // Each price is red just when the player cannot pay it, as the battle asks.
+    {"popup-revive", PopupPose([](PopupManager& popups) {
+       popups.PresentReviveHeroesPopup(60, GameManager::Player()->Diamonds >= 60, {}, {}, {});
+     })},
     {"popup-revive-free", PopupPose([](PopupManager& popups) {
        GameManager::Player()->canUseLastTryRevive = true;
        popups.PresentReviveHeroesPopup(60, true, {}, {}, {});
      })},
-    {"popup-revive-streak",
-     PopupPose([](PopupManager& popups) { popups.PresentLossWinStreakPopup(120, true, {}, {}, true); })},
+    {"popup-revive-streak", PopupPose([](PopupManager& popups) {
+       popups.PresentLossWinStreakPopup(120, GameManager::Player()->Diamonds >= 120, {}, {}, true);
+     })},
     {"popup-booster-use",
      PopupPose([](PopupManager& popups) { popups.PresentBoosterConfirmUsePopup(*GameManager::BoosterWithID(1), {}); })},
     {"popup-booster-purchase", PopupPose([](PopupManager& popups) {

@@ -56,14 +56,15 @@ void HintBoxes() {
   drive::StartGame();
   const auto above = GameManager::WhiteBoxPool()->Get();
   above->textLabel->SetKey("story_2");
-  above->SetPosition(Orientation::BottomLeft, {-3, 4});
+  // Both point into the island, as a caller points a box at a spot, and lie on none of the map's banner and buttons.
+  above->SetPosition(Orientation::BottomLeft, {-2.5f, 0.5f});
   above->canAnimateOut = false;
   above->AnimateIn();
   driver::Wait(0.5f);
   const auto below = GameManager::WhiteBoxPool()->Get();
   below->textLabel->SetKey("story_3");
   below->SetMaxWidth(300);
-  below->SetPosition(Orientation::TopRight, {3, -2});
+  below->SetPosition(Orientation::TopRight, {2.5f, -0.5f});
   below->AnimateIn();
   driver::Wait(0.5f);
 }

@@ -198,6 +198,12 @@ Routine LevelUpPopupContentView::Animate(int cards, int experience, Stats before
   if (selectedHero) shown.icon->SetSprite(selectedHero->GetAvatar());
   co_await Seconds(1);
 
+  // Only health and attack count up; crit and healing stand at their risen values beside their gains at once, as
+  // health and attack do when they end, so no number reads as the old one with a gain.
+  Stats risen = before;
+  risen[1] += deltas[1];
+  risen[3] += deltas[3];
+  ShowStats(risen, deltas, false);
   stats.SetAlpha(1);
   RoutineHandle rising;
   ShowStats(before, deltas, true, &rising);

@@ -48,6 +48,7 @@ void LevelUpTeamPopupContentView::Bind(Fields& fields) {
   fields("damageDescriptionLabel", damageDescriptionLabel);
   fields("lightEffect", lightEffect);
   fields("sparkleEffect", sparkleEffect);
+  fields.Optional("tapToContinue", tapToContinue);
   fields("sparkleBurst", sparkleBurst);
 }
 
@@ -62,6 +63,7 @@ int LevelUpTeamPopupContentView::Percent(float multiplier) {
 void LevelUpTeamPopupContentView::PresentLevelUp(model::Shared<model::Team> team, int energy, int gems,
                                                  Callback<> dismiss) {
   touchEnabled = false;
+  if (tapToContinue) tapToContinue->SetActive(false);
   dismissAction = std::move(dismiss);
   StartRoutine(AnimateLevelUp(std::move(team), energy, gems));
 }
@@ -80,6 +82,7 @@ Routine LevelUpTeamPopupContentView::AnimateLevelUp(model::Shared<model::Team> t
   co_await tween::Scale(levelIcon, 1, 0.5f).SetEase(Ease::OutBack);
 
   touchEnabled = true;
+  if (tapToContinue) tapToContinue->SetActive(true);
   tween::Sequence(this)
       .Append(tween::Scale(levelIcon, 0.8f, Charge).SetEase(Ease::InCubic))
       .Append(tween::Scale(levelIcon, 1, 0.3f).SetEase(Ease::OutBack, 20));
@@ -126,7 +129,14 @@ void LevelUpTeamPopupContentView::Present(model::Shared<model::Team> team, Callb
   damageMultiplierLabel->SetText(BonusText(team->DamageMultiplier()));
   damageDescriptionLabel->SetText(LocalizedFormat("damage_multiplier_d", Percent(team->DamageMultiplier())));
   skipAnimation = true;
-  Utils::DispatchAfter0(*this, [this] { touchEnabled = true; }, TouchDelay);
+  if (tapToContinue) tapToContinue->SetActive(false);
+  Utils::DispatchAfter0(
+      *this,
+      [this] {
+        touchEnabled = true;
+        if (tapToContinue) tapToContinue->SetActive(true);
+      },
+      TouchDelay);
 }
 
 }  // namespace game

@@ -47,6 +47,8 @@ class LevelUpTeamPopupContentView : public TapThroughContentView {
   engine::Ref<engine::ParticleSystem> lightEffect;
   engine::Ref<engine::ParticleSystem> sparkleEffect;
   engine::Ref<engine::ParticleSystem> sparkleBurst;
+  /// "Tap to continue", shown from the moment a tap counts.
+  engine::Ref<engine::Object> tapToContinue;
 };
 
 }  // namespace game

@@ -13,7 +13,7 @@ constexpr float ButtonGap = 44;
 
 }  // namespace
 
-float SeatButtonsUnderSheet(const Object& sheet, Object& row, float buttonHeight) {
+float SeatButtonsUnderSheet(const Object& sheet, Object& row, float buttonHeight, bool lowerUnderATallSheet) {
   const Ref<Object> frame = row.Parent();
   if (!frame) return 0;
   const Box area = frame->Rect().WorldBox();
@@ -23,7 +23,7 @@ float SeatButtonsUnderSheet(const Object& sheet, Object& row, float buttonHeight
   const float seat = sheetFoot - ButtonGap - buttonHeight / 2;
   RectTransform& rect = row.Rect();
   const float rise = seat - rect.AnchoredPosition().y;
-  if (rise <= 0) return 0;
+  if (rise == 0 || (rise < 0 && !lowerUnderATallSheet)) return 0;
   rect.SetAnchoredY(seat);
   return rise;
 }

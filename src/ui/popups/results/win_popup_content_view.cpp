@@ -151,10 +151,10 @@ void WinPopupContentView::ShowContinue() {
 }
 
 // A short sheet, such as a win with a chest alone, keeps its button close under it instead of at the frame's foot; a
-// tall one leaves the button where the frame stands it.
+// tall one, with a chest and gold, takes it a little lower, as nothing stands under it.
 void WinPopupContentView::SeatContinueUnderPanel() {
   const Ref<Object> row = continueButton->Parent();
-  if (panel && row) SeatButtonsUnderSheet(*panel, *row, continueButton->Rect().Size().y);
+  if (panel && row) SeatButtonsUnderSheet(*panel, *row, continueButton->Rect().Size().y, true);
 }
 
 void WinPopupContentView::ShowQuestStarsHint() {

@@ -66,6 +66,7 @@ void CardDiscoveredPopupContentView::Bind(Fields& fields) {
   fields("attrPresenter", attrPresenter);
   fields("attrPresenterCG", attrPresenterCG);
   fields("arrowDown", arrowDown);
+  fields.Optional("tapToContinue", tapToContinue);
   fields("indicatorImage", indicatorImage);
   fields("indicatorLabel", indicatorLabel);
   fields("logBook", logBook);
@@ -148,6 +149,7 @@ void CardDiscoveredPopupContentView::Show(Kind shown, const CardParts& parts, Ca
   overlayIcon = kind == Kind::Hero ? parts.overlayIcon : nullptr;
   restScale = kind == Kind::Monster ? MonsterScale : 1;
   touchEnabled = false;
+  if (tapToContinue) tapToContinue->SetActive(false);
   dismissAction = std::move(dismiss);
   StartRoutine(AnimateIn());
 }
@@ -210,6 +212,7 @@ void CardDiscoveredPopupContentView::Reveal() {
   newBadge->SetActive(true);
   AnimUtil::Pulse(newBadge, newBadge->LocalScale().x + 0.1f, 0.9f, Endless);
   touchEnabled = true;
+  if (tapToContinue) tapToContinue->SetActive(true);
 
   headlineLabel->Host().SetActive(true);
   headlineLabel->Rect().SetAnchoredPosition(HeadlineStart);

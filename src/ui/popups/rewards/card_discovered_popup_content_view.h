@@ -76,6 +76,8 @@ class CardDiscoveredPopupContentView : public TapThroughContentView {
 
   // Where it went
   engine::Ref<engine::Object> arrowDown;
+  /// "Tap to continue", shown from the moment a tap counts.
+  engine::Ref<engine::Object> tapToContinue;
   engine::Ref<engine::Image> indicatorImage;
   engine::Ref<engine::Label> indicatorLabel;
   engine::Sprite logBook;
