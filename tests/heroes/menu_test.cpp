@@ -8,6 +8,7 @@
 #include "engine/ui/layout_group.h"
 #include "foundation/config/colors.h"
 #include "foundation/core/ui_extensions.h"
+#include "foundation/text/string_extensions.h"
 #include "game_support/game_support.h"
 #include "game_support/layout_checks.h"
 #include "heroes/cards/attribute_presenter.h"
@@ -30,6 +31,7 @@
 #include "model/team.h"
 #include "store/store.h"
 #include "ui/buttons/title_popup_button.h"
+#include "ui/popups/contents/confirm_fuse_popup_content_view.h"
 #include "ui/popups/contents/hero_details_popup_content_view.h"
 #include "ui/popups/contents/item_details_popup_content_view.h"
 #include "ui/popups/popup_manager.h"
@@ -695,6 +697,38 @@ TEST_P(HeroesPageAtWidth, AnItemsFuseAndUpgradeButtonsStandApart) {
   const engine::Box upgrade = driver::ScreenBoxOf(*details->Host().Find("Container/Buttons/UpgradeButton"));
   // A clear gap between them, even where the layout shrinks to fit a narrow screen
   EXPECT_GE(fuse.min.y - upgrade.max.y, 10) << "Fuse's foot " << fuse.min.y << ", Upgrade's top " << upgrade.max.y;
+  EXPECT_THAT(Breaches(), testing::IsEmpty());
+}
+
+TEST_P(HeroesPageAtWidth, AFusionShowsTheCardsThatLeaveAndArriveWithItsButtonUnderTheCards) {
+  engine::Screen::SetSize(GetParam(), 960);
+  drive::OpenStore();
+  model::PlayerManager& rules = *GameManager::PlayerManager();
+  // A rare item has a single level, so its card has no cards bar of its own; its five cards are four to give.
+  const auto shield = rules.AddItemCard(GameManager::ItemWithID(12), 5);
+  const auto notes = rules.AddItemCard(GameManager::ItemWithID(7), 1);
+  ASSERT_FALSE(shield->HasNextLevel());
+  HeroMenu& page = drive::ShowHeroes();
+  Wait(0.6f);
+  const engine::Ref<PopupView> popup = page.popupPresenter->PresentConfirmFusePopup(shield, notes);
+  Wait(1);
+  const auto& content = *popup->ContentView->Get<ConfirmFusePopupContentView>();
+  const engine::Box button = driver::ScreenBoxOf(*popup->Host().Find("Container/Buttons/FuseButton"));
+  const struct {
+    const ItemPresenter& card;
+    std::string line;
+  } cards[] = {
+      {*content.item1Presenter,
+       StringExtensions::Colorize(StringExtensions::LocalizedFormat("cards_count", -4), Colors::Red)},
+      {*content.item2Presenter,
+       StringExtensions::Colorize("+" + StringExtensions::LocalizedFormat("cards_count", 2), Colors::Green)},
+  };
+  for (const auto& [card, line] : cards) {
+    EXPECT_TRUE(IsVisible(card.cardsDetailLabel->Host())) << line;
+    EXPECT_EQ(card.cardsDetailLabel->Text(), line);
+    const engine::Box shown = driver::ScreenBoxOf(card.Host());
+    EXPECT_GE(shown.min.y - button.max.y, 4) << "the card's foot " << shown.min.y << ", Fuse's top " << button.max.y;
+  }
   EXPECT_THAT(Breaches(), testing::IsEmpty());
 }
 
