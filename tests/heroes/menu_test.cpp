@@ -258,6 +258,46 @@ TEST_F(HeroesPage, EveryStatsBoxKeepsItsLongestNumbersClearOfTheirIcons) {
   }
 }
 
+TEST_F(HeroesPage, AnUpgradesGainsStandInTheRowsOfTheStatsTheyRaiseAfterTheirNumbers) {
+  // The sturdiest hero one level short of his last, which still shows gains: the longest health and its largest gains
+  const auto aldric = Hero(Aldric);
+  while (aldric->Level + 2 < std::ssize(aldric->Definition()->levels)) {
+    aldric->CollectedCards = aldric->RequiredCardsForNextLevel();
+    manager.LevelUpHeroNow(aldric);
+  }
+  aldric->CollectedCards = aldric->RequiredCardsForNextLevel();
+  player.Gold = aldric->RequiredGoldForNextLevel();
+  const engine::Ref<PopupView> popup = page->popupPresenter->PresentHeroDetailsPopup(aldric);
+  Wait(1);
+  Tap("UpgradeButton");
+  // Before the experience lands, which may raise the team's level and close the details
+  Wait(0.1f);
+  ASSERT_TRUE(popup);
+  const HeroPresenter& card = *popup->ContentView->Get<HeroDetailsPopupContentView>()->heroPresenter;
+  const AttributePresenter& stats = *card.attributePresenter;
+  const auto worldBox = [](const engine::Label& label) {
+    const engine::Box box = label.InkBounds();
+    return engine::Box{label.Host().ToWorld(box.min), label.Host().ToWorld(box.max)};
+  };
+  const struct {
+    const char* stat;
+    const engine::Label& gain;
+    const LabeledImage& cell;
+  } rows[] = {{"health", *card.popup->_healthUpgradeText, *stats.healthLabeledImage},
+              {"attack", *card.popup->_damageUpgradeText, *stats.attackPowerLabeledImage}};
+  for (const auto& [stat, gain, cell] : rows) {
+    ASSERT_TRUE(IsVisible(gain.Host())) << stat;
+    EXPECT_THAT(gain.Text(), testing::StartsWith("+")) << stat;
+    const engine::Box ink = worldBox(gain);
+    const engine::Box number = worldBox(*cell.label);
+    const engine::Box room = cell.Host().Rect().WorldBox();
+    EXPECT_TRUE(ink.min.y > room.min.y && ink.max.y < room.max.y) << stat << ": in the row of its stat";
+    EXPECT_GT(ink.min.x, number.max.x) << stat << " " << cell.label->Text() << " " << gain.Text() << ": after it";
+    EXPECT_LE(ink.max.x, room.max.x) << stat << ": inside its cell";
+  }
+  EXPECT_THAT(Flaws(), testing::IsEmpty());
+}
+
 TEST_F(HeroesPage, AnItemIsEquippedAndSwappedByTaps) {
   const auto first = manager.AddItemCard(GameManager::ItemWithID(3), 1);
   const auto second = manager.AddItemCard(GameManager::ItemWithID(7), 1);
