@@ -30,6 +30,7 @@
 #include "model/player_manager.h"
 #include "model/team.h"
 #include "store/store.h"
+#include "ui/buttons/amount_popup_button.h"
 #include "ui/buttons/title_popup_button.h"
 #include "ui/popups/contents/confirm_fuse_popup_content_view.h"
 #include "ui/popups/contents/hero_details_popup_content_view.h"
@@ -295,6 +296,23 @@ TEST_F(HeroesPage, AnUpgradesGainsStandInTheRowsOfTheStatsTheyRaiseAfterTheirNum
     EXPECT_GT(ink.min.x, number.max.x) << stat << " " << cell.label->Text() << " " << gain.Text() << ": after it";
     EXPECT_LE(ink.max.x, room.max.x) << stat << ": inside its cell";
   }
+  EXPECT_THAT(Flaws(), testing::IsEmpty());
+}
+
+TEST_F(HeroesPage, ATeamSlotsDetailsTellTheItemsUpgradeFromTheHeros) {
+  const auto slot = SlotOf(1);
+  const auto tonic = manager.AddItemCard(GameManager::ItemWithID(3), 4);
+  manager.EquipItemOnHeroEquip(tonic, slot);
+  ASSERT_TRUE(tonic->CanBeLeveledUp());
+  const engine::Ref<PopupView> popup = page->popupPresenter->PresentHeroEquipDetailsPopup(slot);
+  Wait(1);
+  const auto& content = *popup->ContentView->Get<HeroDetailsPopupContentView>();
+  ASSERT_TRUE(IsVisible(content.upgradeButton->Host()));
+  EXPECT_FALSE(IsVisible(content.infoButton->Host()));
+  const engine::Label& items = *content.upgradeButton->Host().GetInChildren<engine::Label>();
+  const auto& heros = *popup->Host().Find("Container/Buttons/UpgradeButton")->Get<AmountPopupButton>();
+  EXPECT_NE(items.Text(), heros.titleLabel->Text());
+  EXPECT_THAT(items.Text(), testing::HasSubstr(heros.titleLabel->Text())) << "both say what they do";
   EXPECT_THAT(Flaws(), testing::IsEmpty());
 }
 
