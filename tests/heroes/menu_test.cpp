@@ -696,7 +696,7 @@ TEST_P(HeroesPageAtWidth, SetsEveryTextOfItsCardsAndTheHeroDetailsLargeEnoughToR
   EXPECT_THAT(Breaches(), testing::IsEmpty());
 }
 
-TEST_P(HeroesPageAtWidth, APickedCardRestsClearOfEveryNameThePageStillShows) {
+TEST_P(HeroesPageAtWidth, APickedCardRestsClearOfEveryNameThePageStillShowsUnderAHintOfWhatToTap) {
   engine::Screen::SetSize(GetParam(), 960);
   drive::OpenStore();
   model::PlayerManager& rules = *GameManager::PlayerManager();
@@ -731,11 +731,20 @@ TEST_P(HeroesPageAtWidth, APickedCardRestsClearOfEveryNameThePageStillShows) {
     // The card's face: its glow is clear until pressed
     EXPECT_THAT(test::WordsUnder(*card.Find("Back"), page.Host()), testing::IsEmpty());
     EXPECT_THAT(Breaches(), testing::IsEmpty());
+    // The room between the team and the card says what a tap on the team does with the card, clear of both
+    const engine::Object& hint = *content.Find("PickHint");
+    ASSERT_TRUE(IsVisible(hint));
+    const std::string name = card.Find("Back/Title/Text")->Get<engine::Label>()->Text();
+    EXPECT_THAT(hint.GetInChildren<engine::Label>()->Text(), testing::HasSubstr(name));
+    const engine::Box said = driver::ScreenBoxOf(hint);
+    EXPECT_GT(driver::ScreenBoxOf(page.teamCardGridView->Host()).min.y, said.max.y) << "under the team";
+    EXPECT_GT(said.min.y, driver::ScreenBoxOf(card).max.y) << "over the card";
 
     // Cancelled, the page closes up again
     TapOver(card);
     Wait(1);
     EXPECT_FALSE(page.cardSelector->HasSelection());
+    EXPECT_FALSE(IsVisible(hint));
     EXPECT_EQ(pick.stillToFind->Host().Position(), rest);
   }
 }
