@@ -654,10 +654,26 @@ TEST_P(HeroesPageAtWidth, SetsEveryTextOfItsCardsAndTheHeroDetailsLargeEnoughToR
   HeroMenu& page = drive::ShowHeroes();
   Wait(0.6f);
   int arrows = 0;
+  // A card's name and count read at this many pixels or more on every screen, the narrowest included
+  constexpr float ReadablePixels = 13.5f;
+  const auto checkCardType = [&](const char* place) {
+    int checked = 0;
+    for (const engine::Ref<engine::Label>& label : engine::Scenes::FindAll<engine::Label>()) {
+      const engine::Object& host = label->Host();
+      const std::string path = host.Path();
+      if (path.find("HeroesPage") == std::string::npos || label->Text().empty() || !IsVisible(host)) continue;
+      if (!path.ends_with("/Title/Text") && !path.ends_with("/Cards/Text")) continue;
+      const float pixels = label->FittedSize() * driver::ScreenBoxOf(host).Size().y / host.Rect().Size().y;
+      EXPECT_GE(pixels, ReadablePixels) << place << ": " << path << " \"" << label->Text() << "\"";
+      ++checked;
+    }
+    EXPECT_GT(checked, 0) << place;
+  };
   for (const char* place : {"Team", "Heroes/Owned", "Heroes/Undiscovered", "Heroes/Columns"}) {
     drive::ScrollHeroesTo(place);
     Wait(0.6f);
     EXPECT_THAT(Breaches(), testing::IsEmpty()) << place;
+    checkCardType(place);
     // A count stays clear of the arrow that bounces on a bar whose cards are all there
     for (const engine::Ref<ProgressBar>& bar : engine::Scenes::FindAll<ProgressBar>()) {
       const engine::Ref<engine::Object> count = bar->Host().Find("Text");
@@ -678,6 +694,7 @@ TEST_P(HeroesPageAtWidth, SetsEveryTextOfItsCardsAndTheHeroDetailsLargeEnoughToR
     drive::ScrollHeroesTo(place);
     Wait(0.6f);
     EXPECT_THAT(Breaches(), testing::IsEmpty()) << place;
+    checkCardType(place);
   }
   EXPECT_THAT(Flaws(), testing::IsEmpty()) << "no long name is cut";
 
