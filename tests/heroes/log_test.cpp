@@ -63,7 +63,7 @@ TEST_F(MonsterLog, TheLatestDefeatComesFirstOnAlternatingRows) {
   for (const auto& [row, name] : {std::pair{0, "Cindermaw"}, {1, "Thornwing"}, {2, "Dunecoil"}}) {
     const MonsterPresenter& card = CardAt(defeated, row);
     EXPECT_EQ(card.nameLabel->Text(), name);
-    EXPECT_EQ(card.Host().Get<engine::Image>()->GetSprite().Name(), row % 2 ? "panel-purple" : "row-dark");
+    EXPECT_EQ(card.Host().Get<engine::Image>()->GetSprite().Name(), row % 2 ? "row-dark-deep" : "row-dark");
     EXPECT_THAT(card.defeatedLabel->Text(), testing::StartsWith("Defeated on"));
   }
   EXPECT_FALSE(log.emptyDefeatedView->IsActive());

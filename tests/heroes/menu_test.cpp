@@ -8,6 +8,7 @@
 #include "engine/ui/layout_group.h"
 #include "foundation/config/colors.h"
 #include "foundation/core/ui_extensions.h"
+#include "foundation/text/string_extensions.h"
 #include "game_support/game_support.h"
 #include "game_support/layout_checks.h"
 #include "heroes/cards/attribute_presenter.h"
@@ -29,7 +30,9 @@
 #include "model/player_manager.h"
 #include "model/team.h"
 #include "store/store.h"
+#include "ui/buttons/amount_popup_button.h"
 #include "ui/buttons/title_popup_button.h"
+#include "ui/popups/contents/confirm_fuse_popup_content_view.h"
 #include "ui/popups/contents/hero_details_popup_content_view.h"
 #include "ui/popups/contents/item_details_popup_content_view.h"
 #include "ui/popups/popup_manager.h"
@@ -254,6 +257,63 @@ TEST_F(HeroesPage, EveryStatsBoxKeepsItsLongestNumbersClearOfTheirIcons) {
     EXPECT_THAT(Flaws(), testing::IsEmpty()) << name;
     close();
   }
+}
+
+TEST_F(HeroesPage, AnUpgradesGainsStandInTheRowsOfTheStatsTheyRaiseAfterTheirNumbers) {
+  // The sturdiest hero one level short of his last, which still shows gains: the longest health and its largest gains
+  const auto aldric = Hero(Aldric);
+  while (aldric->Level + 2 < std::ssize(aldric->Definition()->levels)) {
+    aldric->CollectedCards = aldric->RequiredCardsForNextLevel();
+    manager.LevelUpHeroNow(aldric);
+  }
+  aldric->CollectedCards = aldric->RequiredCardsForNextLevel();
+  player.Gold = aldric->RequiredGoldForNextLevel();
+  const engine::Ref<PopupView> popup = page->popupPresenter->PresentHeroDetailsPopup(aldric);
+  Wait(1);
+  Tap("UpgradeButton");
+  // Before the experience lands, which may raise the team's level and close the details
+  Wait(0.1f);
+  ASSERT_TRUE(popup);
+  const HeroPresenter& card = *popup->ContentView->Get<HeroDetailsPopupContentView>()->heroPresenter;
+  const AttributePresenter& stats = *card.attributePresenter;
+  const auto worldBox = [](const engine::Label& label) {
+    const engine::Box box = label.InkBounds();
+    return engine::Box{label.Host().ToWorld(box.min), label.Host().ToWorld(box.max)};
+  };
+  const struct {
+    const char* stat;
+    const engine::Label& gain;
+    const LabeledImage& cell;
+  } rows[] = {{"health", *card.popup->_healthUpgradeText, *stats.healthLabeledImage},
+              {"attack", *card.popup->_damageUpgradeText, *stats.attackPowerLabeledImage}};
+  for (const auto& [stat, gain, cell] : rows) {
+    ASSERT_TRUE(IsVisible(gain.Host())) << stat;
+    EXPECT_THAT(gain.Text(), testing::StartsWith("+")) << stat;
+    const engine::Box ink = worldBox(gain);
+    const engine::Box number = worldBox(*cell.label);
+    const engine::Box room = cell.Host().Rect().WorldBox();
+    EXPECT_TRUE(ink.min.y > room.min.y && ink.max.y < room.max.y) << stat << ": in the row of its stat";
+    EXPECT_GT(ink.min.x, number.max.x) << stat << " " << cell.label->Text() << " " << gain.Text() << ": after it";
+    EXPECT_LE(ink.max.x, room.max.x) << stat << ": inside its cell";
+  }
+  EXPECT_THAT(Flaws(), testing::IsEmpty());
+}
+
+TEST_F(HeroesPage, ATeamSlotsDetailsTellTheItemsUpgradeFromTheHeros) {
+  const auto slot = SlotOf(1);
+  const auto tonic = manager.AddItemCard(GameManager::ItemWithID(3), 4);
+  manager.EquipItemOnHeroEquip(tonic, slot);
+  ASSERT_TRUE(tonic->CanBeLeveledUp());
+  const engine::Ref<PopupView> popup = page->popupPresenter->PresentHeroEquipDetailsPopup(slot);
+  Wait(1);
+  const auto& content = *popup->ContentView->Get<HeroDetailsPopupContentView>();
+  ASSERT_TRUE(IsVisible(content.upgradeButton->Host()));
+  EXPECT_FALSE(IsVisible(content.infoButton->Host()));
+  const engine::Label& items = *content.upgradeButton->Host().GetInChildren<engine::Label>();
+  const auto& heros = *popup->Host().Find("Container/Buttons/UpgradeButton")->Get<AmountPopupButton>();
+  EXPECT_NE(items.Text(), heros.titleLabel->Text());
+  EXPECT_THAT(items.Text(), testing::HasSubstr(heros.titleLabel->Text())) << "both say what they do";
+  EXPECT_THAT(Flaws(), testing::IsEmpty());
 }
 
 TEST_F(HeroesPage, AnItemIsEquippedAndSwappedByTaps) {
@@ -594,10 +654,26 @@ TEST_P(HeroesPageAtWidth, SetsEveryTextOfItsCardsAndTheHeroDetailsLargeEnoughToR
   HeroMenu& page = drive::ShowHeroes();
   Wait(0.6f);
   int arrows = 0;
+  // A card's name and count read at this many pixels or more on every screen, the narrowest included
+  constexpr float ReadablePixels = 13.5f;
+  const auto checkCardType = [&](const char* place) {
+    int checked = 0;
+    for (const engine::Ref<engine::Label>& label : engine::Scenes::FindAll<engine::Label>()) {
+      const engine::Object& host = label->Host();
+      const std::string path = host.Path();
+      if (path.find("HeroesPage") == std::string::npos || label->Text().empty() || !IsVisible(host)) continue;
+      if (!path.ends_with("/Title/Text") && !path.ends_with("/Cards/Text")) continue;
+      const float pixels = label->FittedSize() * driver::ScreenBoxOf(host).Size().y / host.Rect().Size().y;
+      EXPECT_GE(pixels, ReadablePixels) << place << ": " << path << " \"" << label->Text() << "\"";
+      ++checked;
+    }
+    EXPECT_GT(checked, 0) << place;
+  };
   for (const char* place : {"Team", "Heroes/Owned", "Heroes/Undiscovered", "Heroes/Columns"}) {
     drive::ScrollHeroesTo(place);
     Wait(0.6f);
     EXPECT_THAT(Breaches(), testing::IsEmpty()) << place;
+    checkCardType(place);
     // A count stays clear of the arrow that bounces on a bar whose cards are all there
     for (const engine::Ref<ProgressBar>& bar : engine::Scenes::FindAll<ProgressBar>()) {
       const engine::Ref<engine::Object> count = bar->Host().Find("Text");
@@ -618,6 +694,7 @@ TEST_P(HeroesPageAtWidth, SetsEveryTextOfItsCardsAndTheHeroDetailsLargeEnoughToR
     drive::ScrollHeroesTo(place);
     Wait(0.6f);
     EXPECT_THAT(Breaches(), testing::IsEmpty()) << place;
+    checkCardType(place);
   }
   EXPECT_THAT(Flaws(), testing::IsEmpty()) << "no long name is cut";
 
@@ -636,7 +713,7 @@ TEST_P(HeroesPageAtWidth, SetsEveryTextOfItsCardsAndTheHeroDetailsLargeEnoughToR
   EXPECT_THAT(Breaches(), testing::IsEmpty());
 }
 
-TEST_P(HeroesPageAtWidth, APickedCardRestsClearOfEveryNameThePageStillShows) {
+TEST_P(HeroesPageAtWidth, APickedCardRestsClearOfEveryNameThePageStillShowsUnderAHintOfWhatToTap) {
   engine::Screen::SetSize(GetParam(), 960);
   drive::OpenStore();
   model::PlayerManager& rules = *GameManager::PlayerManager();
@@ -671,11 +748,20 @@ TEST_P(HeroesPageAtWidth, APickedCardRestsClearOfEveryNameThePageStillShows) {
     // The card's face: its glow is clear until pressed
     EXPECT_THAT(test::WordsUnder(*card.Find("Back"), page.Host()), testing::IsEmpty());
     EXPECT_THAT(Breaches(), testing::IsEmpty());
+    // The room between the team and the card says what a tap on the team does with the card, clear of both
+    const engine::Object& hint = *content.Find("PickHint");
+    ASSERT_TRUE(IsVisible(hint));
+    const std::string name = card.Find("Back/Title/Text")->Get<engine::Label>()->Text();
+    EXPECT_THAT(hint.GetInChildren<engine::Label>()->Text(), testing::HasSubstr(name));
+    const engine::Box said = driver::ScreenBoxOf(hint);
+    EXPECT_GT(driver::ScreenBoxOf(page.teamCardGridView->Host()).min.y, said.max.y) << "under the team";
+    EXPECT_GT(said.min.y, driver::ScreenBoxOf(card).max.y) << "over the card";
 
     // Cancelled, the page closes up again
     TapOver(card);
     Wait(1);
     EXPECT_FALSE(page.cardSelector->HasSelection());
+    EXPECT_FALSE(IsVisible(hint));
     EXPECT_EQ(pick.stillToFind->Host().Position(), rest);
   }
 }
@@ -695,6 +781,38 @@ TEST_P(HeroesPageAtWidth, AnItemsFuseAndUpgradeButtonsStandApart) {
   const engine::Box upgrade = driver::ScreenBoxOf(*details->Host().Find("Container/Buttons/UpgradeButton"));
   // A clear gap between them, even where the layout shrinks to fit a narrow screen
   EXPECT_GE(fuse.min.y - upgrade.max.y, 10) << "Fuse's foot " << fuse.min.y << ", Upgrade's top " << upgrade.max.y;
+  EXPECT_THAT(Breaches(), testing::IsEmpty());
+}
+
+TEST_P(HeroesPageAtWidth, AFusionShowsTheCardsThatLeaveAndArriveWithItsButtonUnderTheCards) {
+  engine::Screen::SetSize(GetParam(), 960);
+  drive::OpenStore();
+  model::PlayerManager& rules = *GameManager::PlayerManager();
+  // A rare item has a single level, so its card has no cards bar of its own; its five cards are four to give.
+  const auto shield = rules.AddItemCard(GameManager::ItemWithID(12), 5);
+  const auto notes = rules.AddItemCard(GameManager::ItemWithID(7), 1);
+  ASSERT_FALSE(shield->HasNextLevel());
+  HeroMenu& page = drive::ShowHeroes();
+  Wait(0.6f);
+  const engine::Ref<PopupView> popup = page.popupPresenter->PresentConfirmFusePopup(shield, notes);
+  Wait(1);
+  const auto& content = *popup->ContentView->Get<ConfirmFusePopupContentView>();
+  const engine::Box button = driver::ScreenBoxOf(*popup->Host().Find("Container/Buttons/FuseButton"));
+  const struct {
+    const ItemPresenter& card;
+    std::string line;
+  } cards[] = {
+      {*content.item1Presenter,
+       StringExtensions::Colorize(StringExtensions::LocalizedFormat("cards_count", -4), Colors::Red)},
+      {*content.item2Presenter,
+       StringExtensions::Colorize("+" + StringExtensions::LocalizedFormat("cards_count", 2), Colors::Green)},
+  };
+  for (const auto& [card, line] : cards) {
+    EXPECT_TRUE(IsVisible(card.cardsDetailLabel->Host())) << line;
+    EXPECT_EQ(card.cardsDetailLabel->Text(), line);
+    const engine::Box shown = driver::ScreenBoxOf(card.Host());
+    EXPECT_GE(shown.min.y - button.max.y, 4) << "the card's foot " << shown.min.y << ", Fuse's top " << button.max.y;
+  }
   EXPECT_THAT(Breaches(), testing::IsEmpty());
 }
 

@@ -80,6 +80,11 @@ TEST_P(EquipTourAtWidth, PutsTheFirstItemOnTheFirstHeroTapByTap) {
     test::Wait(1.2f);
     ASSERT_TRUE(target());
     EXPECT_TRUE(PointsAt(*target())) << target()->Path();
+    // The item's card shows whole under the top bar
+    if (&target == &targets[0]) {
+      const engine::Box bar = driver::ScreenBoxOf(*GameManager::MainMenu()->Host().Find("TopBar"));
+      EXPECT_LE(driver::ScreenBoxOf(*target()).max.y, bar.min.y) << "under the top bar";
+    }
   }
   EXPECT_TRUE(GameManager::Player()->IsInTutorial);
   driver::TapOver(Hand());

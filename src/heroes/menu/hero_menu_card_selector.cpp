@@ -1,5 +1,7 @@
 #include "heroes/menu/hero_menu_card_selector.h"
 
+#include "engine/scene/fields.h"
+#include "engine/text/label.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
@@ -8,6 +10,7 @@
 #include "engine/ui/scroll_view.h"
 #include "flow/game_manager.h"
 #include "foundation/core/ui_extensions.h"
+#include "foundation/text/string_extensions.h"
 #include "heroes/menu/hero_menu.h"
 #include "model/hero.h"
 #include "model/item.h"
@@ -19,6 +22,9 @@
 namespace game {
 
 using namespace engine;
+
+using StringExtensions::LocalizedFormat;
+using StringExtensions::LocalizedString;
 
 namespace {
 
@@ -32,7 +38,14 @@ constexpr Vec2 TopLeft{0, 1};
 
 ENGINE_COMPONENT(HeroMenuCardSelector);
 
+void HeroMenuCardSelector::Bind(Fields& fields) { fields.Optional("pickHint", pickHint); }
+
 void HeroMenuCardSelector::Start() {
+  if (pickHint) {
+    pickHintGroup = pickHint->Get<CanvasGroup>();
+    pickHintLabel = pickHint->GetInChildren<Label>(Search::All);
+    HideHint();
+  }
   heroMenu = Host().Get<HeroMenu>();
   scrollRect = heroMenu->scrollRect;
   for (const Object* faded : {&heroMenu->segmentedControl->Host(), &heroMenu->itemCardGridView->Host(),
@@ -47,11 +60,13 @@ void HeroMenuCardSelector::SelectHero(model::Shared<model::Hero> hero, Ref<Objec
   selectedHero = hero;
   const int index = GameManager::PlayerManager()->IndexInTeamOfMemberHeroWithColor(hero->Definition()->color);
   if (index >= 0) heroMenu->teamView->SetTeamCardShakingAtIndex(true, index);
+  if (index >= 0) ShowHint(LocalizedFormat("pick_hero_hint", LocalizedString(hero->Definition()->name)));
 }
 
 void HeroMenuCardSelector::SelectItem(model::Shared<model::Item> item, Ref<Object> presenter) {
   SelectCard(heroMenu->GetItemCard(item, nullptr, true), ItemCardSize, presenter);
   OpenRoomUnder(heroMenu->itemCardGridView->Host());
+  ShowHint(LocalizedFormat("pick_item_hint", LocalizedString(item->Definition()->name)));
   selectedItem = std::move(item);
   heroMenu->teamView->SetTeamCardsShaking(true);
 }
@@ -129,6 +144,17 @@ void HeroMenuCardSelector::OpenRoomUnder(Object& grid) {
   openRoom = room;
 }
 
+void HeroMenuCardSelector::ShowHint(std::string text) {
+  if (!pickHint || !pickHintLabel) return;
+  pickHintLabel->SetText(std::move(text));
+  pickHint->SetActive(true);
+  if (pickHintGroup) pickHintGroup->SetAlpha(0);
+}
+
+void HeroMenuCardSelector::HideHint() const {
+  if (pickHint) pickHint->SetActive(false);
+}
+
 void HeroMenuCardSelector::FadeFadeableCanvasGroups(float fromAlpha, float toAlpha) {
   SetFadeableCanvasGroupsAlpha(fromAlpha);
   tween::Value(this, fromAlpha, toAlpha, FadeSeconds, [this](float alpha) { SetFadeableCanvasGroupsAlpha(alpha); })
@@ -143,6 +169,8 @@ void HeroMenuCardSelector::SetFadeableCanvasGroupsAlpha(float alpha) const {
     group->SetAlpha(alpha);
     group->SetBlocksRaycasts(alpha >= 1);
   }
+  // The hint comes in as the cards go
+  if (pickHintGroup) pickHintGroup->SetAlpha(1 - alpha);
 }
 
 void HeroMenuCardSelector::CancelSelection(bool animated) {
@@ -154,6 +182,7 @@ void HeroMenuCardSelector::CancelSelection(bool animated) {
   scrollRect->SetVertical(true);
   if (openRoom) openRoom->SetActive(false);
   openRoom = nullptr;
+  HideHint();
   selectedHero = nullptr;
   selectedItem = nullptr;
   selectedCardSceneObject = nullptr;

@@ -10,6 +10,7 @@
 
 namespace engine {
 class CanvasGroup;
+class Label;
 class ScrollView;
 }  // namespace engine
 
@@ -50,6 +51,7 @@ class HeroMenuCardSelector : public engine::Component {
   model::Shared<model::Item> selectedItem;
 
  private:
+  void Bind(engine::Fields& fields) override;
   void Start() override;
 
   void SelectCard(engine::Ref<engine::Object> card, engine::Vec2 size, const engine::Ref<engine::Object>& presenter);
@@ -59,6 +61,9 @@ class HeroMenuCardSelector : public engine::Component {
   void SelectedCardDidMove();
   /// Room under the picked card's faded grid, so that what the page shows below it lies clear of the card at rest.
   void OpenRoomUnder(engine::Object& grid);
+  /// What a tap on the team does now, said in the room that the faded cards leave under the team.
+  void ShowHint(std::string text);
+  void HideHint() const;
 
   engine::Ref<HeroMenu> heroMenu;
   engine::Ref<engine::ScrollView> scrollRect;
@@ -66,6 +71,9 @@ class HeroMenuCardSelector : public engine::Component {
   engine::Ref<engine::Object> selectedCardSceneObject;
   engine::Callback<> onAnimationFinished;
   engine::Ref<engine::Object> openRoom;
+  engine::Ref<engine::Object> pickHint;
+  engine::Ref<engine::Label> pickHintLabel;
+  engine::Ref<engine::CanvasGroup> pickHintGroup;
 };
 
 }  // namespace game

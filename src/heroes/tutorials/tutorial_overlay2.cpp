@@ -113,7 +113,9 @@ void TutorialOverlay2::ProcessTouchAtStep(int step) {
     case 0:
       GameManager::MainMenu()->ScrollToIndex(HeroesTab, true);
       heroMenu->segmentedControl->SetSelectedSegmentIndex(ItemsSegment);
-      MobileScrollRectExtensions::SetContentAnchoredYPosition(*heroMenu->scrollRect, ItemsScroll, true);
+      // A point of the page as laid out: where a narrow screen draws the page smaller, it scrolls as much less.
+      MobileScrollRectExtensions::SetContentAnchoredYPosition(
+          *heroMenu->scrollRect, ItemsScroll * heroMenu->scrollRect->Content().Host().LocalScale().y, true);
       GotoStep(1);
       break;
     case 1:

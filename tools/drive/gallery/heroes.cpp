@@ -29,21 +29,34 @@ namespace {
 using namespace game;
 using model::Player;
 
+/// The hero just found, whose card alone still says so: a player has opened every card found before.
+constexpr int NewHero = 2;
+/// The item just found.
+constexpr int NewItem = 12;
+
+/// Every card but the one just found has been opened.
+void SeeAllButTheLatest(Player& player) {
+  for (const auto& hero : player.Heroes) hero->New = hero->HeroIdentifier == NewHero;
+  for (const auto& item : player.Items) item->New = item->ItemIdentifier == NewItem;
+}
+
 /// Heroes beside the team, one of them new and one ready for its next level; and a few items.
-void Collect(Player& /*player*/) {
+void Collect(Player& player) {
   model::PlayerManager& manager = *GameManager::PlayerManager();
   for (const auto& [hero, cards] : {std::pair{2, 1}, {5, 12}, {8, 3}, {11, 1}, {14, 1}}) {
     manager.AddHeroCard(GameManager::HeroWithID(hero), cards);
   }
-  manager.Player()->Gold = 2500;
+  SeeAllButTheLatest(player);
+  player.Gold = 2500;
 }
 
 void CollectItems(Player& player) {
   Collect(player);
   model::PlayerManager& manager = *GameManager::PlayerManager();
-  for (const auto& [item, cards] : {std::pair{3, 4}, {7, 1}, {12, 2}})
+  for (const auto& [item, cards] : {std::pair{3, 4}, {7, 1}, {12, 5}})
     manager.AddItemCard(GameManager::ItemWithID(item), cards);
-  manager.EquipItemOnHeroEquip(manager.Player()->Items.front(), manager.Player()->Team->MemberHeroes.front());
+  SeeAllButTheLatest(player);
+  manager.EquipItemOnHeroEquip(player.Items.front(), player.Team->MemberHeroes.front());
 }
 
 /// The heroes page on its items, scrolled to those the player owns.
@@ -132,6 +145,7 @@ void CollectLongest(Player& player) {
   const auto slot = player.Team->MemberHeroes.at(manager.IndexInTeamOfMemberHeroWithColor(nyx->GetHunterColor()));
   manager.UseHeroOnHeroEquip(nyx, slot, false);
   manager.EquipItemOnHeroEquip(fang, slot);
+  SeeAllButTheLatest(player);
 }
 
 /// The team slot that holds a hero of that hero's colour.
@@ -226,16 +240,18 @@ const drive::Pictures pictures{
            CollectLongest)},
     {"heroes-item-details",
      Popup([](HeroMenuPopupPresenter& popups, Player& player) { popups.PresentItemDetailsPopup(player.Items[1]); })},
+    // Only an item that can be fused opens the choice, and only one that rises can receive it: the shield's cards go
+    // to the herbalist's notes.
     {"heroes-fuse-select",
-     Popup([](HeroMenuPopupPresenter& popups, Player& player) { popups.PresentSelectFuseItemPopup(player.Items[1]); })},
+     Popup([](HeroMenuPopupPresenter& popups, Player& player) { popups.PresentSelectFuseItemPopup(player.Items[2]); })},
     {"heroes-fuse-select-picked", Popup([](HeroMenuPopupPresenter& popups, Player& player) {
-       const auto popup = popups.PresentSelectFuseItemPopup(player.Items[1]);
+       const auto popup = popups.PresentSelectFuseItemPopup(player.Items[2]);
        driver::Wait(0.5f);
        const auto content = popup->ContentView->Get<SelectFuseItemPopupContentView>();
        content->GridObjectWasSelectedAtIndex(0, *content->gridView);
      })},
     {"heroes-fuse-confirm", Popup([](HeroMenuPopupPresenter& popups, Player& player) {
-       popups.PresentConfirmFusePopup(player.Items[1], player.Items[2]);
+       popups.PresentConfirmFusePopup(player.Items[2], player.Items[1]);
      })},
     {"heroes-equip", Popup([](HeroMenuPopupPresenter& popups, Player& player) {
        popups.PresentEquipItemPopup(player.Team->MemberHeroes[1], player.Items[1]);

@@ -126,10 +126,16 @@ drive::Pose MapTour(int lastWon, Flags untold, float seconds) {
   };
 }
 
+/// The hero whose level the tour teaches to raise: the tutorial's chest always brings a card of his.
+constexpr int TutorialChestHero = 4;
+
 /// The tour of the menu resumed at a step, as the counter says, with what the tutorial's levels leave.
 drive::Pose MenuTour(int counter) {
   return [counter] {
-    drive::StartGame([counter](game::model::Player& player) { player.TutsPlayed = counter; });
+    drive::StartGame([counter](game::model::Player& player) {
+      player.TutsPlayed = counter;
+      GameManager::PlayerManager()->AddHeroCard(GameManager::HeroWithID(TutorialChestHero), 1);
+    });
     driver::Wait(1.5f);
   };
 }

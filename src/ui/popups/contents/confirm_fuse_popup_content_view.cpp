@@ -7,6 +7,7 @@
 #include "heroes/cards/item_presenter.h"
 #include "model/item.h"
 #include "model/player_manager.h"
+#include "ui/widgets/progress_bar.h"
 
 namespace game {
 
@@ -37,6 +38,16 @@ void ConfirmFusePopupContentView::Present(const model::Shared<model::Item>& from
   if (const auto& line = item2Presenter->cardsDetailLabel) {
     const int received = model::PlayerManager::CardsTransferingFuse(cards);
     line->SetText(Colorize("+" + LocalizedFormat("cards_count", received), Colors::Green));
+  }
+  // An item at its last level hides the line with its cards bar, yet gives its cards all the same.
+  ShowCardsLine(*item1Presenter);
+}
+
+void ConfirmFusePopupContentView::ShowCardsLine(const ItemPresenter& card) {
+  if (card.nextLevelContainer) card.nextLevelContainer->SetActive(true);
+  if (card.levelUpBar && !card.levelUpBar->Host().IsActive()) {
+    card.levelUpBar->Host().SetActive(true);
+    card.levelUpBar->SetProgress(0);
   }
 }
 

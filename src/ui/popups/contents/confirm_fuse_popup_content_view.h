@@ -26,6 +26,9 @@ class ConfirmFusePopupContentView : public engine::Component {
   engine::Ref<engine::Label> descriptionLabel;
   engine::Ref<ItemPresenter> item1Presenter;
   engine::Ref<ItemPresenter> item2Presenter;
+
+ private:
+  static void ShowCardsLine(const ItemPresenter& card);
 };
 
 }  // namespace game
