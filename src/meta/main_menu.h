@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -157,6 +158,11 @@ class MainMenu : public engine::Component {
   int accumulatedDiamonds = 0;
   int accumulatedCards = 0;
   int accumulatedXP = 0;
+  /// The team and its level at the last experience heard, and the levels reached since whose popups have not shown
+  /// yet.
+  std::weak_ptr<model::Team> teamHeard;
+  int teamLevelHeard = 0;
+  int teamLevelsToShow = 0;
   float cumulatedTime = 0;
   float flyingDelay = 0;
   int currentlyOpenPopups = 0;
