@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 #include "effects/anim/anim_util.h"
 #include "engine/text/label.h"
@@ -82,7 +83,14 @@ void MainMenu::OnPopupCountChange(int openedPopups) {
 
 bool MainMenu::CanShowGains() const {
   const PopupManager& popups = *GameManager::PopupManager();
-  return !popups.IsPopupOpen() && !popups.willOpenPopup;
+  return gainsShowUnderPopups || (!popups.IsPopupOpen() && !popups.willOpenPopup);
+}
+
+void MainMenu::ShowCurrencyGainsNow() {
+  const bool before = std::exchange(gainsShowUnderPopups, true);
+  if (accumulatedGold != 0) UpdateAmountOfGold(0);
+  if (accumulatedDiamonds != 0) UpdateAmountOfDiamonds(0);
+  gainsShowUnderPopups = before;
 }
 
 void MainMenu::UpdateAmountOfGold(int changedAmount) {
