@@ -128,6 +128,8 @@ class GameManager : public engine::Component {
   /// The level must exist.
   static void StartLevel(int id, bool animated);
   static void StopLevel(bool success, bool animated);
+  /// From a start until its level stops: a level is on its way in or in the scene. Another start is refused meanwhile.
+  static bool LevelUnderWay();
   static model::Shared<game::LevelState> LevelState();
   static model::Shared<model::Level> CurrentLevel();
   static engine::Ref<game::Board> Board();
@@ -249,6 +251,8 @@ class GameManager : public engine::Component {
   static inline SceneServices scene;
 
   model::Shared<game::LevelState> levelState;
+  /// A start waits for its transition before it builds the level.
+  bool levelStarting = false;
   std::vector<std::string> loadedScenes;
   std::string openedByNotification = OpenedDirectly;
   model::Shared<events::SessionEvent> currentSession;

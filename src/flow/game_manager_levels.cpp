@@ -51,6 +51,12 @@ void DestroyObjects(const LevelState& level) {
 }  // namespace
 
 void GameManager::StartLevel(int id, bool animated) {
+  // A second level built beside a live one would leave the first one's board and heroes playing with no level of
+  // theirs, and a stop would take away only the second.
+  if (LevelUnderWay()) {
+    Log::w("Level %d not started: another level is under way", id);
+    return;
+  }
   Log::d("Load Level %d", id);
   CombatLog::StartGame(id);
   if (scene.debugLog) scene.debugLog->StartLevel(id);
@@ -65,12 +71,21 @@ engine::Routine GameManager::StartLevelRoutine(Shared<const LevelInfo> levelInfo
   if (levelState) Log::d("Reloaded SaveGame while playing!");
   Sound()->Play(Sound::Game_Start);
   EventSystem()->SetEnabled(false);
+  levelStarting = true;
   if (animated) co_await MainCamera()->UseTransitionEffects()->PlayTransition();
 
   SetUIEnabled(false);
   Sound()->Play(Sound::BG_Ingame);
+  levelStarting = false;
   BuildLevel(*levelInfo);
   EventSystem()->SetEnabled(true);
+}
+
+bool GameManager::LevelUnderWay() {
+  if (!instance) return false;
+  // After a reload of the game scene the record stays with its objects gone; a start then replaces it.
+  const auto& state = instance->levelState;
+  return instance->levelStarting || (state && state->root);
 }
 
 /// The board and the battle look the level's state up as they are built, so each part is entered before it is filled.

@@ -137,6 +137,8 @@ void MainMenu::Start() {
   const model::Player& player = *GameManager::Player();
   GoldAmountLabel->SetText(ToText(player.Gold));
   DiamondAmountLabel->SetText(ToText(player.Diamonds));
+  teamHeard = player.Team;
+  teamLevelHeard = player.Team->Level;
   UpdateAmountOfXP(0);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,8 @@ class MainMenu : public engine::Component {
   void UpdateAmountOfXP(int changedAmount);
   /// Shows what waited, after the keys that the map lets fly first.
   void CheckAccumulatedValues();
+  /// The gold and diamonds that wait for the popups to close fly in now, for a popup that stays open over what it gave.
+  void ShowCurrencyGainsNow();
 
  private:
   struct Flight {
@@ -157,6 +160,12 @@ class MainMenu : public engine::Component {
   int accumulatedDiamonds = 0;
   int accumulatedCards = 0;
   int accumulatedXP = 0;
+  bool gainsShowUnderPopups = false;
+  /// The team and its level at the last experience heard, and the levels reached since whose popups have not shown
+  /// yet.
+  std::weak_ptr<model::Team> teamHeard;
+  int teamLevelHeard = 0;
+  int teamLevelsToShow = 0;
   float cumulatedTime = 0;
   float flyingDelay = 0;
   int currentlyOpenPopups = 0;

@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 #include "effects/anim/anim_util.h"
 #include "engine/text/label.h"
@@ -62,7 +64,15 @@ void MainMenu::OnCardsAmountChanged(model::Player& player, int changedAmount) {
   if (&player == GameManager::Player().get()) UpdateAmountOfCards(changedAmount);
 }
 
-void MainMenu::TeamXPChanged(model::Player& /*player*/, int experience) { UpdateAmountOfXP(experience); }
+void MainMenu::TeamXPChanged(model::Player& player, int experience) {
+  // A grant that reaches two levels comes as two calls; each level has its popup, in order. A record put in place
+  // of the one heard before brings its own level, which no grant raised.
+  const model::Team& team = *player.Team;
+  if (teamHeard.lock() == player.Team) teamLevelsToShow += std::max(team.Level - teamLevelHeard, 0);
+  teamHeard = player.Team;
+  teamLevelHeard = team.Level;
+  UpdateAmountOfXP(experience);
+}
 
 void MainMenu::EnergyChanged(model::Player& /*player*/) { UpdateEnergy(); }
 
@@ -73,7 +83,14 @@ void MainMenu::OnPopupCountChange(int openedPopups) {
 
 bool MainMenu::CanShowGains() const {
   const PopupManager& popups = *GameManager::PopupManager();
-  return !popups.IsPopupOpen() && !popups.willOpenPopup;
+  return gainsShowUnderPopups || (!popups.IsPopupOpen() && !popups.willOpenPopup);
+}
+
+void MainMenu::ShowCurrencyGainsNow() {
+  const bool before = std::exchange(gainsShowUnderPopups, true);
+  if (accumulatedGold != 0) UpdateAmountOfGold(0);
+  if (accumulatedDiamonds != 0) UpdateAmountOfDiamonds(0);
+  gainsShowUnderPopups = before;
 }
 
 void MainMenu::UpdateAmountOfGold(int changedAmount) {
@@ -150,16 +167,17 @@ void MainMenu::UpdateAmountOfXP(int changedAmount) {
   accumulatedXP += changedAmount;
   if (!IsActiveAndEnabled()) return;
   const auto team = GameManager::Team();
-  if (accumulatedXP == 0) {
+  if (accumulatedXP == 0 && teamLevelsToShow == 0) {
     LevelLabel->SetText(ToText(team->Level));
     return;
   }
   if (!CanShowGains()) return;
-  if (team->ExperiencePoints < accumulatedXP) {
-    // The team went up a level meanwhile.
+  if (teamLevelsToShow > 0) {
+    // The team went up a level meanwhile: the next level's popup, and the others' as each one closes.
     accumulatedXP = 0;
-    UpdateAmountOfXP(0);
-    GameManager::PopupManager()->PresentLevelUpTeamPopup(team, Config::LevelUpEnergy, Config::LevelUpDiamonds);
+    const int level = team->Level - --teamLevelsToShow;
+    LevelLabel->SetText(ToText(level));
+    GameManager::PopupManager()->PresentLevelUpTeamPopup(team, Config::LevelUpEnergy, Config::LevelUpDiamonds, level);
     if (GameManager::Tutorial()->KeyChestIntroduced()) {
       if (const auto map = MapMenu()) map->PresentKeyChestAgain();
     }
@@ -218,7 +236,7 @@ void MainMenu::CheckAccumulatedValues() {
   if (accumulatedGold != 0) UpdateAmountOfGold(0);
   if (accumulatedDiamonds != 0) UpdateAmountOfDiamonds(0);
   if (accumulatedCards != 0) UpdateAmountOfCards(0);
-  if (accumulatedXP != 0) UpdateAmountOfXP(0);
+  if (accumulatedXP != 0 || teamLevelsToShow != 0) UpdateAmountOfXP(0);
 }
 
 }  // namespace game

@@ -154,6 +154,8 @@ void Model::CatchUpWithTheGame() {
     tutorial.SetItemsIntroduced();
     playerManager->Save();
   }
+  // A grant once raised the team one level however much it gave, and left the rest past the bar.
+  if (player->Team->CanBeLeveledUp()) playerManager->GiveTeamExperienceLevelByLevel(0);
   if (!playerManager->IsLevelCompleted(LeechHeroLevel)) return;
   const auto level = GameManager::GetLevel(LeechHeroLevel);
   const auto hero = level ? GameManager::HeroWithID(level->heroRewardID) : nullptr;

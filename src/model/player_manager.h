@@ -83,7 +83,11 @@ class PlayerManager : public engine::Tracked {
   NewCards GetNewItemCount() const;
 
   // The team
+  /// At most one level a call: what is left over may already reach the next one.
   void GiveTeamExperience(int experience);
+  /// Gives the experience, then calls again for each level that what is left reaches, each with its rewards and
+  /// events in turn; the levels reach the disk in one save.
+  void GiveTeamExperienceLevelByLevel(int experience);
   void EquipItemOnHeroEquip(Shared<Item> item, Shared<HeroEquip> slot);
   void UnequipItem(Shared<Item> item);
   static bool CanUseHeroOnHeroEquip(const Shared<Hero>& hero, const Shared<HeroEquip>& slot);

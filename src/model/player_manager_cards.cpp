@@ -71,7 +71,7 @@ int PlayerManager::LevelUpCard(IUpgradableCard& card, Quality quality) {
   card.CollectedCards -= card.RequiredCardsForNextLevel();
   ++card.Level;
   Save();
-  GiveTeamExperience(experience);
+  GiveTeamExperienceLevelByLevel(experience);
   return experience;
 }
 

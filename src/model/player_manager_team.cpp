@@ -20,6 +20,12 @@ void PlayerManager::GiveTeamExperience(int experience) {
   OnEnergyChanged.Raise(*player);
 }
 
+void PlayerManager::GiveTeamExperienceLevelByLevel(int experience) {
+  const SaveTogether saved(*this);
+  GiveTeamExperience(experience);
+  while (player->Team->CanBeLeveledUp()) GiveTeamExperience(0);
+}
+
 void PlayerManager::RewardTeamLevel(int level) {
   Log::d("Diing! Hey, Gratz mon!");
   if (level >= Config::SpecialOfferMinLevel &&

@@ -1,5 +1,8 @@
+#include "battle/battle.h"
+#include "board/board.h"
 #include "drive/autoplay.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/scenes.h"
 #include "engine/text/label.h"
 #include "game_support/game_support.h"
 #include "meta/main_menu.h"
@@ -31,6 +34,16 @@ LevelView& Tower(int id) {
 void TapTower(int id) {
   driver::Wait(1);
   driver::TapAt(driver::CenterOf(Tower(id).check->Host()));
+}
+
+/// Levels 1 to `won` won, each with its reward.
+void WinUpTo(model::Player& player, int won) {
+  for (int id = 1; id <= won; ++id) {
+    const auto level = model::Make<model::Level>();
+    level->ID = id;
+    level->Won = level->ClaimedReward = true;
+    player.Progress[id] = level;
+  }
 }
 
 /// Back from a won level and through what it gave: the win's button, then taps until the chest has opened.
@@ -127,6 +140,40 @@ TEST(MainRoad, ADoubleTapOnPlayStartsOneLevelAndTheWinPaysOnce) {
   EXPECT_EQ(GameManager::LevelState(), nullptr);
 }
 
+TEST(MainRoad, PlayTappedJustAfterATowerLeavesOneLevelAndNoPopupOverIt) {
+  test::StartGame([](model::Player& player) { WinUpTo(player, 3); });
+  driver::Wait(1);
+  const auto boards = [] { return engine::Scenes::FindAll<Board>().size(); };
+  // The tower's popup is due a moment after the touch; Play comes first and starts level 4.
+  const engine::Vec2 play = driver::AtRest("Play");
+  driver::TapAt(driver::CenterOf(Tower(2).check->Host()));
+  driver::TapAt(play);
+  ASSERT_TRUE(driver::StepUntil([] { return GameManager::LevelState() != nullptr; }));
+  driver::Wait(2);
+  const auto level = GameManager::LevelState();
+  EXPECT_EQ(level->levelID, 4);
+  EXPECT_FALSE(GameManager::PopupManager()->IsPopupOpen()) << "the tower's popup opened over the battle";
+  EXPECT_EQ(boards(), 1u);
+
+  // Nothing starts a second level beside a live one: its start is refused, and the level plays on.
+  GameManager::StartLevel(2, true);
+  driver::Wait(2);
+  EXPECT_EQ(GameManager::LevelState(), level);
+  EXPECT_EQ(boards(), 1u);
+
+  // Its stop leaves nothing of a level behind, and the map's towers take taps again.
+  driver::PressKey(engine::Key::Escape);
+  driver::Tap("YesButton");
+  ASSERT_TRUE(driver::StepUntil([] { return GameManager::LevelState() == nullptr; }));
+  driver::Wait(2);
+  EXPECT_EQ(boards(), 0u);
+  EXPECT_TRUE(engine::Scenes::FindAll<Battle>().empty());
+  TapTower(2);
+  driver::Tap("PlayButton");
+  ASSERT_TRUE(driver::StepUntil([] { return GameManager::LevelState() != nullptr; }));
+  EXPECT_EQ(GameManager::LevelState()->levelID, 2);
+}
+
 TEST(MainRoad, TheWheelAndADragPageThroughEveryIslandReached) {
   test::StartGame([](model::Player& player) {
     for (int id = 1; id <= Config::NumLevelPerIsland * (Config::NumIslands - 1); ++id) {
@@ -182,16 +229,6 @@ TEST(MainRoad, PlayAfterTheLastLevelStartsNothing) {
   driver::Tap("Play");
   driver::Wait(1);
   EXPECT_EQ(GameManager::LevelState(), nullptr);
-}
-
-/// Levels 1 to `won` won, each with its reward.
-void WinUpTo(model::Player& player, int won) {
-  for (int id = 1; id <= won; ++id) {
-    const auto level = model::Make<model::Level>();
-    level->ID = id;
-    level->Won = level->ClaimedReward = true;
-    player.Progress[id] = level;
-  }
 }
 
 /// The energy of the top bar, as it reads.

@@ -1,7 +1,10 @@
+#include <functional>
 #include <numeric>
+#include <vector>
 
 #include "engine/core/clock.h"
 #include "engine/core/enum.h"
+#include "engine/input/input.h"
 #include "engine/text/label.h"
 #include "game_support/game_support.h"
 #include "game_support/layout_checks.h"
@@ -99,6 +102,48 @@ TEST_F(DailyGift, TheCornersMarksLieOffTheGiftsPictures) {
     }
     EXPECT_GE(parts.size(), 2u) << gift;
     EXPECT_THAT(test::CutOrOverlapping(parts), testing::IsEmpty()) << gift;
+  }
+}
+
+/// Each way of closing the popup once its gift is open, as a player does, a while after it opened.
+struct Closing {
+  const char* name;
+  std::function<void()> close;
+};
+
+TEST_F(DailyGift, AfterItsGiftThePopupClosesEveryWayAndTheTopBarShowsTheGoldItGave) {
+  const std::vector<Closing> closings{
+      {"a tap beside it", [] { driver::TapAt({20, 480}); }},
+      {"the back key", [] { driver::PressKey(engine::Key::Escape); }},
+      {"its close button", [] { driver::Tap("CloseButton"); }},
+  };
+  for (const auto& [name, close] : closings) {
+    // A new series whose gifts before the coins were opened on earlier days, so that the top bar has gold to show.
+    Series().Reset(false);
+    for (int number = 0; Series().Rewards.at(number)->reward != RewardID::Coins; ++number) {
+      Series().NextGiftDate = engine::Clock::UtcNow().AddSeconds(-1);
+      Series().OpenNextGift(number);
+    }
+    Series().NextGiftDate = engine::Clock::UtcNow().AddSeconds(-1);
+    GameManager::PopupManager()->DismissAllPopups();
+    driver::Wait(1);
+    const int gold = Player().Gold;
+    driver::Tap("DailyLogin");
+    int box = 0;
+    while (Series().IsGiftOpen(box)) ++box;
+    driver::Tap("Gift" + std::to_string(box + 1));
+    ASSERT_TRUE(driver::StepUntil([&] { return Player().Gold > gold; }, 5)) << name;
+    driver::Wait(4);
+    EXPECT_EQ(driver::Find("TopBar/Gold/Text")->Get<engine::Label>()->Text(), std::to_string(Player().Gold)) << name;
+
+    driver::Wait(10);
+    ASSERT_TRUE(GameManager::PopupManager()->IsPopupOpen()) << name;
+    close();
+    driver::Wait(1);
+    EXPECT_FALSE(GameManager::PopupManager()->IsPopupOpen()) << "closed by " << name;
+    EXPECT_EQ(driver::Find("TopBar/Gold/Text")->Get<engine::Label>()->Text(), std::to_string(Player().Gold)) << name;
+    GameManager::PopupManager()->DismissAllPopups();
+    driver::Wait(1);
   }
 }
 

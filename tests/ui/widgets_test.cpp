@@ -164,19 +164,25 @@ class DesktopEvents : public testing::Test {
 };
 
 TEST_F(DesktopEvents, ATouchIsAnOrdinaryPressHoweverHardTheScreenReadsItUntilItPressesHarder) {
-  for (const float began : {0.3f, 0.5f, 1.f}) {
+  for (const float began : {0.3f, 0.5f, 0.8f, 0.9f, 0.95f, 1.f}) {
     Finger(SDL_FINGERDOWN, began);
     Finger(SDL_FINGERMOTION, began - 0.02f, {1, 0});
     Finger(SDL_FINGERMOTION, std::min(began + 0.02f, 1.f), {2, 0});
+    Finger(SDL_FINGERMOTION, began, {2, 0});
     Finger(SDL_FINGERUP, began, {2, 0});
     EXPECT_THAT(Heard(), ElementsAre("tap 0")) << "a touch that began at " << began;
   }
 
-  Finger(SDL_FINGERDOWN, 0.3f);
-  for (const float harder : {0.35f, 0.45f, 0.6f, 0.75f}) Finger(SDL_FINGERMOTION, harder);
-  EXPECT_THAT(Heard(), ElementsAre("begin", "end")) << "pressed hard";
-  Finger(SDL_FINGERUP, 0.75f);
-  EXPECT_THAT(Heard(), ElementsAre()) << "and no tap";
+  // Pressed harder, from an ordinary touch low or high on the screen's scale, up to what it reads at its hardest.
+  const std::vector<std::pair<float, std::vector<float>>> presses{
+      {0.3f, {0.35f, 0.45f, 0.6f, 0.75f}}, {0.8f, {0.85f, 0.9f, 0.95f, 1}}, {0.95f, {0.97f, 0.985f, 1}}};
+  for (const auto& [began, harder] : presses) {
+    Finger(SDL_FINGERDOWN, began);
+    for (const float reading : harder) Finger(SDL_FINGERMOTION, reading);
+    EXPECT_THAT(Heard(), ElementsAre("begin", "end")) << "pressed hard from " << began;
+    Finger(SDL_FINGERUP, harder.back());
+    EXPECT_THAT(Heard(), ElementsAre()) << "and no tap, from " << began;
+  }
 }
 
 TEST_F(DesktopEvents, TheRightButtonClickedIsATapAndHeldIsAHardPress) {

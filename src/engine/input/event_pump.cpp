@@ -53,12 +53,15 @@ void HandleMouseButton(const SDL_MouseButtonEvent& event, const Window& window) 
 }
 
 /// A screen reports a share of the hardest press it senses, but what an ordinary touch reports differs from screen to
-/// screen. So a touch is measured against what it began with: that is an ordinary press, and the way from there to the
-/// screen's full share leads up to the hardest press. A touch that begins at 0 or at the full share, as on a screen
-/// that senses nothing, stays an ordinary press.
+/// screen. So a touch is measured against what it began with: that is an ordinary press, and so is a finger's wobble
+/// above it; the way from there to the screen's full share leads up to the hardest press. A touch that begins at 0, or
+/// too near the full share to leave that way, as on a screen that senses nothing, stays an ordinary press.
 float PressureOf(float reported, float began) {
-  if (began <= 0 || began >= 1) return 1;
-  const float harder = (reported - began) / (1 - began);
+  // Wider than the wobble of a resting finger, which reads up to 0.02 either way.
+  constexpr float Wobble = 0.03f;
+  const float firm = began + Wobble;
+  if (began <= 0 || firm >= 1) return 1;
+  const float harder = (reported - firm) / (1 - firm);
   return std::clamp(1 + harder * (Input::HardestPressure - 1), 1.f, Input::HardestPressure);
 }
 

@@ -116,7 +116,8 @@ void DebugMenuPopoverContentView::AddCurrencyEntries() {
   AddAmountEntry("Add diamonds:", "Diamond amount", "Debug -> Add Diamonds",
                  [](int amount) { Rules().AddDiamonds(amount); });
   AddLabelEntry("==== XP ====");
-  AddAmountEntry("Add XP:", "XP amount", "Debug -> Add XP", [](int amount) { Rules().GiveTeamExperience(amount); });
+  AddAmountEntry("Add XP:", "XP amount", "Debug -> Add XP",
+                 [](int amount) { Rules().GiveTeamExperienceLevelByLevel(amount); });
   AddButtonEntry("Add 10 Keys", [] { Rules().AddKeys(KeysToAdd); });
   AddButtonEntry("<color=red>Remove all diamonds</color>", [] { Rules().SubtractDiamonds(Player().Diamonds); });
 }

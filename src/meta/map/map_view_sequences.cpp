@@ -70,7 +70,8 @@ std::optional<int> NumberAfter(std::string_view name, std::string_view prefix) {
 Routine MapView::TouchLevelRoutine(Ref<Object> obj) {
   co_await Seconds(TouchDelay);
   const Ref<Object> islandObject = obj && obj->Parent() ? obj->Parent()->Parent() : nullptr;
-  if (!MovedSinceTouchDown() && islandObject) {
+  // A level started meanwhile, from Play, leaves the map: its popup would open over the battle.
+  if (!MovedSinceTouchDown() && islandObject && !GameManager::LevelUnderWay()) {
     const auto slot = NumberAfter(obj->Name(), "Level");
     const auto island = NumberAfter(islandObject->Name(), "Island");
     // A name that counts past the islands or towers built would reach beyond them.

@@ -309,7 +309,7 @@ void QuestAreaMenu::Claim(int questIndex) {
   model::PlayerManager& manager = Manager();
   manager.AddDiamonds(definition->RewardGems);
   manager.AddGold(definition->RewardGold);
-  manager.GiveTeamExperience(definition->RewardExperience);
+  manager.GiveTeamExperienceLevelByLevel(definition->RewardExperience);
   UpdateTabBadges();
   if (!UpdateViewIfAllClaimed()) return;
 
@@ -361,7 +361,7 @@ void QuestAreaMenu::GrantMining(const MiningDefinition& mining) const {
       manager.AddDiamonds(mining.amount);
       AnalyticsEvents::AddDiamonds(mining.amount, "Rewards");
       break;
-    case RewardType::XP: manager.GiveTeamExperience(mining.amount); break;
+    case RewardType::XP: manager.GiveTeamExperienceLevelByLevel(mining.amount); break;
     case RewardType::Card: {
       const auto chest = std::make_shared<RuntimeChestDefinition>();
       chest->ResetValues();

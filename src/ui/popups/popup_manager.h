@@ -157,6 +157,8 @@ class PopupManager : public engine::Component {
   Popup PresentHeroLevelUpPopup(model::Shared<model::Hero> hero, int experience);
   Popup PresentItemLevelUpPopup(model::Shared<model::Item> item, int experience);
   Popup PresentLevelUpTeamPopup(model::Shared<model::Team> team, int energy, int gems);
+  /// The rise to `level`, which the team has reached already; it may have gone higher since.
+  Popup PresentLevelUpTeamPopup(model::Shared<model::Team> team, int energy, int gems, int level);
   Popup PresentTeamPopup(model::Shared<model::Team> team);
 
   // Age and consent; the caller stores the answers

@@ -1,5 +1,6 @@
 #include "foundation/config/config.h"
 #include "model/hero.h"
+#include "model/team.h"
 #include "ui/popups/level_ups/level_up_popup_content_view.h"
 #include "ui/popups/level_ups/level_up_team_popup_content_view.h"
 #include "ui/popups/popup_manager.h"
@@ -34,9 +35,14 @@ Ref<PopupView> PopupManager::PresentItemLevelUpPopup(model::Shared<model::Item> 
 }
 
 Ref<PopupView> PopupManager::PresentLevelUpTeamPopup(model::Shared<model::Team> team, int energy, int gems) {
+  const int level = team->Level;
+  return PresentLevelUpTeamPopup(std::move(team), energy, gems, level);
+}
+
+Ref<PopupView> PopupManager::PresentLevelUpTeamPopup(model::Shared<model::Team> team, int energy, int gems, int level) {
   const Popup popup = fullScreenPopupView.Instantiate();
   const auto content = levelUpTeamPopupTemplate.Instantiate();
-  content->PresentLevelUp(std::move(team), energy, gems, CloseByTap(popup));
+  content->PresentLevelUp(std::move(team), energy, gems, level, CloseByTap(popup));
   return PresentFullScreen(popup, content);
 }
 

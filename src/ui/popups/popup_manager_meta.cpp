@@ -34,7 +34,13 @@ Ref<PopupView> PopupManager::PresentDailyLoginPopup() {
   const Popup popup = autosizedPopupTemplate.Instantiate();
   popup->DismissTappingOutside = true;
   const auto content = popup->AddContent(dailyLoginPopupContentView);
-  content->Present({popup, [popup](bool enable) { popup->SetCloseButtonVisible(enable); }},
+  // Hiding the close button while a gift opens also stops the closing by a tap outside or the back key; both come
+  // back with the button.
+  content->Present({popup,
+                    [popup](bool enable) {
+                      popup->SetCloseButtonVisible(enable);
+                      if (enable) popup->DismissTappingOutside = true;
+                    }},
                    {popup, [popup] { popup->Dismiss(); }});
   popup->PresentFrom(*this);
   return popup;

@@ -18,6 +18,7 @@
 #include "foundation/core/utils.h"
 #include "foundation/text/string_extensions.h"
 #include "meta/daily/daily_reward_viewer.h"
+#include "meta/main_menu.h"
 #include "model/daily_login.h"
 #include "model/player.h"
 #include "model/player_manager.h"
@@ -175,6 +176,8 @@ Tween DailyLoginPopupContentView::FlyTooth(const DailyRewardViewer& cell) {
 void DailyLoginPopupContentView::GrantGift(int index) {
   inputEnabler(true);
   const auto opening = dailyLogin->OpenNextGift(index, dismiss);
+  // The popup stays open over the top bar: what the gift gave shows there now, not once the popup has gone.
+  if (const Ref<MainMenu> menu = GameManager::MainMenu()) menu->ShowCurrencyGainsNow();
   if (opening.deadlineExpired) {
     dismiss();
     return;

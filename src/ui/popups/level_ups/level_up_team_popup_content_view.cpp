@@ -1,5 +1,6 @@
 #include "ui/popups/level_ups/level_up_team_popup_content_view.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/anim/particle_system.h"
@@ -60,22 +61,25 @@ int LevelUpTeamPopupContentView::Percent(float multiplier) {
   return static_cast<int>(std::nearbyint((multiplier - 1) * 100));
 }
 
-void LevelUpTeamPopupContentView::PresentLevelUp(model::Shared<model::Team> team, int energy, int gems,
+void LevelUpTeamPopupContentView::PresentLevelUp(model::Shared<model::Team> /*team*/, int energy, int gems, int level,
                                                  Callback<> dismiss) {
   touchEnabled = false;
   if (tapToContinue) tapToContinue->SetActive(false);
   dismissAction = std::move(dismiss);
-  StartRoutine(AnimateLevelUp(std::move(team), energy, gems));
+  StartRoutine(AnimateLevelUp(level, energy, gems));
 }
 
-Routine LevelUpTeamPopupContentView::AnimateLevelUp(model::Shared<model::Team> team, int energy, int gems) {
+Routine LevelUpTeamPopupContentView::AnimateLevelUp(int level, int energy, int gems) {
+  // Read from the level risen to, not the team's: a grant that brought two levels shows each rise in turn.
+  const float oldMultiplier = std::max(model::Team::GetDamageMultiplier(level - 1), 1.f);
+  const float newMultiplier = model::Team::GetDamageMultiplier(level);
   Label& headline = *levelUpLabel->Host().Get<Label>();
   levelIcon->SetLocalScale(0.5f);
   headline.SetEnabled(false);
   damageMultiplierCG->Host().SetLocalScale(0);
-  levelLabel->SetText(ToText(team->Level - 1));
-  damageMultiplierLabel->SetText(BonusText(team->LastDamageMultiplier()));
-  damageDescriptionLabel->SetText(LocalizedFormat("damage_multiplier_d", Percent(team->DamageMultiplier())));
+  levelLabel->SetText(ToText(level - 1));
+  damageMultiplierLabel->SetText(BonusText(oldMultiplier));
+  damageDescriptionLabel->SetText(LocalizedFormat("damage_multiplier_d", Percent(newMultiplier)));
   rewardCG->Host().SetLocalScale(0);
   energyRewardLabel->SetText("+" + ToText(energy));
   gemRewardLabel->SetText("+" + ToText(gems));
@@ -94,7 +98,7 @@ Routine LevelUpTeamPopupContentView::AnimateLevelUp(model::Shared<model::Team> t
 
   sparkleEffect->Play();
   sparkleBurst->Play();
-  levelLabel->SetText(ToText(team->Level));
+  levelLabel->SetText(ToText(level));
   PlayInterfaceSound(SoundNames::Card_Obtained);
   co_await Seconds(0.05f);
 
@@ -114,7 +118,7 @@ Routine LevelUpTeamPopupContentView::AnimateLevelUp(model::Shared<model::Team> t
   tween::Scale(damageMultiplierCG, 1, 0.4f).SetEase(Ease::OutCubic);
   co_await Seconds(0.5f);
 
-  damageMultiplierLabel->SetText(BonusText(team->DamageMultiplier()));
+  damageMultiplierLabel->SetText(BonusText(newMultiplier));
   tween::PunchPosition(damageMultiplierLabel, {0, 10}, 0.3f, 3, 1);
   skipAnimation = true;
   Time::SetScale(1);

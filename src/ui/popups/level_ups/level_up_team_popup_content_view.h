@@ -22,8 +22,8 @@ class LevelUpTeamPopupContentView : public TapThroughContentView {
  public:
   void Bind(engine::Fields& fields) override;
 
-  /// The team has reached its new level already.
-  void PresentLevelUp(model::Shared<model::Team> team, int energy, int gems, engine::Callback<> dismiss);
+  /// The rise to `level`, which the team has reached already.
+  void PresentLevelUp(model::Shared<model::Team> team, int energy, int gems, int level, engine::Callback<> dismiss);
   /// Without animation.
   void Present(model::Shared<model::Team> team, engine::Callback<> dismiss);
 
@@ -33,7 +33,7 @@ class LevelUpTeamPopupContentView : public TapThroughContentView {
   static int Percent(float multiplier);
 
  private:
-  engine::Routine AnimateLevelUp(model::Shared<model::Team> team, int energy, int gems);
+  engine::Routine AnimateLevelUp(int level, int energy, int gems);
 
   engine::Ref<LocalTextMeshUI> levelUpLabel;
   engine::Ref<engine::Object> levelIcon;
