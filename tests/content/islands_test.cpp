@@ -133,7 +133,7 @@ TEST(Islands, NoTwoInARowAndNoTwoOfOneGroundShareAnOutlineOrARoad) {
       if (b != a + 1 && grounds[a - 1] != grounds[b - 1]) continue;
       ++pairs;
       EXPECT_FALSE(SameRoad(RoadOf(a), RoadOf(b))) << "islands " << a << " and " << b << " share their towers' places";
-      EXPECT_LT(Likeness(covers[a - 1], covers[b - 1]), 0.95) << "islands " << a << " and " << b;
+      EXPECT_LT(Likeness(covers[a - 1], covers[b - 1]), 0.93) << "islands " << a << " and " << b;
     }
   }
   // The nineteen neighbours, and more than one island of a ground.
