@@ -141,6 +141,27 @@ TEST_F(Bake, CutsFiguresIntoPiecesAroundTheirJoints) {
   EXPECT_GT(bake::Bitmap::DecodePng(bake::ReadFile(folder / "s.png")).Height(), 80);
 }
 
+TEST_F(Bake, StretchesAFigureAboutItsFeetByItsBuild) {
+  Put("characters/heroes/imp.svg", Svg(R"(
+    <g data-bone="torso" data-pivot="2 -10"><rect x="-10" y="-20" width="20" height="20"/></g>
+    <g data-bone="head" data-parent="torso" data-pivot="0 -20"><rect x="-4" y="-29" width="8" height="9"/></g>)",
+                                       R"(viewBox="-50 -50 100 60")"));
+  Put("characters/heroes/imp.yaml", R"(
+    skeletons:
+      stocky: {figure: imp.svg, build: [1.5, 0.5], pictures: {face: {view: [-4, -29, 8, 9], size: [8, 9]}}})");
+  const Data pack = Pack();
+  const Data stocky = pack["skeletons"]["stocky"];
+  EXPECT_THAT(Numbers(stocky["bones"].Items()[1]["joint"]), ElementsAre(3, 5));
+  EXPECT_THAT(Numbers(stocky["bones"].Items()[2]["joint"]), ElementsAre(0, 10));
+  EXPECT_THAT(Numbers(stocky["bounds"]), ElementsAre(-15.5, -0.5, 15.5, 15));
+  // The face's picture still frames the head, which the build has moved down.
+  const Data face = pack["sprites"]["face"];
+  EXPECT_EQ(Texel(face, face["rect"].Items()[2].Int() / 2, face["rect"].Items()[3].Int() / 2), 0xff000000);
+
+  Put("characters/heroes/imp.yaml", "skeletons: {flat: {figure: imp.svg, build: [1, 0]}}");
+  EXPECT_THAT(Faults(), ElementsAre(StartsWith("content/characters/heroes/imp.yaml:1: a build stretches")));
+}
+
 TEST_F(Bake, ReportsEveryFaultWithFileAndLineAndWritesNoPack) {
   Put("art/ui/a.svg", Svg(R"svg(<svg id="a" width="1" height="1"/>
     <svg id="a" width="1" height="1"/>

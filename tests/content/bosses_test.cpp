@@ -50,7 +50,7 @@ TEST(Bosses, NoTwoDragonsShareAnOutline) {
   for (int i = 0; i < Config::NumIslands; ++i) {
     for (int j = 0; j < i; ++j) {
       const double likeness = Likeness(outlines[i], outlines[j]);
-      EXPECT_LT(likeness, 0.9) << Config::FirstDragonID + j << " and " << Config::FirstDragonID + i;
+      EXPECT_LT(likeness, 0.82) << Config::FirstDragonID + j << " and " << Config::FirstDragonID + i;
     }
   }
 }

@@ -87,7 +87,8 @@ Box ToBox(const std::vector<double>& numbers, const Data& place) {
   return {numbers[0], numbers[1], numbers[2], numbers[3]};
 }
 
-Sprite ReadPicture(const std::string& name, const Data& options, const Drawing& atRest) {
+/// `stretch` is the figure's build: a view keeps its size and follows what it frames.
+Sprite ReadPicture(const std::string& name, const Data& options, const Drawing& atRest, Point stretch) {
   options.AllowOnly({"view", "size", "fill", "atlas"});
   Sprite picture{.name = name, .drawing = atRest};
   Drawing& drawing = picture.drawing;
@@ -95,7 +96,12 @@ Sprite ReadPicture(const std::string& name, const Data& options, const Drawing& 
   if (options.Has("fill")) drawing.fill = ReadColor(options["fill"]);
   if (!options.Has("view") && !options.Has("size")) return picture;
 
-  const Box view = options.Has("view") ? ToBox(ReadNumbers(options["view"], 4), options) : atRest.view;
+  Box view = atRest.view;
+  if (options.Has("view")) {
+    view = ToBox(ReadNumbers(options["view"], 4), options);
+    view.x = (view.x + view.width / 2) * stretch.x - view.width / 2;
+    view.y = (view.y + view.height / 2) * stretch.y - view.height / 2;
+  }
   const std::vector<double> size =
       options.Has("size") ? ReadNumbers(options["size"], 2) : std::vector{view.width, view.height};
   drawing.markup = fmt::format(R"(<svg width="{}" height="{}" viewBox="{} {} {} {}">{}</svg>)", size[0], size[1],
@@ -105,6 +111,23 @@ Sprite ReadPicture(const std::string& name, const Data& options, const Drawing& 
   drawing.trim = false;
   picture.pivot = {size[0] / 2, size[1] / 2};
   return picture;
+}
+
+/// Stretches the figure about its feet by `build`, its pieces and their joints alike, so that dragons of one body can
+/// stand stocky or lean.
+Point Stretch(const Data& build, Element& root, Skeleton& skeleton) {
+  const std::vector<double> scale = ReadNumbers(build, 2);
+  if (!(scale[0] > 0 && scale[1] > 0)) build.Fail("a build stretches by numbers above zero");
+  for (Element& piece : root.children) {
+    if (!IsPiece(piece)) continue;
+    Element stretched{.name = "g",
+                      .attributes = {{"transform", fmt::format("scale({} {})", scale[0], scale[1])}},
+                      .children = std::move(piece.children),
+                      .source = piece.source};
+    piece.children = {std::move(stretched)};
+  }
+  for (Skeleton::Bone& bone : skeleton.bones) bone.joint = {bone.joint.x * scale[0], bone.joint.y * scale[1]};
+  return {scale[0], scale[1]};
 }
 
 /// Fills in the pieces and the drawing at rest. `root` holds only what is worn.
@@ -137,7 +160,7 @@ void CutOut(const Element& root, const ColorSwap& swap, Skeleton& skeleton) {
 
 Skeleton Skeleton::Load(const Data::Member& entry, const Path& file, const Sources& sources, const Palettes& palettes) {
   const Data& definition = entry.value;
-  definition.AllowOnly({"figure", "skins", "swap", "atlas", "clips", "pictures"});
+  definition.AllowOnly({"figure", "skins", "build", "swap", "atlas", "clips", "pictures"});
   const Data figure = definition.Required("figure");
   const Path figureFile = file.parent_path() / figure.Text();
   if (!std::filesystem::is_regular_file(figureFile)) figure.Fail("there is no file '" + figure.Text() + "'");
@@ -148,11 +171,12 @@ Skeleton Skeleton::Load(const Data::Member& entry, const Path& file, const Sourc
   for (const Data& skin : definition["skins"].Items()) skins.insert(skin.Text());
   Skeleton skeleton{.name = entry.key, .definition = definition, .bones = BoneReader(root, skins).Read()};
   KeepWorn(root, skins);
+  const Point stretch = definition.Has("build") ? Stretch(definition["build"], root, skeleton) : Point{1, 1};
   CutOut(root, palettes.ReadSwap(definition["swap"]), skeleton);
 
   for (const auto& [name, options] : definition["pictures"].Members()) {
     // Screens show many pictures at once, and should not load each one's skeleton for it.
-    skeleton.pictures.push_back(ReadPicture(name, options, skeleton.atRest));
+    skeleton.pictures.push_back(ReadPicture(name, options, skeleton.atRest, stretch));
     skeleton.pictures.back().atlas =
         options.Has("atlas") ? options["atlas"].Text() : file.parent_path().filename().string() + "-pictures";
   }
