@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/render/sprite.h"
@@ -37,6 +39,10 @@ class Model : public engine::Component {
   void CreatePlayer();
   /// Refuses any record but the current one.
   void SavePlayer(model::Player& playerToSave);
+  /// Why saves fail, as a text key ("save_fault_full", "save_fault_denied", "save_fault_other"), while they fail and
+  /// the player has not been told: from a save that fails to the first that succeeds, only until `ToldOfSaveFault`.
+  std::optional<std::string> UntoldSaveFault() const { return saveFaultTold ? std::nullopt : saveFault; }
+  void ToldOfSaveFault() { saveFaultTold = true; }
   /// Starts over with a new player, a new manager and a new store.
   void ResetPlayer();
   void SetNewPlayerOfferStats();
@@ -85,6 +91,8 @@ class Model : public engine::Component {
 
   SpriteHash sprites;
   SaveFiles files;
+  std::optional<std::string> saveFault;
+  bool saveFaultTold = false;
   engine::RoutineHandle syncRoutine;
   Shared<model::Player> player;
   Shared<model::PlayerManager> playerManager;
