@@ -39,8 +39,10 @@ class Model : public engine::Component {
   void CreatePlayer();
   /// Refuses any record but the current one.
   void SavePlayer(model::Player& playerToSave);
-  /// Why saves fail, as a text key ("save_fault_full", "save_fault_denied", "save_fault_other"), while they fail and
-  /// the player has not been told: from a save that fails to the first that succeeds, only until `ToldOfSaveFault`.
+  /// Why saves fail, as a text key ("save_fault_full", "save_fault_denied", "save_fault_other"), from a save that fails
+  /// to the first that succeeds.
+  const std::optional<std::string>& SaveFault() const { return saveFault; }
+  /// The same, only until `ToldOfSaveFault`.
   std::optional<std::string> UntoldSaveFault() const { return saveFaultTold ? std::nullopt : saveFault; }
   void ToldOfSaveFault() { saveFaultTold = true; }
   /// Starts over with a new player, a new manager and a new store.
