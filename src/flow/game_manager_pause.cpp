@@ -8,6 +8,7 @@
 #include "foundation/core/log.h"
 #include "foundation/core/utils_input.h"
 #include "foundation/text/string_extensions.h"
+#include "heroes/tutorials/story_frame.h"
 #include "model/model.h"
 #include "model/player_manager.h"
 #include "services/appservices/app_services_manager.h"
@@ -32,13 +33,14 @@ bool CanResync() {
   return gameIsUp && GameManager::Player()->MaySync && !GameManager::Player()->IsInSpinWheel;
 }
 
-/// A save that failed is told once the game is on the screen, and once only until a save succeeds again.
+/// A save that failed is told once the game is on the screen, and once only until a save succeeds again. Nothing may
+/// cover the notice: neither the loading screen nor the intro story, which lie above the popups.
 void TellOfSaveFault() {
   const auto model = GameManager::Model();
   const auto fault = model ? model->UntoldSaveFault() : std::nullopt;
   const auto popups = GameManager::PopupManager();
   if (!fault || !popups || !GameManager::MainCamera() || Scenes::IsLoaded(SceneNames::Preload) ||
-      !GameManager::PopupCanvas()->Enabled()) {
+      !GameManager::PopupCanvas() || !GameManager::PopupCanvas()->Enabled() || Scenes::FindFirst<StoryFrame>()) {
     return;
   }
   model->ToldOfSaveFault();

@@ -6,7 +6,10 @@
 #include <sys/mount.h>
 #include <unistd.h>
 
+#include "engine/scene/scenes.h"
+#include "engine/ui/dropdown.h"
 #include "game_support/game_support.h"
+#include "heroes/tutorials/story_frame.h"
 #include "model/player.h"
 #include "model/player_manager.h"
 #include "model/save/player_file.h"
@@ -136,6 +139,25 @@ TEST_P(SaveFaults, AreToldOnceUntilASaveSucceedsAndLoseNothingOnceTheDiskTakesTh
   test::Step(2);
   EXPECT_TRUE(Told(reason));
   fault->End();
+}
+
+TEST(SaveFault, DuringTheIntroStoryIsToldOnceTheStoryHasEnded) {
+  Boot();
+  driver::Tap("Month");
+  driver::Tap("Feb");
+  driver::Until("Year").Get<engine::Dropdown>()->SetValue(30);
+  driver::Tap("OkButton");
+  driver::Tap("ConsentPopupButton");
+  ASSERT_TRUE(test::StepUntil([] { return bool(engine::Scenes::FindFirst<StoryFrame>()); }));
+  // A folder where the record is renamed to: the disk refuses every save.
+  platform::DeleteFile(DataFile("player.sav"));
+  platform::CreateFolder(DataFile("player.sav") / "in-the-way");
+  const test::LogCapture log;
+  GameManager::PlayerManager()->AddGold(1);
+  test::Wait(2);
+  EXPECT_FALSE(driver::Find("Not saved")) << "under the story, where nobody would see it";
+  driver::Until("Not saved", 60);
+  EXPECT_TRUE(Told("the disk refused to write it"));
 }
 
 INSTANTIATE_TEST_SUITE_P(, SaveFaults,
