@@ -4,6 +4,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
+#include <mutex>
 
 #include <fcntl.h>
 #include <fnmatch.h>
@@ -236,7 +237,9 @@ void DeleteFolder(const Path& folder) {
 
 void HoldFolder(const Path& folder) {
   // The system lets go of the lock when the process ends, even by a kill, so no folder stays held by a dead game.
+  static std::mutex guard;
   static int held = -1;
+  const std::scoped_lock locked(guard);
   const Path file = folder / ".in-use";
   struct stat heldStatus{};
   struct stat fileStatus{};
