@@ -247,7 +247,13 @@ void HoldFolder(const Path& folder) {
       heldStatus.st_dev == fileStatus.st_dev && heldStatus.st_ino == fileStatus.st_ino) {
     return;
   }
-  const int descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, OrdinaryMode);
+  // The name is the game's own: whatever else stands there goes, and only a file is locked.
+  std::error_code ignored;
+  if (const auto kind = fs::symlink_status(file, ignored).type();
+      kind != fs::file_type::not_found && kind != fs::file_type::regular) {
+    fs::remove_all(file, ignored);
+  }
+  const int descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, OrdinaryMode);
   if (descriptor < 0) Fail("open", file);
   if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
     const std::error_code error(errno, std::generic_category());

@@ -1,13 +1,15 @@
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
+#include <functional>
 
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "game_support/game_support.h"
 #include "platform/files.h"
 #include "platform/folders.h"
-#include "support/support.h"
 
 namespace game {
 namespace {
@@ -103,6 +105,25 @@ TEST(SharedFolder, AKilledGameLeavesTheFolderFree) {
   first.Kill();
   Game second;
   EXPECT_EQ(second.End(), EXIT_SUCCESS) << second.Errors();
+}
+
+TEST(SharedFolder, WhatStandsInPlaceOfTheLockIsTakenAway) {
+  namespace fs = std::filesystem;
+  const Path lock = platform::DataFolder() / ".in-use";
+  const std::vector<std::pair<const char*, std::function<void()>>> standIns{
+      {"a folder", [&] { fs::create_directories(lock / "inside"); }},
+      {"a link to nothing", [&] { fs::create_symlink(platform::DataFolder() / "nowhere", lock); }},
+  };
+  for (const auto& [name, standIn] : standIns) {
+    SCOPED_TRACE(name);
+    platform::CreateFolder(platform::DataFolder());
+    fs::remove_all(lock);
+    standIn();
+    EXPECT_NO_THROW(test::Reopen());
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(lock)));
+  }
+  Game other;
+  EXPECT_EQ(other.End(), EXIT_FAILURE) << "the folder is held";
 }
 
 }  // namespace
