@@ -1,9 +1,8 @@
-#include <cerrno>
+#include <cstdlib>
 
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
-#include <sys/mount.h>
 #include <unistd.h>
 
 #include "engine/scene/scenes.h"
@@ -33,32 +32,21 @@ class Fault {
   virtual void End() = 0;
 };
 
-/// A small disk of its own under the data folder, filled to the last byte.
+/// The data folder on a small disk of its own, filled to the last byte.
 class FullDisk : public Fault {
  public:
-  ~FullDisk() override {
-    End();
-    if (mounted) umount2(platform::DataFolder().c_str(), MNT_DETACH);
-  }
   bool Prepare() override {
-    platform::CreateFolder(platform::DataFolder());
-    mounted = mount("tmpfs", platform::DataFolder().c_str(), "tmpfs", 0, "size=8m") == 0;
-    return mounted;
+    if (!disk.IsMounted()) return false;
+    // Every start of the game, the next one too, finds its data folder there.
+    setenv("XDG_DATA_HOME", disk.Path().c_str(), 1);
+    platform::UseDefaultFolders();
+    return true;
   }
-  void Begin() override {
-    const int file = open(DataFile("filler").c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
-    const std::vector<char> block(1 << 16);
-    while (write(file, block.data(), block.size()) > 0) {
-    }
-    // The last few bytes, which a large block no longer fits.
-    while (write(file, block.data(), 1) > 0) {
-    }
-    close(file);
-  }
-  void End() override { unlink(DataFile("filler").c_str()); }
+  void Begin() override { disk.FillUp(); }
+  void End() override { disk.MakeRoom(); }
 
  private:
-  bool mounted = false;
+  const test::SmallDisk disk{"small", "8m"};
 };
 
 /// A record that the system will not let anyone replace.
