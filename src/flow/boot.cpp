@@ -16,7 +16,8 @@ namespace game {
 
 namespace {
 
-/// Without this check the player would play on, and lose it all on leaving.
+/// Without this check the player would play on, and lose it all on leaving. A second game on the same folder would save
+/// over the first one's games, and take away the writes it has under way.
 void RequireWritableDataFolder() {
   try {
     const platform::Path probe = platform::DataFolder() / ".write-test";
@@ -25,10 +26,16 @@ void RequireWritableDataFolder() {
     std::filesystem::remove_all(probe, ignored);
     platform::WriteText(probe, "", {.sync = false});
     platform::DeleteFile(probe);
+    platform::HoldFolder(platform::DataFolder());
     // Only the first boot of a process can find what a killed one left; a later one would take away a write that is
     // still under way on another thread.
     static bool cleared = false;
     if (!std::exchange(cleared, true)) platform::DeleteUnfinishedWrites(platform::DataFolder());
+  } catch (const platform::FolderInUseError&) {
+    throw std::runtime_error(engine::Format(
+        "Another game is already playing from the data folder {0}. Close it first, or give this one a folder of its "
+        "own with --data-dir.",
+        platform::DataFolder().string()));
   } catch (const std::exception& error) {
     throw std::runtime_error(
         engine::Format("Your progress cannot be saved, because the data folder is not writable ({0}).", error.what()));

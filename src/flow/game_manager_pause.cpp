@@ -1,4 +1,5 @@
 #include "backend/native/native.h"
+#include "engine/core/format.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
 #include "flow/boot.h"
@@ -6,6 +7,9 @@
 #include "flow/game_manager.h"
 #include "foundation/core/log.h"
 #include "foundation/core/utils_input.h"
+#include "foundation/text/string_extensions.h"
+#include "heroes/tutorials/story_frame.h"
+#include "model/model.h"
 #include "model/player_manager.h"
 #include "services/appservices/app_services_manager.h"
 #include "ui/popups/popup_manager.h"
@@ -13,6 +17,7 @@
 namespace game {
 
 using engine::Scenes;
+using StringExtensions::LocalizedString;
 using zarvo::common::Native;
 
 namespace {
@@ -26,6 +31,21 @@ bool CanResync() {
   // to date, and a second pass would load the start-up scenes twice.
   const bool gameIsUp = GameManager::MainCamera() && !Scenes::IsLoaded(SceneNames::Preload);
   return gameIsUp && GameManager::Player()->MaySync && !GameManager::Player()->IsInSpinWheel;
+}
+
+/// A save that failed is told once the game is on the screen, and once only until a save succeeds again. Nothing may
+/// cover the notice: neither the loading screen nor the intro story, which lie above the popups.
+void TellOfSaveFault() {
+  const auto model = GameManager::Model();
+  const auto fault = model ? model->UntoldSaveFault() : std::nullopt;
+  const auto popups = GameManager::PopupManager();
+  if (!fault || !popups || !GameManager::MainCamera() || Scenes::IsLoaded(SceneNames::Preload) ||
+      !GameManager::PopupCanvas() || !GameManager::PopupCanvas()->Enabled() || Scenes::FindFirst<StoryFrame>()) {
+    return;
+  }
+  model->ToldOfSaveFault();
+  popups->PresentMessagePopup(LocalizedString("save_fault"),
+                              engine::Format(LocalizedString("save_fault_d"), LocalizedString(*fault)));
 }
 
 void AskForBugNote(Log::NoteCallback note) { GameManager::PopupManager()->PresentCrashPopup(std::move(note)); }
@@ -67,6 +87,7 @@ void GameManager::OnResume() {
 }
 
 void GameManager::Update() {
+  TellOfSaveFault();
   if (!resumeUptime || Native::SystemUptime() - *resumeUptime < PushListeningSeconds) return;
   resumeUptime.reset();
   AppServicesManager::Instance().StopListeningForMessages();

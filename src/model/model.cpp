@@ -1,6 +1,8 @@
 #include "model/model.h"
 
+#include <cerrno>
 #include <functional>
+#include <utility>
 
 #include "engine/core/clock.h"
 #include "engine/scene/fields.h"
@@ -29,6 +31,20 @@ std::string Describe(const Player* player) {
   if (!player) return "0/0/(null)";
   return engine::Format("{0}/{1}/{2}", std::hash<const Player*>()(player), player->Starts,
                         DateTimeExtensions::ToTimeStampString(player->LastUpdated));
+}
+
+/// The reason that the player is told, in plain words.
+std::string SaveFaultKey(const std::exception& error) {
+  const auto* const io = dynamic_cast<const platform::IoError*>(&error);
+  const std::error_code code = io ? io->Code() : std::error_code();
+  if (code == std::errc::no_space_on_device || code == std::errc::file_too_large || code.value() == EDQUOT) {
+    return "save_fault_full";
+  }
+  if (code == std::errc::permission_denied || code == std::errc::operation_not_permitted ||
+      code == std::errc::read_only_file_system) {
+    return "save_fault_denied";
+  }
+  return "save_fault_other";
 }
 
 }  // namespace
@@ -99,9 +115,13 @@ void Model::SavePlayer(model::Player& playerToSave) {
          DateTimeExtensions::ToTimeStampString(player->LastUpdated));
   if (player->MaySync && GameManager::Social() && GameManager::Social()->IsSignedIn()) ScheduleSync();
   try {
-    SaveFiles::Write(SaveFiles::Current(), PlayerFile::Encode(*player));
+    files.WriteCurrent(PlayerFile::Encode(*player));
+    if (std::exchange(saveFault, std::nullopt)) Log::i("Saving works again");
+    saveFaultTold = false;
   } catch (const std::exception& error) {
     Log::LogException("SavePlayer", error);
+    // The record stays in memory, whole, and the next save writes all of it.
+    saveFault = SaveFaultKey(error);
   }
 }
 

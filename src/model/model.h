@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/render/sprite.h"
@@ -37,6 +39,12 @@ class Model : public engine::Component {
   void CreatePlayer();
   /// Refuses any record but the current one.
   void SavePlayer(model::Player& playerToSave);
+  /// Why saves fail, as a text key ("save_fault_full", "save_fault_denied", "save_fault_other"), from a save that fails
+  /// to the first that succeeds.
+  const std::optional<std::string>& SaveFault() const { return saveFault; }
+  /// The same, only until `ToldOfSaveFault`.
+  std::optional<std::string> UntoldSaveFault() const { return saveFaultTold ? std::nullopt : saveFault; }
+  void ToldOfSaveFault() { saveFaultTold = true; }
   /// Starts over with a new player, a new manager and a new store.
   void ResetPlayer();
   void SetNewPlayerOfferStats();
@@ -85,6 +93,8 @@ class Model : public engine::Component {
 
   SpriteHash sprites;
   SaveFiles files;
+  std::optional<std::string> saveFault;
+  bool saveFaultTold = false;
   engine::RoutineHandle syncRoutine;
   Shared<model::Player> player;
   Shared<model::PlayerManager> playerManager;

@@ -79,17 +79,29 @@ bool Model::LoadCurrentOrFallBack() {
     Log::e("%@", error.what());
     return TryLoadLocalBackupPlayer();
   }
+  // A record that does not decode is set aside at once, before anything saves over it, and kept there whatever stands
+  // in for it: a backup, its repair or a new player.
+  std::optional<platform::Path> setAside;
   try {
-    Install(PlayerFile::Decode(bytes));
+    Shared<model::Player> decoded;
+    try {
+      decoded = PlayerFile::Decode(bytes);
+    } catch (const std::exception&) {
+      engine::Guarded([&] { setAside = SaveFiles::MoveCurrentAside(); });
+      throw;
+    }
+    files.TrustCurrent();
+    Install(decoded);
     SaveFiles::KeepCleanCopy(bytes);
     return true;
   } catch (const std::exception& error) {
     Log::e("Failed to deserialize save file: %@", path.string());
     Log::e("%@", error.what());
-    if (TryLoadLocalBackupPlayer() || TryInstall(TryLoadingCorrupted(path))) return true;
+    if (setAside) Log::e("Moving to file: %@", setAside->string());
+    if (TryLoadLocalBackupPlayer() || TryInstall(TryLoadingCorrupted(setAside.value_or(path)))) return true;
 
     Log::e("Save file could not be serialized");
-    engine::Guarded([] { Log::e("Moving to file: %@", SaveFiles::MoveCurrentAside().string()); });
+    if (!setAside) engine::Guarded([] { Log::e("Moving to file: %@", SaveFiles::MoveCurrentAside().string()); });
     Log::e("%@", error.what());
     return false;
   }

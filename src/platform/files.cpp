@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdio>
+#include <mutex>
 
 #include <fcntl.h>
 #include <fnmatch.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,8 +27,8 @@ constexpr std::int64_t TicksPerSecond = engine::TimeSpan::TicksPerSecond;
 
 [[noreturn]] void Fail(std::string_view action, const Path& path, std::error_code error) {
   const std::string message = "Could not " + std::string(action) + " \"" + path.string() + "\": " + error.message();
-  if (error == std::errc::no_such_file_or_directory) throw FileNotFoundError(message);
-  throw IoError(message);
+  if (error == std::errc::no_such_file_or_directory) throw FileNotFoundError(message, error);
+  throw IoError(message, error);
 }
 
 [[noreturn]] void Fail(std::string_view action, const Path& path) {
@@ -123,6 +126,15 @@ engine::DateTime ModifiedTime(const Path& file) {
          engine::TimeSpan::FromTicks(time.tv_sec * TicksPerSecond + time.tv_nsec / NanosecondsPerTick);
 }
 
+std::optional<FileVersion> VersionOf(const Path& file) {
+  struct stat status{};
+  if (stat(file.c_str(), &status) != 0) return std::nullopt;
+  return FileVersion{.device = status.st_dev,
+                     .node = status.st_ino,
+                     .size = static_cast<std::uint64_t>(status.st_size),
+                     .modified = status.st_mtim.tv_sec * 1'000'000'000 + status.st_mtim.tv_nsec};
+}
+
 std::vector<Path> ListFiles(const Path& folder, std::string_view pattern) {
   // Only the two wildcards are special; a bracket in a name stands for itself.
   std::string glob;
@@ -188,6 +200,16 @@ void MoveFile(const Path& from, const Path& to) {
   if (error) Fail("move \"" + from.string() + "\" to", to, error);
 }
 
+bool MoveFileUnlessTaken(const Path& from, const Path& to) {
+  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (errno == EEXIST) return false;
+  // A file system that cannot rename without replacing: the check and the move are then two steps.
+  if (errno != EINVAL && errno != ENOSYS) Fail("move \"" + from.string() + "\" to", to);
+  if (fs::exists(to)) return false;
+  MoveFile(from, to);
+  return true;
+}
+
 void SetModifiedTime(const Path& file, engine::DateTime time) {
   const std::int64_t ticks = (time - engine::DateTime::UnixEpoch()).Ticks();
   const timespec accessedAndModified[] = {
@@ -211,6 +233,38 @@ void DeleteFolder(const Path& folder) {
   std::error_code error;
   fs::remove_all(folder, error);
   if (error) Fail("delete", folder, error);
+}
+
+void HoldFolder(const Path& folder) {
+  // The system lets go of the lock when the process ends, even by a kill, so no folder stays held by a dead game.
+  static std::mutex guard;
+  static int held = -1;
+  const std::scoped_lock locked(guard);
+  const Path file = folder / ".in-use";
+  struct stat heldStatus{};
+  struct stat fileStatus{};
+  if (held >= 0 && fstat(held, &heldStatus) == 0 && stat(file.c_str(), &fileStatus) == 0 &&
+      heldStatus.st_dev == fileStatus.st_dev && heldStatus.st_ino == fileStatus.st_ino) {
+    return;
+  }
+  // The name is the game's own: whatever else stands there goes, and only a file is locked.
+  std::error_code ignored;
+  if (const auto kind = fs::symlink_status(file, ignored).type();
+      kind != fs::file_type::not_found && kind != fs::file_type::regular) {
+    fs::remove_all(file, ignored);
+  }
+  const int descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, OrdinaryMode);
+  if (descriptor < 0) Fail("open", file);
+  if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+    const std::error_code error(errno, std::generic_category());
+    close(descriptor);
+    if (error == std::errc::operation_would_block) {
+      throw FolderInUseError("\"" + folder.string() + "\" is in use by another process", error);
+    }
+    Fail("lock", file, error);
+  }
+  if (held >= 0) close(held);
+  held = descriptor;
 }
 
 void DeleteUnfinishedWrites(const Path& folder) {

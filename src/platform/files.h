@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "engine/core/base64.h"
@@ -27,13 +29,34 @@ inline std::string_view AsText(ByteView bytes) { return {reinterpret_cast<const 
 
 class IoError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit IoError(const std::string& message, std::error_code code = {}) : std::runtime_error(message), code(code) {}
+
+  /// What the system answered, when it was the system that refused.
+  std::error_code Code() const { return code; }
+
+ private:
+  std::error_code code;
 };
 
 /// The file, or a folder on the way to it, is not there.
 class FileNotFoundError : public IoError {
  public:
   using IoError::IoError;
+};
+
+/// Another process holds the folder (`HoldFolder`).
+class FolderInUseError : public IoError {
+ public:
+  using IoError::IoError;
+};
+
+/// One version of a file: any write or replacement of it makes another.
+struct FileVersion {
+  std::uint64_t device = 0;
+  std::uint64_t node = 0;
+  std::uint64_t size = 0;
+  std::int64_t modified = 0;
+  bool operator==(const FileVersion&) const = default;
 };
 
 struct WriteOptions {
@@ -49,6 +72,8 @@ bool FolderExists(const Path& folder);
 std::uint64_t FileSize(const Path& file);
 /// In UTC.
 engine::DateTime ModifiedTime(const Path& file);
+/// None when it is not there.
+std::optional<FileVersion> VersionOf(const Path& file);
 /// The files directly in `folder` whose names match `pattern` (`*` and `?` are wildcards), sorted.
 std::vector<Path> ListFiles(const Path& folder, std::string_view pattern = "*");
 
@@ -78,6 +103,8 @@ class AppendingFile {
 };
 void CopyFile(const Path& from, const Path& to);
 void MoveFile(const Path& from, const Path& to);
+/// The same, but false, and nothing moved, when `to` is already there.
+bool MoveFileUnlessTaken(const Path& from, const Path& to);
 void SetModifiedTime(const Path& file, engine::DateTime time);
 /// Creates the folders on the way too.
 void CreateFolder(const Path& folder);
@@ -86,6 +113,9 @@ void CreateFolder(const Path& folder);
 void DeleteFile(const Path& file);
 /// With all that is in it.
 void DeleteFolder(const Path& folder);
+/// Keeps every other process from holding `folder` until this one ends, however it ends, or holds another folder.
+/// Holding it again, or holding it in two places of one process, is no error. Throws `FolderInUseError`.
+void HoldFolder(const Path& folder);
 /// What writes that never finished, in a process that was killed, left in the folder. Call it before anything writes.
 void DeleteUnfinishedWrites(const Path& folder);
 

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include "backend/services/online_settings.h"
+#include "engine/scene/frame_loop.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/label.h"
 #include "engine/ui/dropdown.h"
@@ -378,6 +379,17 @@ TEST(LongPauseInALevel, GoesBackOnlyOnceTheSettingsStepHasEnded) {
   test::Wait(4);
   EXPECT_FALSE(Scenes::IsLoaded(SceneNames::Preload));
   EXPECT_TRUE(root);
+}
+
+TEST_F(LongPause, KeepsASaveJustBeforeItFromReplacingTheGameThatAnotherDeviceSavedMeanwhile) {
+  GameManager::PlayerManager()->AddGold(1);
+  SaveFromAnotherDevice(*GameManager::Player(), InHours(1));
+  test::StayAway(120);
+  // A phone's first frame back often takes that long, and the save's upload is due within it.
+  engine::FrameLoop::Step(0.5f);
+  UntilLoaded();
+  EXPECT_EQ(GameManager::Player()->Gold, CloudGold);
+  EXPECT_EQ(CloudsGold(), CloudGold);
 }
 
 TEST_F(LongPause, InALevelGivesWayToANewerCloudSaveWithoutAsking) {

@@ -80,7 +80,8 @@ TEST_F(LoadingTest, TheLatestBackupThatCanBePlayedIsRestoredAndSpared) {
   Spoil("player-009.sav");
   Restart();
   EXPECT_EQ(player->Gold, 2);
-  EXPECT_EQ(platform::ReadText(DataFile("player-003.sav")), "spoilt");
+  EXPECT_EQ(platform::ReadText(DataFile("new_corrupt20260302120000.sav")), "spoilt");
+  EXPECT_FALSE(FileExists(DataFile("player-003.sav")));
 
   platform::DeleteFile(DataFile("player.sav"));
   Restart();
@@ -155,6 +156,50 @@ TEST_F(LoadingTest, AStartOnAFullDiskKeepsTheRecordAndSavesOnceThereIsRoom) {
   manager->AddGold(1);
   EXPECT_EQ(Saved()->Gold, 8);
   GameManager::Get()->Host().DestroyImmediately();
+}
+
+/// Every file of the ring decodes.
+void ExpectOnlyRecordsInTheRing() {
+  for (const auto& file : platform::ListFiles(platform::DataFolder(), "player-0*.sav")) {
+    EXPECT_NO_THROW(PlayerFile::Decode(ReadBytes(file))) << file;
+  }
+}
+
+TEST_F(LoadingTest, AnUnreadableRecordIsKeptAsideOnceAndNeverCopiedOverABackup) {
+  platform::Bytes noise(3 << 20);
+  for (std::size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<std::uint8_t>(i * 2654435761u >> 13);
+  const std::vector<std::pair<const char*, platform::Bytes>> unreadable{{"empty", {}}, {"noise", noise}};
+  std::vector<std::string> setAside;
+  for (const auto& [name, bytes] : unreadable) {
+    SCOPED_TRACE(name);
+    platform::DeleteFile(DataFile("player-000.sav"));
+    for (int slot = 1; slot <= SaveFiles::RingSize; ++slot) {
+      Put(engine::Format("player-{0:D3}.sav", slot).c_str(), 10 + slot, slot);
+    }
+    platform::WriteBytes(DataFile("player.sav"), bytes);
+    Restart();
+    EXPECT_EQ(player->Gold, 20);
+    for (int i = 0; i < 2 * SaveFiles::RingSize; ++i) manager->AddGold(1);
+    ExpectOnlyRecordsInTheRing();
+    EXPECT_EQ(SaveFiles::ReadBackups().size(), SaveFiles::RingSize);
+    Restart();
+    EXPECT_EQ(player->Gold, 40);
+    // Both were set aside in the same second, and neither replaced the other.
+    setAside.clear();
+    for (const auto& file : platform::ListFiles(platform::DataFolder(), "new_corrupt*")) setAside.push_back(file);
+  }
+  ASSERT_THAT(setAside,
+              ElementsAre(DataFile("new_corrupt20260302120000-2.sav"), DataFile("new_corrupt20260302120000.sav")));
+  EXPECT_EQ(ReadBytes(setAside[0]), noise);
+  EXPECT_THAT(ReadBytes(setAside[1]), IsEmpty());
+}
+
+TEST_F(LoadingTest, ARecordSpoiltWhileTheGameRunsIsNotCopiedIntoTheRing) {
+  manager->AddGold(1);
+  Spoil("player.sav");
+  for (int i = 0; i < 3; ++i) manager->AddGold(1);
+  ExpectOnlyRecordsInTheRing();
+  EXPECT_EQ(Saved()->Gold, 204);
 }
 
 TEST_F(LoadingTest, TheLastRecoveryFileWins) {

@@ -80,9 +80,9 @@ int LogCapture::Count(std::string_view text) const {
       entries, [text](const engine::LogEntry& entry) { return entry.message.find(text) != std::string::npos; }));
 }
 
-SmallDisk::SmallDisk(std::string_view name) : path(Scratch() / name) {
+SmallDisk::SmallDisk(std::string_view name, std::string_view size) : path(Scratch() / name) {
   std::filesystem::create_directories(path);
-  mounted = mount("tmpfs", path.c_str(), "tmpfs", 0, "size=64k") == 0;
+  mounted = mount("tmpfs", path.c_str(), "tmpfs", 0, ("size=" + std::string(size)).c_str()) == 0;
 }
 
 SmallDisk::~SmallDisk() {

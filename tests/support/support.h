@@ -41,11 +41,11 @@ class LogCapture {
   engine::LogListener listener;
 };
 
-/// A disk of a few kilobytes of its own, in the scratch folder. Only root may mount one: elsewhere it is missing, and a
-/// test that needs it should skip.
+/// A disk of a few kilobytes of its own (or of `size`, as "8m"), in the scratch folder. Only root may mount one:
+/// elsewhere it is missing, and a test that needs it should skip.
 class SmallDisk {
  public:
-  explicit SmallDisk(std::string_view name);
+  explicit SmallDisk(std::string_view name, std::string_view size = "64k");
   SmallDisk(const SmallDisk&) = delete;
   SmallDisk& operator=(const SmallDisk&) = delete;
   ~SmallDisk();

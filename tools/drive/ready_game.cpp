@@ -5,6 +5,7 @@
 #include "flow/boot.h"
 #include "flow/debug/cheats.h"
 #include "flow/game_manager.h"
+#include "model/model.h"
 #include "model/player_manager.h"
 
 namespace drive {
@@ -44,6 +45,7 @@ void FinishGame() {
   game::cheats::UnlockAllLevels();
   game::cheats::CompleteIslandQuests();
   GameManager::PlayerManager()->Save();
+  if (GameManager::Model()->SaveFault()) throw std::runtime_error("the finished record could not be saved");
   driver::Step(2);
 }
 

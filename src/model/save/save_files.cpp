@@ -6,6 +6,7 @@
 #include "foundation/core/log.h"
 #include "model/model.h"
 #include "model/player.h"
+#include "model/save/player_file.h"
 #include "platform/folders.h"
 
 namespace game::model {
@@ -50,12 +51,32 @@ void SaveFiles::Write(const Path& file, platform::ByteView bytes) {
   platform::WriteBytes(file, bytes, {.sync = false});
 }
 
+void SaveFiles::WriteCurrent(platform::ByteView bytes) {
+  Write(Current(), bytes);
+  trusted = platform::VersionOf(Current());
+}
+
+void SaveFiles::TrustCurrent() { trusted = platform::VersionOf(Current()); }
+
 bool SaveFiles::CopyFile(const Path& source, const Path& destination) {
   return TryCopy(source, destination, [&] { return platform::ReadBytes(source); });
 }
 
 void SaveFiles::AdvanceRing() {
-  CopyFile(Current(), RingFile(nextSlot));
+  // What the game wrote or read itself is a record; anything else, such as what stood in the folder at the start, is
+  // decoded first, so that no unreadable file takes the place of a backup.
+  TryCopy(Current(), RingFile(nextSlot), [this] {
+    platform::Bytes bytes = platform::ReadBytes(Current());
+    if (platform::VersionOf(Current()) != trusted) {
+      try {
+        PlayerFile::Decode(bytes);
+      } catch (const std::exception& error) {
+        throw platform::IoError(engine::Format("it is no record that can be read back ({0})", error.what()));
+      }
+      TrustCurrent();
+    }
+    return bytes;
+  });
   nextSlot = (nextSlot + 1) % RingSize;
 }
 
@@ -88,9 +109,12 @@ void SaveFiles::FinishRecovery(const std::vector<Path>& sources) {
 }
 
 Path SaveFiles::MoveCurrentAside() {
-  const Path aside = InDataFolder("new_corrupt" + engine::Clock::UtcNow().ToString("yyyyMMddHHmmss") + ".sav");
-  platform::MoveFile(Current(), aside);
-  return aside;
+  // Two set aside in the same second each keep a name of their own.
+  const std::string stamp = engine::Clock::UtcNow().ToString("yyyyMMddHHmmss");
+  for (int copy = 1;; ++copy) {
+    const Path aside = InDataFolder("new_corrupt" + stamp + (copy == 1 ? "" : "-" + std::to_string(copy)) + ".sav");
+    if (platform::MoveFileUnlessTaken(Current(), aside)) return aside;
+  }
 }
 
 }  // namespace game::model

@@ -24,11 +24,15 @@ class SaveFiles {
   static platform::Path Current();
   /// Throws `platform::IoError`.
   static void Write(const platform::Path& file, platform::ByteView bytes);
+  /// Replaces the current save. Throws `platform::IoError`, and leaves the one before.
+  void WriteCurrent(platform::ByteView bytes);
+  /// The current save, as it stands, has been read and decodes.
+  void TrustCurrent();
   /// Logs a failure, and tells whether it went well.
   static bool CopyFile(const platform::Path& source, const platform::Path& destination);
 
   // Backups
-  /// Copies the current save over the ring's next slot.
+  /// Copies the current save over the ring's next slot, unless it does not decode: the ring holds only records.
   void AdvanceRing();
   static void KeepCleanCopy(platform::ByteView bytes);
   /// Those that decode, the latest first.
@@ -41,11 +45,13 @@ class SaveFiles {
   static std::vector<platform::Path> RecoverySources();
   /// Keeps the last of `sources` and the save that was made of it, and deletes the sources.
   static void FinishRecovery(const std::vector<platform::Path>& sources);
-  /// Renames a current save that nothing can read, and gives its new path.
+  /// Renames a current save that does not decode, under a name that nothing else takes, and gives its new path.
   static platform::Path MoveCurrentAside();
 
  private:
   int nextSlot = 0;
+  /// The version of the current save that is known to decode, which the ring may copy without decoding it again.
+  std::optional<platform::FileVersion> trusted;
 };
 
 }  // namespace game::model

@@ -7,6 +7,8 @@
 #include "foundation/content/content_manager.h"
 #include "meta/main_menu.h"
 #include "model/model.h"
+#include "model/player_manager.h"
+#include "platform/folders.h"
 #include "platform/services/local/local_games_service.h"
 
 namespace {
@@ -26,7 +28,21 @@ void OpenConsole() {
   driver::Tap("A warning");
 }
 
+/// A save that fails: a folder stands where the record would be renamed to.
+void SpoilSaving() {
+  const platform::Path record = platform::DataFolder() / "player.sav";
+  platform::DeleteFile(record);
+  platform::CreateFolder(record / "in-the-way");
+  GameManager::PlayerManager()->AddGold(1);
+}
+
 const drive::Pictures pictures{
+    {"save-fault",
+     [] {
+       drive::StartGame();
+       SpoilSaving();
+       driver::Wait(1);
+     }},
     {"loading",
      [] {
        platform::LocalGamesService::Instance().settings.signInHangs = true;
