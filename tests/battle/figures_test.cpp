@@ -2,6 +2,9 @@
 #include "battle/actors/hero.h"
 #include "battle/battle.h"
 #include "board/board.h"
+#include "board/objects/stone.h"
+#include "board/tile.h"
+#include "board/tile_generator.h"
 #include "drive/autoplay.h"
 #include "drive/board_play.h"
 #include "driver/driver.h"
@@ -73,15 +76,17 @@ TEST_P(HeroesInARow, StandApartAndKeepTheirBarsOnTheScreenWhileTheyGrow) {
     if (i > 0) EXPECT_LT(stand(*battle.heroes[i - 1]).max.x, box.min.x) << i << " stands on its neighbour's stand";
   }
 
-  int grown = 0;
   for (const auto& end : {battle.heroes.front(), battle.heroes.back()}) {
     SCOPED_TRACE(end->Host().Name());
+    // Any chain the board holds, in the colour of the hero at this end.
     const auto chains = drive::PossibleChains(board, engine::Random());
-    const auto chain = std::ranges::find_if(
-        chains, [&](const drive::Cells& cells) { return board.GetTile(cells.front())->GetColor() == end->color; });
-    if (chain == chains.end()) continue;
-    ++grown;
-    drive::HoldChain(board, *chain);
+    ASSERT_FALSE(chains.empty());
+    for (const IntPosition cell : chains.front()) {
+      Tile& tile = *board.GetTile(cell);
+      tile.stone->Remove(RMFlags::Immediately, -1);
+      TileGenerator::NewStone(tile, StoneType::Normal, end->color, end->color);
+    }
+    drive::HoldChain(board, chains.front());
     driver::Wait(0.5f);
     EXPECT_GT(end->Host().Find("View")->LocalScale().x, 1.2f) << "the hero did not grow";
     const engine::Box bar = BarOf(*end);
@@ -90,7 +95,6 @@ TEST_P(HeroesInARow, StandApartAndKeepTheirBarsOnTheScreenWhileTheyGrow) {
     driver::Release();
     drive::AwaitInput(board);
   }
-  EXPECT_GT(grown, 0) << "no chain for either end";
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, HeroesInARow,
