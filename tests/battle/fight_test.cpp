@@ -401,6 +401,21 @@ TEST_F(Fight, BothBadgesOfAnEnemyAppearTogetherHalfASecondAfterItDoes) {
   EXPECT_EQ(badge.Get<engine::Image>()->GetSprite().Name(), "fx-shield-broken");
 }
 
+// Poison tints the health bar and its number alike, yet the number stays far lighter than the bar it stands on.
+TEST_F(Fight, APoisonedFoesHealthReadsOnItsPoisonedBar) {
+  Start("r r r r r", "waves: [[{monster: 1, health: 1000}]]");
+  Wait(1);
+  const EnemyBase& view = *TheEnemy().Host().GetInChildren<EnemyBase>();
+  const auto lightness = [](engine::Color c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; };
+  const engine::Color bar = view.maskHPBar->GetColor();
+  TheEnemy().AddDot(20, 2);
+  const engine::Color poisonedBar = view.maskHPBar->GetColor();
+  const engine::Color number = view.textHP->GetColor();
+  EXPECT_NE(poisonedBar, bar);
+  EXPECT_GT(number.b, number.g) << "the number takes the venom's hue";
+  EXPECT_GT(lightness(number) - lightness(poisonedBar), 0.25f);
+}
+
 TEST_F(Fight, AFoeThatNeverAttacksSaysSoHalfASecondAfterItsNameForFiveSecondsWhateverIsTapped) {
   Start("r r r r r", "waves: [[{monster: 1, health: 30}], [{monster: 30}]]");
   ASSERT_GE(GameManager::MonsterWithID(30)->turns, 100);

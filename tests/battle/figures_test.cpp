@@ -2,6 +2,9 @@
 #include "battle/actors/hero.h"
 #include "battle/battle.h"
 #include "board/board.h"
+#include "board/objects/stone.h"
+#include "board/tile.h"
+#include "board/tile_generator.h"
 #include "drive/autoplay.h"
 #include "drive/board_play.h"
 #include "driver/driver.h"
@@ -11,6 +14,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "foundation/config/config.h"
 #include "game_support/game_support.h"
+#include "heroes/tutorials/white_box_overlay.h"
 #include "model/player_manager.h"
 
 namespace test {
@@ -31,7 +35,7 @@ class FiguresAtWidth : public testing::TestWithParam<std::tuple<int, int>> {
   }
   void TearDown() override { engine::Screen::Reset(); }
 
-  static engine::Box BarOf(const Hero& hero) { return hero.Host().Find("View/Canvas/Bar")->Rect().WorldBox(); }
+  static engine::Box BarOf(const Hero& hero) { return hero.Host().Find("Badge/Bar")->Rect().WorldBox(); }
 };
 
 using HeroesOverTheBoard = FiguresAtWidth;
@@ -44,7 +48,7 @@ TEST_P(HeroesOverTheBoard, KeepTheirBarsOffTheRim) {
   const float rimTop = board.Host().Find("BoardRim/Frame")->Get<engine::SpriteRenderer>()->WorldBox().max.y;
   for (const auto& hero : battle.heroes) {
     EXPECT_GT(BarOf(*hero).min.y, rimTop + 0.05f) << hero->Host().Name() << " on a board " << board.Height() << " high";
-    const engine::Box armor = hero->Host().Find("View/Canvas/Bar/Armor")->Rect().WorldBox();
+    const engine::Box armor = hero->Host().Find("Badge/Bar/Armor")->Rect().WorldBox();
     EXPECT_GT(armor.min.y, rimTop) << hero->Host().Name();
   }
 }
@@ -52,6 +56,75 @@ TEST_P(HeroesOverTheBoard, KeepTheirBarsOffTheRim) {
 // Boards of five, six and seven rows: a level of the second island, the first level and the first lair.
 INSTANTIATE_TEST_SUITE_P(Widths, HeroesOverTheBoard,
                          testing::Combine(testing::Values(440, 540, 720), testing::Values(14, 1, 8)));
+
+using HeroesInARow = FiguresAtWidth;
+
+// The five stands lie apart and inside the screen; a hero at either end that grows for a chain keeps its health bar on
+// the screen.
+TEST_P(HeroesInARow, StandApartAndKeepTheirBarsOnTheScreenWhileTheyGrow) {
+  const Battle& battle = *GameManager::Battle();
+  const Board& board = *GameManager::Board();
+  ASSERT_EQ(battle.heroes.size(), 5u);
+  const engine::Box screen = engine::Camera::MainView().WorldBox();
+  const auto stand = [](const Hero& hero) {
+    return hero.Host().Find("View/Platform")->Get<engine::SpriteRenderer>()->WorldBox();
+  };
+  for (std::size_t i = 0; i < battle.heroes.size(); ++i) {
+    const engine::Box box = stand(*battle.heroes[i]);
+    EXPECT_GT(box.min.x, screen.min.x) << i;
+    EXPECT_LT(box.max.x, screen.max.x) << i;
+    if (i > 0) EXPECT_LT(stand(*battle.heroes[i - 1]).max.x, box.min.x) << i << " stands on its neighbour's stand";
+  }
+
+  for (const auto& end : {battle.heroes.front(), battle.heroes.back()}) {
+    SCOPED_TRACE(end->Host().Name());
+    // Any chain the board holds, in the colour of the hero at this end.
+    const auto chains = drive::PossibleChains(board, engine::Random());
+    ASSERT_FALSE(chains.empty());
+    for (const IntPosition cell : chains.front()) {
+      Tile& tile = *board.GetTile(cell);
+      tile.stone->Remove(RMFlags::Immediately, -1);
+      TileGenerator::NewStone(tile, StoneType::Normal, end->color, end->color);
+    }
+    drive::HoldChain(board, chains.front());
+    driver::Wait(0.5f);
+    EXPECT_GT(end->Host().Find("View")->LocalScale().x, 1.2f) << "the hero did not grow";
+    const engine::Box bar = BarOf(*end);
+    EXPECT_GE(bar.min.x, screen.min.x);
+    EXPECT_LE(bar.max.x, screen.max.x);
+    driver::Release();
+    drive::AwaitInput(board);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, HeroesInARow,
+                         testing::Combine(testing::Values(440, 540, 720), testing::Values(1, 14)));
+
+using HelpOfAFoeThatNeverAttacks = FiguresAtWidth;
+
+// The hoarder's bubble stands whole on the screen, beside it, with its tail on the side that faces it.
+TEST_P(HelpOfAFoeThatNeverAttacks, StandsOnTheScreenAndPointsAtItsSpeaker) {
+  Battle& battle = *GameManager::Battle();
+  battle.ForceKillWave();
+  engine::Ref<WhiteBoxOverlay> help;
+  ASSERT_TRUE(driver::StepUntil([&] {
+    return battle.currentWave == 1 && (help = battle.GetCurrentEnemy()->Host().GetInChildren<WhiteBoxOverlay>());
+  }));
+  ASSERT_TRUE(driver::StepUntil([&] { return help->Host().LocalScale().x == 1; }));
+  const engine::Box screen = engine::Camera::MainView().WorldBox();
+  const engine::Box box = help->Rect().WorldBox();
+  EXPECT_EQ(screen.Intersection(box), box) << "the bubble runs off the screen";
+  const engine::Box tail = help->Host().Find("Pointer")->Rect().WorldBox();
+  const float speaker = battle.GetCurrentEnemy()->Host().Position().x;
+  EXPECT_LT(speaker, box.min.x) << "the bubble stands beside its speaker";
+  EXPECT_LT(tail.min.x, box.min.x) << "the tail stands out of the side that faces the speaker";
+  EXPECT_GT(tail.Center().y, box.min.y);
+  EXPECT_LT(tail.Center().y, box.max.y);
+}
+
+// The first island's hoarder, in the second wave of its seventh level.
+INSTANTIATE_TEST_SUITE_P(Widths, HelpOfAFoeThatNeverAttacks,
+                         testing::Combine(testing::Values(440, 540, 720), testing::Values(7)));
 
 using BossUnderItsBar = FiguresAtWidth;
 

@@ -289,6 +289,29 @@ TEST_F(Switcher, IsOfferedUntilTheFirstPlayableChain) {
   EXPECT_FALSE(Panel().changeHuntersButton->Host().IsActive());
 }
 
+/// The switcher on a tablet's width.
+class SwitcherOnATablet : public Switcher {
+ protected:
+  void SetUp() override {
+    engine::Screen::SetSize(720, 960);
+    Switcher::SetUp();
+  }
+  void TearDown() override { engine::Screen::Reset(); }
+};
+
+// The open grid is a panel around its cards, not a strip across the screen with the cards in its middle.
+TEST_F(SwitcherOnATablet, HoldsItsCardsInAPanelTheirWidth) {
+  Panel().ShowHunterSwitchPanel(true);
+  driver::Step(2);
+  const engine::Box grid = driver::ScreenBoxOf(Panel().heroSwitcherCG->Host());
+  const float left = driver::ScreenBoxOf(*Columns().front()).min.x;
+  const float right = driver::ScreenBoxOf(*Columns().back()).max.x;
+  const float column = driver::ScreenBoxOf(*Columns().front()).Size().x;
+  EXPECT_LT(left - grid.min.x, column / 2) << "an empty margin on the left";
+  EXPECT_LT(grid.max.x - right, column / 2) << "an empty margin on the right";
+  EXPECT_NEAR(grid.Center().x, driver::ScreenBoxOf(Panel().Host()).Center().x, 1);
+}
+
 TEST_F(Hud, AHitOnAnImmuneEnemyGlancesOffInTheHuntersColour) {
   MonsterRules().immunity = StoneColor::Red;
   Start("r r r r r", Dummy);
@@ -330,6 +353,29 @@ class Drawer : public Hud {
     driver::Wait(0.5f);
   }
 };
+
+class DrawerOnANarrowPhone : public Drawer {
+ protected:
+  void TearDown() override { engine::Screen::Reset(); }
+};
+
+// On a phone of 9:19.5 each booster's name stays inside its slot, in two lines where it has two words.
+TEST_F(DrawerOnANarrowPhone, NamesEachBoosterInsideItsSlot) {
+  engine::Screen::SetSize(440, 960);
+  StartWith("r r r r r", [](model::Player& player) { player.Boosters[1] = 2; });
+  Open();
+  for (int index = 0; index < 3; ++index) {
+    const engine::Label& name = *Slot(index).boosterNameLabel;
+    ASSERT_FALSE(name.Text().empty());
+    const engine::Box slot = Slot(index).Host().Rect().WorldBox();
+    const engine::Box ink = name.Host().WorldMatrix().Bounds(name.InkBounds());
+    // Clear of the well's rounded corners, which take the slot's outermost twentieth on each side.
+    const float margin = slot.Size().x / 20;
+    EXPECT_GE(ink.min.x, slot.min.x + margin) << name.Text();
+    EXPECT_LE(ink.max.x, slot.max.x - margin) << name.Text();
+    EXPECT_GE(ink.min.y, slot.min.y) << name.Text();
+  }
+}
 
 TEST_F(Drawer, StaysHiddenUntilTheNinthLevelIsWon) {
   Start("r r r r r", Dummy);

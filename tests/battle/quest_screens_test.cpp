@@ -99,6 +99,32 @@ TEST_F(QuestScreens, TheBannerHidesNoneOfTheEnemysNameHealthAndTurnsNorThePauseB
   EXPECT_TRUE(driver::IsReachable(*pause));
 }
 
+// A short quest's banner is not a long strip of paper around a few words: it holds its star and text with a margin.
+TEST_F(QuestScreens, TheBannerIsAsWideAsItsTextNeeds) {
+  for (const int slot : {1, 2}) {
+    SCOPED_TRACE(slot);
+    if (slot == 1) {
+      TheQuest(1).ForceComplete();
+      Notifier().QuestCompleted(Shared(1));
+    } else {
+      Fail(2);
+      Notifier().QuestFailed(Shared(2));
+    }
+    driver::Wait(0.6f);
+    ASSERT_TRUE(Notifier().IsPlaying());
+    const engine::Label& text = *Notifier().Host().GetInChildren<engine::Label>();
+    const engine::Box banner = driver::ScreenBoxOf(Notifier().Host());
+    const float textWidth =
+        text.InkBounds().Size().x * driver::ScreenBoxOf(text.Host()).Size().x / text.Rect().Size().x;
+    EXPECT_GT(textWidth, 0);
+    // Beside the text, room for the star and the margins: less than two of the banner's heights.
+    EXPECT_LT(banner.Size().x - textWidth, 2 * banner.Size().y) << "the banner runs on past its text";
+    EXPECT_GE(banner.Size().x, textWidth) << "the text is wider than its banner";
+    driver::Wait(2);
+    ASSERT_FALSE(Notifier().IsPlaying());
+  }
+}
+
 // The boss's win shows the dragon's card while the last quests are still told
 TEST_F(QuestScreens, OverTheCardOfAWinTheBannerHidesNeitherTheHeadingNorTheCard) {
   for (const int width : {440, 540, 720}) {

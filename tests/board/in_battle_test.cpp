@@ -217,7 +217,7 @@ class BoardAtWidth : public testing::TestWithParam<std::tuple<int, int>> {
 };
 
 // The rim holds the whole grid and ends inside the screen on every side, also at the bottom of the tallest board; the
-// tiles that pad the grid are drawn darker than its own cells.
+// tiles that pad the grid are drawn faintly over the ground, so that outside the rim no grid of cells shows.
 TEST_P(BoardAtWidth, EndsWithItsRimInsideTheScreen) {
   const auto [width, level] = GetParam();
   engine::Screen::SetSize(width, 960);
@@ -238,13 +238,14 @@ TEST_P(BoardAtWidth, EndsWithItsRimInsideTheScreen) {
     const engine::Box box = cell(tile->Host())->WorldBox();
     EXPECT_EQ(rim.Intersection(box), box) << tile->Host().Name() << " lies outside the rim";
   }
-  const float brightness = cell(board.GetTile(0, 0)->Host())->GetColor().r;
+  constexpr float Faint = 0.3f;
+  EXPECT_EQ(cell(board.GetTile(0, 0)->Host())->GetColor().a, 1);
   int padding = 0;
   for (const auto& tile : board.Host().Find("Tiles")->Children()) {
     if (tile->Name() != "Tile_Padding") continue;
     ++padding;
-    EXPECT_LT(cell(*tile)->GetColor().r, brightness * 0.8f);
-    if (const auto block = tile->Get<Tile>()->stone) EXPECT_LT(block->Renderer()->GetColor().r, brightness * 0.8f);
+    EXPECT_LT(cell(*tile)->GetColor().a, Faint);
+    if (const auto block = tile->Get<Tile>()->stone) EXPECT_LT(block->Renderer()->GetColor().a, Faint);
   }
   EXPECT_GT(padding, 0);
 }

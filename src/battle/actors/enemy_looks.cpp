@@ -109,8 +109,10 @@ void Enemy::ShowDeath() {
 
 void Enemy::SetPoison(bool poison) {
   const Color venom = StoneColorExt::ToColor(StoneColor::Purple);
+  // The venom's light hue, so that the number reads on the bar that takes its base hue.
+  constexpr Color PaleVenom = Color::Hex(0xe6b0ff);
   poison ? hBase->poisonParticle->Play() : hBase->poisonParticle->Stop();
-  hBase->textHP->SetColor(poison ? venom : Color::White());
+  hBase->textHP->SetColor(poison ? PaleVenom : Color::White());
   hBase->maskHPBar->SetColor(poison ? venom : healthBarColor);
 }
 

@@ -31,6 +31,8 @@ class TopBar : public engine::Component {
   void SetCombo(int count);
   /// Runs by itself once shown: about three seconds, then it hides again.
   void ShowQuestReminder(bool visible);
+  /// While the reminder comes, stays or goes.
+  bool QuestReminderPlaying() const { return tweenQuestReminder.IsPlaying(); }
   /// Slides in or out; asking for what it already is does nothing.
   void SetVisible(bool visible);
   /// Rows of three, every heart full.

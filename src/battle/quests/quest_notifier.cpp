@@ -83,6 +83,7 @@ void QuestNotifier::Notify(const model::Shared<model::Quest>& quest) {
   }
 
   questPresenter->PresentQuest(*quest, false, true);
+  FitToQuest();
   canvasGroup->SetBlocksRaycasts(true);
   const Tween middle = failed ? questPresenter->FailQuestAnimation()
                               : tween::Sequence(this)
@@ -92,6 +93,12 @@ void QuestNotifier::Notify(const model::Shared<model::Quest>& quest) {
     canvasGroup->SetBlocksRaycasts(false);
     PopQueue();
   });
+}
+
+void QuestNotifier::FitToQuest() {
+  // As wide as its text, up to the banner's own width, where a long text wraps.
+  const float around = Rect().Size().x - questPresenter->Rect().Size().x;
+  Rect().SetSizeDelta({std::min(sizeDelta.x, around + questPresenter->PreferredWidth()), sizeDelta.y});
 }
 
 Tween QuestNotifier::SlideIn() {

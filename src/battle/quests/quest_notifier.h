@@ -38,6 +38,7 @@ class QuestNotifier : public engine::Component, public engine::IClickHandler {
   void OnPointerClick(const engine::PointerEvent& event) override;
   void PopQueue();
   void Notify(const model::Shared<model::Quest>& quest);
+  void FitToQuest();
   engine::Tween SlideIn();
   engine::Tween SlideOut();
 
@@ -48,7 +49,7 @@ class QuestNotifier : public engine::Component, public engine::IClickHandler {
   engine::Ref<engine::Object> overPopupsDrop;
   engine::Ref<engine::Object> battleDrop;
 
-  /// Out of sight above its place.
+  /// Its size in the template: out of sight one height above its place, and at most this wide.
   engine::Vec2 sizeDelta;
   engine::Tween currentAnimation;
   std::deque<model::Shared<model::Quest>> queuedQuests;

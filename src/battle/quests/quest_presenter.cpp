@@ -41,6 +41,10 @@ void QuestPresenter::PresentQuest(const model::Quest& quest, bool showProgress, 
   }
 }
 
+float QuestPresenter::PreferredWidth() const {
+  return Rect().Size().x - descriptionLabel->Rect().Size().x + descriptionLabel->PreferredWidth();
+}
+
 Tween QuestPresenter::CompleteQuestAnimation() {
   constexpr float Punch = 0.5f;
   return tween::Sequence(this)

@@ -23,6 +23,8 @@ class QuestPresenter : public engine::Component {
 
   /// The progress shows only while the quest is open. Animated, the star and the cross are left to the animations.
   void PresentQuest(const model::Quest& quest, bool showProgress, bool animated);
+  /// How wide the line must be to hold its star and its text on one line, in its parent's units.
+  float PreferredWidth() const;
 
   // Not yet part of any sequence
   /// Fills the star with a bounce; half a second.

@@ -2,6 +2,7 @@
 
 #include "battle/actors/enemy.h"
 #include "battle/actors/hero.h"
+#include "battle/hud/top_bar.h"
 #include "battle/quests/quest_notifier.h"
 #include "drive/autoplay.h"
 #include "drive/board_play.h"
@@ -28,6 +29,10 @@ void StartWithFullTeam(int level) {
   drive::StartLevel(level);
   drive::Bot::AwaitTurn();
   driver::Wait(3);
+  // A player sees the quests' reminder come, speak and go; a still caught in between shows it empty or fading.
+  const engine::Ref<TopBar> bar = GameManager::Battle()->GetTopBar();
+  if (bar && !driver::StepUntil([&] { return !bar->QuestReminderPlaying(); }, 5))
+    throw driver::Stuck("the quests' reminder stays");
 }
 
 void HoldLongestChain() {
