@@ -7,6 +7,8 @@
 #include "flow/game_manager.h"
 #include "foundation/config/config.h"
 #include "meta/main_menu.h"
+#include "meta/map/map_menu.h"
+#include "meta/map/map_view.h"
 #include "model/daily_login.h"
 #include "model/game_event.h"
 #include "model/level.h"
@@ -14,6 +16,7 @@
 #include "model/player_manager.h"
 #include "model/spin_wheel.h"
 #include "ui/popups/popup_manager.h"
+#include "ui/scroll/paging_scroll_rect.h"
 #include "ui/tab_bar/tab.h"
 
 namespace {
@@ -156,6 +159,15 @@ const drive::Pictures pictures{
        GameManager::MainMenu()->ScrollToIndex(Tab::Map, false);
        driver::Wait(2);
        GameManager::PopupManager()->DismissAllPopups();
+       driver::Wait(1);
+     }},
+    // Dragged up to the next island, still under its clouds: what its levels give, named.
+    {"map-next-island",
+     [] {
+       drive::StartGame([](model::Player& player) { WinUpTo(player, 5); });
+       GameManager::MainMenu()->ScrollToIndex(Tab::Map, false);
+       driver::Wait(1);
+       GameManager::MainMenu()->MapMenu()->mapView->ScrollRect().ScrollTo(1, false);
        driver::Wait(1);
      }},
     {"map-after-boss",
