@@ -740,6 +740,57 @@ TEST_P(MapButtonsAtWidth, LeaveTheMoonInSightOverTheLateIslands) {
   }
 }
 
+TEST_P(MapButtonsAtWidth, KeepEveryIslandsNameClearOfTheButtonsBesideIt) {
+  Begin(3 * Config::NumLevelPerIsland);
+  GameManager::PlayerManager()->DebugSetWinStreakLevel(2);
+  GameManager::MainMenu()->MapMenu()->RefreshWinStreak();
+  Wait(1);
+  GameManager::PopupManager()->DismissAllPopups();
+  Wait(1);
+  // The medallions at the top of both columns, each with its name.
+  std::vector<const engine::Object*> buttons;
+  for (const char* path :
+       {"Left/Top/DailyLogin", "Left/Top/SpinWheel", "Right/KeyChest", "Right/WinStreak", "Right/DailyEvent"}) {
+    const engine::Object& button = driver::Until(path);
+    ASSERT_TRUE(driver::IsVisible(button)) << path;
+    buttons.push_back(&button);
+    if (const auto name = button.Find("Text"); name && driver::IsVisible(*name)) buttons.push_back(&*name);
+  }
+  auto& map = *GameManager::MainMenu()->MapMenu()->mapView;
+  for (const int island : {1, 2, 3, 4}) {
+    map.ScrollRect().ScrollTo(island - 1, false);
+    driver::Step();
+    for (const auto& ribbon : map.Host().Find("Names")->GetAllInChildren<engine::SpriteRenderer>()) {
+      if (ribbon->Host().Name() != "Name") continue;
+      const engine::Box name = engine::Camera::MainView().WorldToScreenMatrix().Bounds(ribbon->WorldBox());
+      for (const engine::Object* button : buttons) {
+        const engine::Box both = name.Intersection(driver::ScreenBoxOf(*button));
+        EXPECT_FALSE(both.Size().x > 0.5f && both.Size().y > 0.5f)
+            << "on island " << island << " a name lies on " << button->Path();
+      }
+    }
+  }
+}
+
+// The rewards of the island ahead are named, and stand on that island, not at the top of the island before it.
+TEST_P(MapButtonsAtWidth, ShowTheNextIslandsRewardsOnItsCloudsUnderTheirName) {
+  Begin(5);
+  auto& map = *GameManager::MainMenu()->MapMenu()->mapView;
+  const engine::Object& teaser = *map.Host().Find("Island2/Anchor/Teaser");
+  const engine::Object& caption = *teaser.Find("Caption");
+  EXPECT_TRUE(caption.IsActiveInHierarchy());
+  const engine::Box top = driver::ScreenBoxOf(driver::Until("TopBar"));
+  // Screen points rise upwards.
+  EXPECT_GE(driver::ScreenBoxOf(teaser).min.y, top.min.y) << "the rewards of island 2 stand over island 1";
+
+  map.ScrollRect().ScrollTo(1, false);
+  driver::Step();
+  EXPECT_TRUE(driver::IsVisible(teaser));
+  EXPECT_LT(driver::ScreenBoxOf(caption).max.y, top.min.y);
+  EXPECT_GT(driver::ScreenBoxOf(caption).min.y, driver::ScreenBoxOf(teaser).max.y) << "its name over the icons";
+  EXPECT_THAT(test::CutOrOverlapping({&caption, &teaser}), testing::IsEmpty());
+}
+
 // A phone of 9:19.5, the laid-out width, and a tablet's.
 INSTANTIATE_TEST_SUITE_P(Widths, MapButtonsAtWidth, testing::Values(440, 540, 720));
 
