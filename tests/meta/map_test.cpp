@@ -772,6 +772,32 @@ TEST_P(MapButtonsAtWidth, KeepEveryIslandsNameClearOfTheButtonsBesideIt) {
   }
 }
 
+// A player's first island: every tower's body stays clear of the offers beside the map.
+TEST_P(MapButtonsAtWidth, KeepTheOffersOffTheTowersOfTheFirstIsland) {
+  Begin(0);
+  std::vector<const engine::Object*> offers;
+  for (const char* offer : {"StarterPack", "FirstHunter", "LastTry", "OpenApp"}) {
+    const engine::Object& button = driver::Until(offer);
+    offers.push_back(&button);
+    offers.push_back(&*button.Find("Timer"));
+  }
+  auto& map = *GameManager::MainMenu()->MapMenu()->mapView;
+  int seen = 0;
+  for (const auto& tower : map.Host().Find("Island1/Levels")->GetAllInChildren<engine::SpriteRenderer>()) {
+    if (tower->Host().Name() != "Tower") continue;
+    ++seen;
+    // The middle half of its picture, which its body fills.
+    const engine::Box picture = engine::Camera::MainView().WorldToScreenMatrix().Bounds(tower->WorldBox());
+    const engine::Vec2 quarter = picture.Size() * 0.25f;
+    const engine::Box body{picture.min + quarter, picture.max - quarter};
+    for (const engine::Object* offer : offers) {
+      const engine::Box both = body.Intersection(driver::ScreenBoxOf(*offer));
+      EXPECT_FALSE(both.Size().x > 0.5f && both.Size().y > 0.5f) << offer->Path() << " covers " << tower->Host().Path();
+    }
+  }
+  EXPECT_EQ(seen, Config::NumLevelPerIsland);
+}
+
 // The rewards of the island ahead are named, and stand on that island, not at the top of the island before it.
 TEST_P(MapButtonsAtWidth, ShowTheNextIslandsRewardsOnItsCloudsUnderTheirName) {
   Begin(5);
