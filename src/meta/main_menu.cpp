@@ -394,16 +394,20 @@ void MainMenu::PresentSettingsPopup() {
       const auto button = popup->AddButton(TitlePopupButtonPrefab, std::move(action));
       button->Host().SetLocalScale(DeveloperButtonScale);
       button->titleLabel->SetText(title);
+      return button;
     };
     addButton("DEBUG", {this, [this, popup] {
                           if (popup) popup->Dismiss();
                           PresentDebugMenuPopup();
                         }});
-    addButton("RESET PLAYER", {this, [popup] {
+    // It erases the player's whole game: red, as a warning.
+    addButton("RESET PLAYER", {this,
+                               [popup] {
                                  if (popup) popup->Dismiss();
                                  GameManager::Model()->ResetPlayer();
                                  Scenes::Load(SceneNames::Preload);
-                               }});
+                               }})
+        ->MakeWarning();
   }
   popup->PresentFrom(*GameManager::PopupManager());
 }

@@ -7,6 +7,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/text/label.h"
 #include "engine/ui/dropdown.h"
+#include "engine/ui/image.h"
 #include "foundation/config/general_settings.h"
 #include "foundation/core/utils_input.h"
 #include "game_support/game_support.h"
@@ -243,7 +244,12 @@ TEST(CloudSave, KeepingTheDevicesGameLeavesTheCloudsUntilThePlayerConnectsAndCho
 
 TEST(CloudSave, DecliningTwiceStartsOverOnTheDeviceAndInTheCloud) {
   StartThroughLoading([](model::Player& player) { SaveFromAnotherDevice(player, InHours(1)); });
+  const auto yesLooks = [] { return driver::Until("YesButton").Get<engine::Image>()->GetSprite().Name(); };
+  EXPECT_EQ(yesLooks(), "button-green");
   Tap("NoButton");
+  // The Yes that erases both games warns in red.
+  driver::Until("Start over?");
+  EXPECT_EQ(yesLooks(), "button-red");
   Tap("YesButton");
   UntilLoaded();
   EXPECT_EQ(GameManager::Player()->Gold, Config::StartGold);

@@ -112,6 +112,14 @@ class TopBarAtWidth : public testing::TestWithParam<int> {
       EXPECT_FALSE(label.Overflows());
       EXPECT_THAT(test::CutOrOverlapping({&text, &*bar.Find(counter + "/Add")}), testing::IsEmpty());
     }
+    // Each count's pill, "+" and all, ends before the next count's icon begins.
+    const engine::Object& bar = *GameManager::MainMenu()->Host().Find("TopBar");
+    for (const auto& [count, next] : {std::pair{"Energy", "Gold"}, std::pair{"Gold", "Diamonds"}}) {
+      SCOPED_TRACE(std::string(count) + " before " + next);
+      const float end = std::max(driver::ScreenBoxOf(*bar.Find(count)).max.x,
+                                 driver::ScreenBoxOf(*bar.Find(std::string(count) + "/Add")).max.x);
+      EXPECT_LE(end, driver::ScreenBoxOf(*bar.Find(std::string(next) + "/Icon")).min.x);
+    }
   }
 };
 

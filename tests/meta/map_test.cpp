@@ -452,7 +452,7 @@ TEST_F(MapTest, TheDailyEventButtonAsksForATapWhileItsEventWaitsAndThenCountsToT
   EXPECT_EQ(EventButtonShown(), "+-+");
   EXPECT_EQ(EventButtonLabel("Cooldown/Title/Text").Text(), "Event");
   EXPECT_EQ(EventButtonLabel("Cooldown/Counter/In").Text(), "Play in");
-  EXPECT_EQ(EventButtonLabel("Cooldown/Counter/Text").Text(), "00:00") << "the time left, in hours and minutes";
+  EXPECT_EQ(EventButtonLabel("Cooldown/Counter/Text").Text(), "23:59") << "a day from the tap, in hours and minutes";
 
   // While it counts, it is written again once a second, not every frame
   engine::Label& left = EventButtonLabel("Cooldown/Counter/Text");
@@ -460,10 +460,22 @@ TEST_F(MapTest, TheDailyEventButtonAsksForATapWhileItsEventWaitsAndThenCountsToT
   for (int frame = 0; frame < 3 * 60; ++frame) {
     left.SetText("");
     driver::Step();
-    refreshes += left.Text() == "00:00" ? 1 : 0;
+    refreshes += left.Text() == "23:59" ? 1 : 0;
   }
   EXPECT_GE(refreshes, 2);
   EXPECT_LE(refreshes, 3);
+
+  // A day after the event was played the count is over and the button goes until the next event.
+  engine::Clock::Advance(engine::TimeSpan::FromHours(3));
+  Wait(1.5f);
+  EXPECT_EQ(left.Text(), "20:59");
+  engine::Clock::Advance(engine::TimeSpan::FromHours(21));
+  Wait(1.5f);
+  EXPECT_EQ(EventButtonShown(), "---");
+  Manager().ReceivedDailyGameEvent(model::Make<model::GameEvent>(
+      2, GameManager::ChestWithID(2000), std::vector<model::Shared<const MonsterDefinition>>()));
+  Wait(1);
+  EXPECT_EQ(EventButtonShown(), "++-") << "the next event";
 }
 
 TEST_F(MapTest, TheDailyGiftCountsDownAndBeckonsOnceItIsDue) {
@@ -726,6 +738,83 @@ TEST_P(MapButtonsAtWidth, LeaveTheMoonInSightOverTheLateIslands) {
       EXPECT_FALSE(both.Size().x > 0.5f && both.Size().y > 0.5f) << "the moon lies under " << button->Path();
     }
   }
+}
+
+TEST_P(MapButtonsAtWidth, KeepEveryIslandsNameClearOfTheButtonsBesideIt) {
+  Begin(3 * Config::NumLevelPerIsland);
+  GameManager::PlayerManager()->DebugSetWinStreakLevel(2);
+  GameManager::MainMenu()->MapMenu()->RefreshWinStreak();
+  Wait(1);
+  GameManager::PopupManager()->DismissAllPopups();
+  Wait(1);
+  // The medallions at the top of both columns, each with its name.
+  std::vector<const engine::Object*> buttons;
+  for (const char* path :
+       {"Left/Top/DailyLogin", "Left/Top/SpinWheel", "Right/KeyChest", "Right/WinStreak", "Right/DailyEvent"}) {
+    const engine::Object& button = driver::Until(path);
+    ASSERT_TRUE(driver::IsVisible(button)) << path;
+    buttons.push_back(&button);
+    if (const auto name = button.Find("Text"); name && driver::IsVisible(*name)) buttons.push_back(&*name);
+  }
+  auto& map = *GameManager::MainMenu()->MapMenu()->mapView;
+  for (const int island : {1, 2, 3, 4}) {
+    map.ScrollRect().ScrollTo(island - 1, false);
+    driver::Step();
+    for (const auto& ribbon : map.Host().Find("Names")->GetAllInChildren<engine::SpriteRenderer>()) {
+      if (ribbon->Host().Name() != "Name") continue;
+      const engine::Box name = engine::Camera::MainView().WorldToScreenMatrix().Bounds(ribbon->WorldBox());
+      for (const engine::Object* button : buttons) {
+        const engine::Box both = name.Intersection(driver::ScreenBoxOf(*button));
+        EXPECT_FALSE(both.Size().x > 0.5f && both.Size().y > 0.5f)
+            << "on island " << island << " a name lies on " << button->Path();
+      }
+    }
+  }
+}
+
+// A player's first island: every tower's body stays clear of the offers beside the map.
+TEST_P(MapButtonsAtWidth, KeepTheOffersOffTheTowersOfTheFirstIsland) {
+  Begin(0);
+  std::vector<const engine::Object*> offers;
+  for (const char* offer : {"StarterPack", "FirstHunter", "LastTry", "OpenApp"}) {
+    const engine::Object& button = driver::Until(offer);
+    offers.push_back(&button);
+    offers.push_back(&*button.Find("Timer"));
+  }
+  auto& map = *GameManager::MainMenu()->MapMenu()->mapView;
+  int seen = 0;
+  for (const auto& tower : map.Host().Find("Island1/Levels")->GetAllInChildren<engine::SpriteRenderer>()) {
+    if (tower->Host().Name() != "Tower") continue;
+    ++seen;
+    // The middle half of its picture, which its body fills.
+    const engine::Box picture = engine::Camera::MainView().WorldToScreenMatrix().Bounds(tower->WorldBox());
+    const engine::Vec2 quarter = picture.Size() * 0.25f;
+    const engine::Box body{picture.min + quarter, picture.max - quarter};
+    for (const engine::Object* offer : offers) {
+      const engine::Box both = body.Intersection(driver::ScreenBoxOf(*offer));
+      EXPECT_FALSE(both.Size().x > 0.5f && both.Size().y > 0.5f) << offer->Path() << " covers " << tower->Host().Path();
+    }
+  }
+  EXPECT_EQ(seen, Config::NumLevelPerIsland);
+}
+
+// The rewards of the island ahead are named, and stand on that island, not at the top of the island before it.
+TEST_P(MapButtonsAtWidth, ShowTheNextIslandsRewardsOnItsCloudsUnderTheirName) {
+  Begin(5);
+  auto& map = *GameManager::MainMenu()->MapMenu()->mapView;
+  const engine::Object& teaser = *map.Host().Find("Island2/Anchor/Teaser");
+  const engine::Object& caption = *teaser.Find("Caption");
+  EXPECT_TRUE(caption.IsActiveInHierarchy());
+  const engine::Box top = driver::ScreenBoxOf(driver::Until("TopBar"));
+  // Screen points rise upwards.
+  EXPECT_GE(driver::ScreenBoxOf(teaser).min.y, top.min.y) << "the rewards of island 2 stand over island 1";
+
+  map.ScrollRect().ScrollTo(1, false);
+  driver::Step();
+  EXPECT_TRUE(driver::IsVisible(teaser));
+  EXPECT_LT(driver::ScreenBoxOf(caption).max.y, top.min.y);
+  EXPECT_GT(driver::ScreenBoxOf(caption).min.y, driver::ScreenBoxOf(teaser).max.y) << "its name over the icons";
+  EXPECT_THAT(test::CutOrOverlapping({&caption, &teaser}), testing::IsEmpty());
 }
 
 // A phone of 9:19.5, the laid-out width, and a tablet's.

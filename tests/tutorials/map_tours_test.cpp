@@ -1,6 +1,8 @@
 #include "engine/core/clock.h"
+#include "engine/core/math.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
+#include "engine/text/label.h"
 #include "engine/ui/button.h"
 #include "flow/debug/cheats.h"
 #include "flow/game_manager.h"
@@ -66,6 +68,21 @@ bool PointsAt(const Object& target) {
          target.Rect().Contains(Hand().Rect().WorldBox().Center());
 }
 
+/// The ink of the button's name lies inside the ring, clear of its arrows, which turn at 0.64 of its half width and
+/// out.
+bool RingsTheNameOf(const Object& target) {
+  constexpr float Inside = 0.63f;
+  const engine::Label& name = *target.Find("Text")->Get<engine::Label>();
+  const engine::Box ink = name.InkBounds();
+  // It turns, so its box grows and shrinks; its middle and its side stay.
+  const Vec2 middle = Hand().Rect().WorldBox().Center();
+  const float radius = Inside * Hand().Rect().Size().x * Hand().WorldScale().x / 2;
+  for (const Vec2& corner : {ink.min, ink.max, Vec2(ink.min.x, ink.max.y), Vec2(ink.max.x, ink.min.y)}) {
+    if (engine::Length(name.Host().ToWorld(corner) - middle) > radius) return false;
+  }
+  return true;
+}
+
 TEST(MapTours, TheSpinWheelsHandTakesItsTapOnTheWheelAndOpensIt) {
   StartOnTheMap(10, Flags::SpinWheelIntroduced);
   test::Step(2);
@@ -78,6 +95,7 @@ TEST(MapTours, TheSpinWheelsHandTakesItsTapOnTheWheelAndOpensIt) {
 
   test::Wait(1);
   EXPECT_TRUE(PointsAt(*Map()->SpinWheelPresenter()));
+  EXPECT_TRUE(RingsTheNameOf(*Map()->SpinWheelPresenter()));
   EXPECT_TRUE(driver::Find("spin_wheel_d") || driver::Find("Spin the wheel for a free prize!") ||
               driver::Find("Watch a video and spin!"));
   TapHand();
@@ -125,6 +143,7 @@ TEST(MapTours, TheDailyGiftsShowTheirButtonAndWaitForTheTapOnIt) {
   EXPECT_TRUE(Tour());
   test::Wait(60);
   EXPECT_TRUE(PointsAt(*Map()->DailyLoginPresenter()));
+  EXPECT_TRUE(RingsTheNameOf(*Map()->DailyLoginPresenter()));
   EXPECT_NE(Hand().LocalRotation(), 0) << "the hand button itself turns";
   TapHand();
   test::Step();

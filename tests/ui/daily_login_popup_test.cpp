@@ -85,6 +85,32 @@ TEST_F(DailyLoginPopup, TheDeadlineShowsOnceABoxIsOpen) {
   EXPECT_EQ(TextOf(Present(), "Deadline"), StringExtensions::LocalizedString("restarts_next"));
 }
 
+// Which boxes wear the "Today" mark, as "+" and "-" in box order, and whether the popup asks for a box.
+std::string TodayMarks() {
+  std::string marks;
+  for (int box = 1; box <= model::DailyLogin::NumGifts; ++box)
+    marks += driver::Find("Gift" + std::to_string(box))->Find("Today")->IsActiveInHierarchy() ? "+" : "-";
+  const auto prompt = driver::Find("TimeLeft/Today");
+  return marks + (prompt && prompt->IsActiveInHierarchy() ? " asks" : "");
+}
+
+TEST_F(DailyLoginPopup, TodaysGiftIsAskedForWhileItWaitsAndMarkedInItsBoxUntilTheNextIsDue) {
+  OpenFirstGift();
+  Present();
+  EXPECT_EQ(TodayMarks(), "------ asks") << "yesterday's gift is not today's";
+  driver::Tap("Gift3");
+  Wait(3);
+  EXPECT_EQ(TodayMarks(), "--+---");
+  Popups().DismissAllPopups();
+  Wait(1);
+
+  Present();
+  EXPECT_EQ(TodayMarks(), "--+---") << "shown again the same day";
+  Series().NextGiftDate = Clock::UtcNow().AddSeconds(-1);
+  Wait(1.5f);
+  EXPECT_EQ(TodayMarks(), "------ asks") << "the next day's gift came while the popup was open";
+}
+
 TEST_F(DailyLoginPopup, ABoxedBoosterReadsAsAPackAndATeethMarkShowsOnlyOnceOpenedOrPeekedAt) {
   Present();
   auto& cell = *driver::Find("Gift1")->Get<DailyRewardViewer>();

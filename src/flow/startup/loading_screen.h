@@ -10,6 +10,7 @@ namespace game {
 
 class GdprConsentPopupParam;
 class PopupManager;
+class PopupView;
 
 /// Gets the game ready to be played: asks for the player's age and consents, starts the outside services, compares the
 /// cloud's save with this device's and downloads the settings. It then loads the game scene, or, when it ran over a
@@ -35,7 +36,7 @@ class LoadingScreen : public engine::Component {
   void SaveGameOpened(bool success);
   void SaveGameRead(model::Shared<model::Player> cloud);
   void AskToRestore(model::Shared<model::Player> cloud);
-  void Ask(std::string_view titleKey, std::string_view descriptionKey, engine::Callback<bool> answer);
+  engine::Ref<PopupView> Ask(std::string_view titleKey, std::string_view descriptionKey, engine::Callback<bool> answer);
   /// Whatever goes wrong in `step`, the game starts with this device's record.
   void OrNoSync(const std::function<void()>& step);
   void NoSync(bool signedIn);

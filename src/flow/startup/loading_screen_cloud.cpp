@@ -5,6 +5,7 @@
 #include "model/model.h"
 #include "model/player_manager.h"
 #include "services/social/social_manager.h"
+#include "ui/buttons/title_popup_button.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/popup_view.h"
 
@@ -84,14 +85,23 @@ void LoadingScreen::SaveGameRead(Shared<Player> cloud) {
 void LoadingScreen::AskToRestore(Shared<Player> cloud) {
   const auto confirmed = [this](bool startOver) { OrNoSync([&] { startOver ? DoNotRestore() : KeepBothGames(); }); };
   const auto answered = [this, cloud, confirmed](bool restore) {
-    OrNoSync([&] { restore ? RestorePlayer(cloud) : Ask("restore_title_1", "restore_desc_1", {this, confirmed}); });
+    OrNoSync([&] {
+      if (restore) return RestorePlayer(cloud);
+      // Yes erases every game the player has: it wears the warning's red, not the green of a glad choice.
+      const auto buttons =
+          Ask("restore_title_1", "restore_desc_1", {this, confirmed})->Host().GetAllInChildren<TitlePopupButton>();
+      if (!buttons.empty()) buttons.back()->MakeWarning();
+    });
   };
   Ask("restore_title", "restore_desc", {this, answered});
 }
 
-void LoadingScreen::Ask(std::string_view titleKey, std::string_view descriptionKey, engine::Callback<bool> answer) {
-  popupManager->PresentYesNoPopup(LocalizedString(titleKey), LocalizedString(descriptionKey), std::move(answer))
-      ->SetCloseButtonVisible(false);
+engine::Ref<PopupView> LoadingScreen::Ask(std::string_view titleKey, std::string_view descriptionKey,
+                                          engine::Callback<bool> answer) {
+  const auto popup =
+      popupManager->PresentYesNoPopup(LocalizedString(titleKey), LocalizedString(descriptionKey), std::move(answer));
+  popup->SetCloseButtonVisible(false);
+  return popup;
 }
 
 void LoadingScreen::OrNoSync(const std::function<void()>& step) {

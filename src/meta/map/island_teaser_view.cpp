@@ -21,6 +21,7 @@ ENGINE_COMPONENT(IslandTeaserView);
 void IslandTeaserView::Bind(Fields& fields) {
   fields("heroTeaserView", heroTeaserView);
   fields("itemTeaserView", itemTeaserView);
+  fields.Optional("caption", caption);
 }
 
 void IslandTeaserView::Awake() { group = Host().Get<CanvasGroup>(); }
@@ -42,6 +43,7 @@ void IslandTeaserView::UpdateTeaserView(int islandID) {
   }
   SetTeaserObjects(heroTeaserView, "hero", heroViewPool, heroes);
   SetTeaserObjects(itemTeaserView, "item", itemViewPool, items);
+  if (caption) caption->SetActive(heroes + items > 0);
 }
 
 void IslandTeaserView::SetTeaserObjects(const Template<Button>& iconTemplate, const std::string& rewardKey,

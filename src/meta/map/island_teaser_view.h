@@ -32,6 +32,8 @@ class IslandTeaserView : public engine::Component {
   engine::Template<engine::Button> itemTeaserView;
   std::vector<engine::Ref<engine::Button>> heroViewPool;
   std::vector<engine::Ref<engine::Button>> itemViewPool;
+  /// Says what the icons are; shown with them, and may be absent.
+  engine::Ref<engine::Object> caption;
 
  private:
   void Awake() override;

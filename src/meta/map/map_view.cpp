@@ -7,6 +7,7 @@
 #include "engine/core/time.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/fields.h"
+#include "engine/scene/rect_transform.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
 #include "flow/game_manager.h"
@@ -61,6 +62,7 @@ void MapView::Bind(Fields& fields) {
   fields("crosshair", crosshair);
   fields("comingSoonLabel", comingSoonLabel);
   fields("islandNames", islandNames);
+  fields.Optional("nameRoom", nameRoom);
   fields("particleSmoke", particleSmoke);
   fields("particleNewLevel", particleNewLevel);
   fields("comingSoonSprite", comingSoonSprite);
@@ -83,6 +85,7 @@ void MapView::Start() {
   Host().SetLocalScale(Config::ZoomEnabled ? ZoomedOutScale : MapScale);
   scrollRect->SetMaxPage(Manager().LastUnlockedIsland());
   const int lastUnlocked = SetupIslands();
+  FitNames();
   UpdateAllIslands();
   if (stargateView) stargateView->button->OnClick.Listen(this, &MapView::StargateUnlockClick);
   if (stargateView && stargateView->Visible()) {
@@ -93,6 +96,20 @@ void MapView::Start() {
   touchDown = false;
   touchEnabled = true;
   started = true;
+}
+
+void MapView::FitNames() const {
+  if (!nameRoom || !nameRoom->TryRect()) return;
+  const Box room = nameRoom->Rect().WorldBox();
+  for (const Ref<IslandView>& island : islands) {
+    const Ref<Object> ribbon = island->nameRibbon;
+    const Ref<SpriteRenderer> picture = ribbon ? ribbon->Get<SpriteRenderer>() : nullptr;
+    if (!picture) continue;
+    // A narrow screen brings the columns closer than a ribbon's width.
+    if (const float width = picture->WorldBox().Size().x; width > room.Size().x)
+      ribbon->SetLocalScale(ribbon->LocalScale() * (room.Size().x / width));
+    ribbon->SetPosition({(room.min.x + room.max.x) / 2, ribbon->Position().y});
+  }
 }
 
 void MapView::OnEnable() {

@@ -132,6 +132,8 @@ class MapView : public engine::Component {
   void ReleaseEventSystem();
   /// On the last island that has levels the gate stays away.
   bool IsLastIslandReached() const;
+  /// Each island's ribbon in the middle of the room for names, and no wider than it.
+  void FitNames() const;
   void OpenIsland(const engine::Ref<IslandView>& next, int diamonds);
 
   // Authored
@@ -147,6 +149,8 @@ class MapView : public engine::Component {
   /// After every island in the scrolled column, so that a name stands in front of the clouds of the island above its
   /// own; the map moves each island's ribbon here, where it stays.
   engine::Ref<engine::Object> islandNames;
+  /// The room that the names may take over the map, between the button columns; may be absent.
+  engine::Ref<engine::Object> nameRoom;
   engine::Ref<engine::ParticleSystem> particleSmoke;
   engine::Ref<engine::ParticleSystem> particleNewLevel;
   engine::Sprite comingSoonSprite;

@@ -13,11 +13,19 @@ void TitlePopupButton::Bind(engine::Fields& fields) {
   fields("secondarySprite", secondarySprite);
   fields("secondaryPressedSprite", secondaryPressedSprite);
   fields("secondaryOutline", secondaryOutline);
+  fields("warningSprite", warningSprite);
+  fields("warningPressedSprite", warningPressedSprite);
+  fields("warningOutline", warningOutline);
 }
 
 void TitlePopupButton::MakeSecondary() {
   SetSprites(secondarySprite, secondaryPressedSprite);
   titleLabel->SetOutlineColor(secondaryOutline);
+}
+
+void TitlePopupButton::MakeWarning() {
+  SetSprites(warningSprite, warningPressedSprite);
+  titleLabel->SetOutlineColor(warningOutline);
 }
 
 }  // namespace game

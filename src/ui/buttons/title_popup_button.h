@@ -10,6 +10,8 @@ class TitlePopupButton : public PopupButton {
 
   /// The quieter look of the lesser of two choices.
   void MakeSecondary();
+  /// The warning look of a choice that cannot be taken back.
+  void MakeWarning();
 
   engine::Ref<engine::Label> titleLabel;
 
@@ -17,6 +19,9 @@ class TitlePopupButton : public PopupButton {
   engine::Sprite secondarySprite;
   engine::Sprite secondaryPressedSprite;
   engine::Color secondaryOutline;
+  engine::Sprite warningSprite;
+  engine::Sprite warningPressedSprite;
+  engine::Color warningOutline;
 };
 
 /// The large button that starts a level.

@@ -12,7 +12,6 @@
 #include "meta/main_menu.h"
 #include "meta/map/map_menu.h"
 #include "meta/map/map_view.h"
-#include "meta/map/stargate_view.h"
 #include "meta/quests/quest_area_menu.h"
 #include "meta/wheel/spin_wheel_popup_content_view.h"
 #include "meta/wheel/spin_wheel_reward_presenter.h"
@@ -82,23 +81,6 @@ void KeyChests() {
   driver::Wait(0.55f);
 }
 
-/// The gate counting stars, and one that has begun to open.
-void Stargates() {
-  drive::StartGame();
-  const auto place = [](engine::Vec2 at) {
-    const auto gate = ContentManager::GetItem<StargateView>("Stargate", GameManager::MainCanvas());
-    gate->Rect().SetAnchoredPosition(at);
-    gate->Show(true, false);
-    return gate;
-  };
-  // Between the island's name and the map's Play at every width.
-  place({0, 200})->Present(20, 24);
-  const auto opening = place({0, -100});
-  opening->Present(24, 24);
-  opening->Show(false, true);
-  driver::Wait(1.2f);
-}
-
 /// The wheel after `seconds` from the tap on its button; none leaves it waiting. With `doubled`, the button is tapped
 /// once more after the spin, and the picture taken `seconds` later.
 drive::Pose Wheel(std::optional<float> seconds, bool doubled = false) {
@@ -156,15 +138,21 @@ void KeysOnTheMap() {
   driver::Wait(0.45f);
 }
 
-/// The first island won with `stars` of its quests' stars, and the gate on the next one; `opening` taps it.
-drive::Pose GateOnTheMap(bool stars, bool opening) {
+/// The first island won with the quests' stars of its first `starred` levels, and the gate on the next one, where a
+/// player sees it; `opening` taps it.
+drive::Pose GateOnTheMap(int starred, bool opening) {
   return [=] {
     drive::StartGame();
     model::PlayerManager& manager = *GameManager::PlayerManager();
-    for (int id = 1; id <= Config::NumLevelPerIsland; ++id)
-      manager.GetLevelOrNew(*GameManager::GetLevel(id), false)->Won = true;
+    for (int id = 1; id <= Config::NumLevelPerIsland; ++id) {
+      const auto level = manager.GetLevelOrNew(*GameManager::GetLevel(id), false);
+      level->Won = true;
+      if (id > starred) continue;
+      for (const auto& quest : level->Quests) {
+        if (!quest->Completed()) quest->ForceComplete();
+      }
+    }
     MapView& map = *GameManager::MainMenu()->MapMenu()->mapView;
-    if (stars) map.ForceCompleteIslandQuests(0);
     manager.Save();
     map.UpdateAllIslands();
     map.ScrollRect().ScrollTo(1, false);
@@ -223,15 +211,15 @@ const drive::Pictures pictures{
     {"win-streak", Streak(2, true)},
     {"win-streak-none", Streak(0, true)},
     {"map-win-streak", Streak(3, false)},
-    {"map-gate-counting", GateOnTheMap(false, false)},
-    {"map-gate-opening", GateOnTheMap(true, true)},
+    {"map-gate-counting", GateOnTheMap(0, false)},
+    {"map-gate-counting-stars", GateOnTheMap(5, false)},
+    {"map-gate-opening", GateOnTheMap(Config::NumLevelPerIsland, true)},
     {"map-keys-flying", KeysOnTheMap},
     {"wheel", Wheel(std::nullopt)},
     {"wheel-spinning", Wheel(2.5f)},
     {"wheel-won", Wheel(9)},
     {"wheel-prizes", WheelWonCards},
     {"wheel-doubled", Wheel(9, true)},
-    {"map-stargate", Stargates},
     {"map-stargate-purchase",
      PopupPose([](PopupManager& popups) { popups.PresentStargatePurchasePopup(30, true, {}); })},
     {"map-key-chest", KeyChests},

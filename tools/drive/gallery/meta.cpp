@@ -2,18 +2,21 @@
 #include "drive/ready_game.h"
 #include "driver/driver.h"
 #include "engine/anim/animator.h"
-#include "engine/scene/template.h"
+#include "engine/core/clock.h"
 #include "flow/debug/cheats.h"
 #include "flow/game_manager.h"
 #include "foundation/config/config.h"
-#include "meta/daily/daily_reward_viewer.h"
 #include "meta/main_menu.h"
+#include "meta/map/map_menu.h"
+#include "meta/map/map_view.h"
+#include "model/daily_login.h"
 #include "model/game_event.h"
 #include "model/level.h"
 #include "model/player.h"
 #include "model/player_manager.h"
 #include "model/spin_wheel.h"
 #include "ui/popups/popup_manager.h"
+#include "ui/scroll/paging_scroll_rect.h"
 #include "ui/tab_bar/tab.h"
 
 namespace {
@@ -39,26 +42,18 @@ drive::Pose Tab(int index, const drive::Preparation& prepare = {}) {
   };
 }
 
-/// The gifts of a series: two taken, one being opened, one peeked into and two still boxed.
+/// The daily gifts as a player meets them on the third day: two gifts taken on the days before, and today's being
+/// opened in the box tapped.
 void ShowDailyCells() {
-  using Gift = model::DailyLogin::Reward;
-  using Kind = model::DailyLogin::RewardID;
-  PopupManager& popups = *GameManager::PopupManager();
-  const auto popup = popups.autosizedPopupTemplate.Instantiate();
-  engine::Object& row = engine::Object::Create("Gifts", popup->ContainerTransform());
-  row.EnsureRect().SetSize({400, 320});
-  const std::vector<std::pair<Kind, bool>> gifts{{Kind::Coins, false}, {Kind::Gems, true},  {Kind::Booster, false},
-                                                 {Kind::Cards, true},  {Kind::Keys, false}, {Kind::Booster, true}};
-  for (int i = 0; i < std::ssize(gifts); ++i) {
-    const auto cell = engine::Template<DailyRewardViewer>("DailyRewardCell").Instantiate(row);
-    cell->Rect().SetAnchoredPosition({-130.f + 130.f * static_cast<float>(i % 3), i < 3 ? 80.f : -80.f});
-    const auto gift = std::make_shared<Gift>(gifts[i].first, gifts[i].second);
-    cell->Present(gift, i < 2);
-    if (i == 2) cell->Collect(gift, nullptr);
-    if (i == 3) cell->Peek();
-  }
-  popup->PresentFrom(popups, false);
-  driver::Wait(3);
+  model::DailyLogin& series = *GameManager::Player()->DailyLogin;
+  series.Slots.at(1) = 0;
+  series.Slots.at(4) = 1;
+  series.NextGiftDate = engine::Clock::UtcNow().AddSeconds(-1);
+  series.DeadlineDate = engine::Clock::UtcNow().AddSeconds(Config::DailyDeadlineInSeconds / 2);
+  GameManager::PopupManager()->PresentDailyLoginPopup();
+  driver::Wait(1);
+  driver::Tap("Gift3");
+  driver::Wait(0.35f);
 }
 
 /// Every timed offer beside the map, caught as the second in the column wiggles.
@@ -164,6 +159,15 @@ const drive::Pictures pictures{
        GameManager::MainMenu()->ScrollToIndex(Tab::Map, false);
        driver::Wait(2);
        GameManager::PopupManager()->DismissAllPopups();
+       driver::Wait(1);
+     }},
+    // Dragged up to the next island, still under its clouds: what its levels give, named.
+    {"map-next-island",
+     [] {
+       drive::StartGame([](model::Player& player) { WinUpTo(player, 5); });
+       GameManager::MainMenu()->ScrollToIndex(Tab::Map, false);
+       driver::Wait(1);
+       GameManager::MainMenu()->MapMenu()->mapView->ScrollRect().ScrollTo(1, false);
        driver::Wait(1);
      }},
     {"map-after-boss",

@@ -3,6 +3,7 @@
 #include "driver/driver.h"
 #include "flow/game_manager.h"
 #include "heroes/tutorials/white_box_overlay.h"
+#include "meta/main_menu.h"
 #include "model/free_pouch.h"
 #include "model/player.h"
 #include "model/player_manager.h"
@@ -81,8 +82,10 @@ drive::Pose OverMap(std::function<void(PopupManager&)> present) {
   };
 }
 
+/// Six points spent, as on a level's start: the top bar behind the shop counts the same energy as the shop.
 void PresentFullEnergyShop(PopupManager& popups) {
   GameManager::PlayerManager()->SubtractEnergy(6);
+  GameManager::MainMenu()->UpdateEnergy();
   popups.PresentEnergyShopPopup();
 }
 

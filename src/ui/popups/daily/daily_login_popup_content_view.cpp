@@ -34,6 +34,7 @@ ENGINE_COMPONENT(DailyLoginPopupContentView);
 void DailyLoginPopupContentView::Bind(Fields& fields) {
   fields("dailyRewardTemplate", dailyRewardTemplate);
   fields("timeLeftLabel", timeLeftLabel);
+  fields("todayPrompt", todayPrompt);
   fields("deadlineLabel", deadlineLabel);
   fields("specialPrizeLabel", specialPrizeLabel);
   fields("rewardContainer", rewardContainer);
@@ -57,6 +58,10 @@ void DailyLoginPopupContentView::Present(Callback<bool> enabler, Callback<> dism
   ArrangeBoxes();
   for (int i = 0; i < std::min<int>(dailyLogin->TeethCollected, std::ssize(teethImages)); ++i)
     teethImages[i]->SetEnabled(true);
+  // The last gift opened is today's while the next one waits for its time.
+  const int next = dailyLogin->GetNextIndex();
+  todayGift = !dailyLogin->CanBeOpened() && next > 0 ? next - 1 : -1;
+  MarkToday();
   UpdateTimers();
   PlayInterfaceSound(SoundNames::Popup_Open);
 }
@@ -103,8 +108,20 @@ void DailyLoginPopupContentView::ArrangeBoxes() {
   }
 }
 
+void DailyLoginPopupContentView::MarkToday() {
+  for (int box = 0; box < std::ssize(rewards); ++box) {
+    if (const auto mark = rewards[box]->Host().Find("Today")) mark->SetActive(indexOrder.at(box) == todayGift);
+  }
+  if (todayPrompt) todayPrompt->SetActive(todayGift < 0 && dailyLogin->CanBeOpened());
+}
+
 void DailyLoginPopupContentView::UpdateTimers() {
   if (!dailyLogin) return;
+  if (!peeked && todayGift >= 0 && dailyLogin->CanBeOpened()) {
+    // A new day's gift has come while the popup was open.
+    todayGift = -1;
+    MarkToday();
+  }
   // "next_in" is joined to the countdown, not formatted with it: another screen shows the same text bare.
   timeLeftLabel->SetText(dailyLogin->CanBeOpened()
                              ? ""
@@ -154,6 +171,8 @@ void DailyLoginPopupContentView::OnRewardTap(int index) {
   PlayInterfaceSound(SoundNames::Game_BoxBreak);
   GameManager::LogAnalyticsEvent("Daily Gift Claimed", {{"GiftOrder", next}});
   peeked = true;
+  todayGift = next;
+  MarkToday();
   awaited.OnComplete(this, [this, index] { GrantGift(index); });
 }
 

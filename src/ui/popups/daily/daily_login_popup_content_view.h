@@ -39,9 +39,13 @@ class DailyLoginPopupContentView : public engine::Component {
   void ArrangeBoxes();
   engine::Tween FlyTooth(const DailyRewardViewer& cell);
   void GrantGift(int index);
+  /// Marks the box that holds today's gift, or asks for a box while today's gift waits in one.
+  void MarkToday();
 
   engine::Template<DailyRewardViewer> dailyRewardTemplate;
   engine::Ref<engine::Label> timeLeftLabel;
+  /// Shown while today's gift waits in the closed boxes; may be absent.
+  engine::Ref<engine::Object> todayPrompt;
   engine::Ref<engine::Label> deadlineLabel;
   engine::Ref<engine::Label> specialPrizeLabel;
   engine::Ref<engine::Object> rewardContainer;
@@ -56,6 +60,8 @@ class DailyLoginPopupContentView : public engine::Component {
   model::Shared<model::DailyLogin> dailyLogin;
   std::vector<engine::Ref<DailyRewardViewer>> rewards;
   std::vector<std::int8_t> indexOrder;
+  /// The number of the gift opened today, or -1 while it waits.
+  int todayGift = -1;
   bool peeked = false;
   engine::Callback<> dismiss;
   engine::Callback<bool> inputEnabler;
