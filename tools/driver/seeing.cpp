@@ -155,27 +155,64 @@ std::pair<bool, bool> ScrolledAxes(const Object& object) {
   return scrolled;
 }
 
-/// The list that slides its rows up and down under what stands still around it, if one holds the object.
-const Object* VerticalListOf(const Object& object) {
-  for (const Object* level = object.TryParent(); level; level = level->TryParent()) {
-    const auto* list = level->TryGet<ScrollView>();
-    if (list && list->Enabled() && list->Vertical()) return level;
+/// Drawn over the whole screen, such as a dimmer or a sheet: what lies under it belongs to another layer.
+bool CoversScreen(const Box& box) {
+  const Box screen = Screen::Area();
+  return box.min.x <= screen.min.x + 1 && box.min.y <= screen.min.y + 1 && box.max.x >= screen.max.x - 1 &&
+         box.max.y >= screen.max.y - 1;
+}
+
+/// Drawn, opaque enough to hide what lies under it.
+bool IsDrawn(const Object& object) {
+  const auto* image = object.TryGet<Image>();
+  return image && image->Enabled() && object.TryRect() && ShownAlpha(object, *image) > 0.5f;
+}
+
+/// Whether the text lies in a list whose rows slide up and down under the cover, which is a bar at the list's top or
+/// bottom edge (or stands on one). A list whose rows all fit its view does not move, and what stands in the middle of
+/// a list's view lies on its rows wherever it scrolls. A list that holds still for a moment, as a page does while the
+/// player picks a card on it, slides again after.
+bool SlidesUnder(const Object& text, const Object& cover) {
+  for (const Object* host = text.TryParent(); host; host = host->TryParent()) {
+    const auto* list = host->TryGet<ScrollView>();
+    if (!list) continue;
+    if (cover.IsWithin(*host)) return false;
+    const Box view = ScreenBoxOf(list->Viewport().Host());
+    const Box rows = ScreenBoxOf(list->Content().Host());
+    const float unit = CanvasUnit(text);
+    if (rows.Size().y <= view.Size().y + unit) continue;
+    const float edge = 4 * unit;
+    for (const Object* level = &cover; level && !host->IsWithin(*level); level = level->TryParent()) {
+      if (!IsDrawn(*level)) continue;
+      const Box bar = ScreenBoxOf(*level);
+      const bool top = bar.max.y >= view.max.y - edge && bar.min.y < view.max.y;
+      const bool bottom = bar.min.y <= view.min.y + edge && bar.max.y > view.min.y;
+      if ((top || bottom) && !CoversScreen(bar)) return true;
+    }
   }
-  return nullptr;
+  return false;
+}
+
+/// A graphic drawn to bleed past the screen's edges, such as a backdrop: no text is its own, nor stands on it.
+bool IsBleeding(const Object& object) {
+  bool bare = !ShownLabel(object);
+  Walk(object, 0, [&](const Object& inner, int) { bare &= !ShownLabel(inner); });
+  return bare;
 }
 
 /// How a box that shows runs past the screen's edges, or nothing. Masks clip it first; an axis on which a scroll view
-/// has slid it, or on which it spans the screen from edge to edge as a backdrop drawn to bleed, is exempt.
+/// has slid it, or on which a backdrop spans the screen from edge to edge as drawn to bleed, is exempt.
 std::string OffScreen(const Object& object, const Box& whole) {
   constexpr float Slack = 1;
   const Box box = whole.Intersection(MaskClipOf(object));
   if (box.IsEmpty()) return {};
   const Box screen = Screen::Area();
   const auto [slidX, slidY] = ScrolledAxes(object);
+  const bool bleeds = IsBleeding(object);
   std::string off;
   const auto edge = [&](bool slid, float low, float high, float from, float to, const char* lowName,
                         const char* highName) {
-    if (slid || (low <= from && high >= to)) return;
+    if (slid || (bleeds && low <= from && high >= to)) return;
     if (low < from - Slack) off += Format("{0} by {1:0} px ", lowName, from - low);
     if (high > to + Slack) off += Format("{0} by {1:0} px ", highName, high - to);
   };
@@ -183,6 +220,55 @@ std::string OffScreen(const Object& object, const Box& whole) {
   edge(slidY, box.min.y, box.max.y, screen.min.y, screen.max.y, "bottom", "top");
   if (!off.empty()) off.pop_back();
   return off;
+}
+
+/// A tutorial's hand or cursor, which lies on what it points at by design, or a gain that flies over the screen to its
+/// counter, such as gold to the top bar or a card's experience to the team's level.
+bool IsPointer(const Object& object) {
+  for (const Object* level = &object; level; level = level->TryParent()) {
+    const std::string& name = level->Name();
+    if (name == "Hand" || name == "Pointer" || name == "Cursor" || name == "FlyingResource" ||
+        name == "HeroExperienceToken")
+      return true;
+  }
+  return false;
+}
+
+/// A line drawn across a text, such as the stroke that crosses out an old price: it lies on the text by design.
+bool IsStroke(const Object& object) {
+  constexpr float Thickest = 4;
+  const Vec2 size = object.Rect().LocalBox().Size();
+  return std::min(size.x, size.y) <= Thickest;
+}
+
+/// Where a button, card or label that nothing hides lies wholly past the screen's edges, or nothing. A list's rows
+/// scrolled out of view, what a mask clips away, a hand or cursor that points from past the edge, and what waits in a
+/// drawer that stands partly past the edge to slide in are exempt.
+std::string WhollyOffScreen(const Object& object, bool shownLabel, bool tappable) {
+  if ((!shownLabel && !tappable) || !object.TryRect() || IsPointer(object)) return {};
+  for (const Object* outer = &object; outer; outer = outer->TryParent()) {
+    if (HidesSubtree(*outer) || outer->TryGet<ScrollView>()) return {};
+  }
+  const Vec2 scale = object.WorldScale();
+  if (scale.x == 0 || scale.y == 0) return {};
+  const Box box = shownLabel ? ScreenBoxOfLocal(object, object.Get<Label>()->TextBounds()) : ScreenBoxOf(object);
+  const Box screen = Screen::Area();
+  if (box.IsEmpty() || !box.Intersection(screen).IsEmpty() || box.Intersection(MaskClipOf(object)).IsEmpty()) return {};
+  const bool right = box.min.x >= screen.max.x;
+  const bool left = !right && box.max.x <= screen.min.x;
+  const bool above = !right && !left && box.min.y >= screen.max.y;
+  const bool below = !right && !left && !above;
+  for (const Object* outer = object.TryParent(); outer && outer->TryRect(); outer = outer->TryParent()) {
+    const Box drawer = ScreenBoxOf(*outer);
+    if (drawer.Intersection(screen).IsEmpty() || CoversScreen(drawer)) continue;
+    const bool parked = (right && drawer.max.x > screen.max.x + 1) || (left && drawer.min.x < screen.min.x - 1) ||
+                        (above && drawer.max.y > screen.max.y + 1) || (below && drawer.min.y < screen.min.y - 1);
+    if (parked) return {};
+  }
+  if (right) return Format("right by {0:0} px", box.min.x - screen.max.x);
+  if (left) return Format("left by {0:0} px", screen.min.x - box.max.x);
+  if (above) return Format("above the top by {0:0} px", box.min.y - screen.max.y);
+  return Format("below the bottom by {0:0} px", screen.min.y - box.max.y);
 }
 
 /// Shown somewhere on the screen, if only in part: what runs past an edge is not in view by its middle.
@@ -196,20 +282,14 @@ bool ShowsInPart(const Object& object) {
   return !ScreenBoxOf(object).Intersection(ClipOf(object)).IsEmpty();
 }
 
-/// A tutorial's hand or cursor, which lies on what it points at by design.
-bool IsPointer(const Object& object) {
-  for (const Object* level = &object; level; level = level->TryParent()) {
-    const std::string& name = level->Name();
-    if (name == "Hand" || name == "Pointer" || name == "Cursor") return true;
-  }
-  return false;
-}
-
-/// Whether a panel opens over the text as a layer of its own, such as a menu that fades in or a list on a canvas of its
-/// own, rather than standing in the text's own piece.
+/// Whether a panel opens over the text as a layer of its own, such as a popup or a menu that fades in over the screen,
+/// or a list on a canvas of its own, rather than standing in the text's own piece.
 bool IsLayerOver(const Object& pane, const Object& text) {
   for (const Object* level = &pane; level && !text.IsWithin(*level); level = level->TryParent()) {
-    if (level->TryGet<CanvasGroup>() || level->TryGet<Canvas>()) return true;
+    if (level->TryGet<Canvas>()) return true;
+    // A popup fades in over the whole screen; a menu is a panel that fades in as one.
+    if (level->TryGet<CanvasGroup>() && level->TryRect() && (CoversScreen(ScreenBoxOf(*level)) || IsDrawn(*level)))
+      return true;
   }
   return false;
 }
@@ -219,13 +299,6 @@ bool IsTappable(const Object& object) {
   if (!object.TryGet<IClickHandler>() && !object.TryGet<IPressHandler>()) return false;
   const auto* graphic = object.TryGet<Image>();
   return graphic && graphic->Enabled() && ShownAlpha(object, *graphic) > 0.05f;
-}
-
-/// Drawn over the whole screen, such as a dimmer or a sheet: what lies under it belongs to another layer.
-bool CoversScreen(const Box& box) {
-  const Box screen = Screen::Area();
-  return box.min.x <= screen.min.x + 1 && box.min.y <= screen.min.y + 1 && box.max.x >= screen.max.x - 1 &&
-         box.max.y >= screen.max.y - 1;
 }
 
 SortKey DrawKeyOf(const Object& object, const Renderer& renderer) {
@@ -322,10 +395,15 @@ std::vector<std::string> Breaches() {
   int index = 0;
   WalkScenes([&](const Object& object, int) {
     ++index;
-    if (!ShowsInPart(object)) return;
     const Label* label = ShownLabel(object);
     const bool tappable = object.TryRect() && IsTappable(object);
     const bool shownLabel = label && ShownAlpha(object, *label) > 0.05f;
+    if (!ShowsInPart(object)) {
+      if (const std::string away = WhollyOffScreen(object, shownLabel, tappable); !away.empty()) {
+        breaches.push_back(Name(object) + " lies wholly off the screen, " + away);
+      }
+      return;
+    }
     if (shownLabel || tappable) {
       const Box whole = shownLabel ? ScreenBoxOfLocal(object, label->TextBounds()) : ScreenBoxOf(object);
       if (const std::string off = OffScreen(object, whole); !off.empty()) {
@@ -353,10 +431,9 @@ std::vector<std::string> Breaches() {
       if (box.IsEmpty()) return;
       const Drawn drawn{&object, DrawKeyOf(object, *image), index, box, {}, tappable};
       panes.push_back(drawn);
-      if (!CoversScreen(box) && !IsPointer(object) &&
-          (tappable || (image->ShownSprite() && image->Mode() == ImageMode::Simple))) {
-        covers.push_back(drawn);
-      }
+      // A glow or rays drawn translucent light what lies under them.
+      const bool opaque = tappable || ShownAlpha(object, *image) > 0.75f;
+      if (opaque && !CoversScreen(box) && !IsPointer(object) && !IsStroke(object)) covers.push_back(drawn);
     }
   });
 
@@ -366,6 +443,8 @@ std::vector<std::string> Breaches() {
     std::vector<std::pair<const Object*, Box>> hiders;
     for (const Drawn& cover : covers) {
       if (cover.Rank() <= label.Rank() || label.object->IsWithin(*cover.object)) continue;
+      // A popup or a menu opens over the screen and what lies under it.
+      if (IsLayerOver(*cover.object, *label.object)) continue;
       // An icon is held to the glyphs' own ink, which a date may end beside and not touch; a button to the lines.
       const float outline = (cover.tappable ? ButtonOutline : IconOutline) * unit;
       const Box& covered = cover.tappable ? label.box : label.ink;
@@ -373,8 +452,7 @@ std::vector<std::string> Breaches() {
       const Box hidden = body.Intersection(covered);
       if (hidden.IsEmpty() || hidden.Size().x < outline || hidden.Size().y < outline) continue;
       // A list's rows slide under the bars around it.
-      const Object* list = VerticalListOf(*label.object);
-      if (list && !cover.object->IsWithin(*list)) continue;
+      if (SlidesUnder(*label.object, *cover.object)) continue;
       // Text under a shade, a sheet or a menu's panel belongs to the layer behind it: the panel hides it, and what
       // stands on the panel does so by design. A plate that hides the text only in part, in the text's own layer,
       // lies on it, and so does what stands on the plate.
@@ -388,8 +466,8 @@ std::vector<std::string> Breaches() {
     for (const auto& [cover, hidden] : hiders) {
       const auto outer = [&](const auto& other) { return other.first != cover && cover->IsWithin(*other.first); };
       if (std::ranges::any_of(hiders, outer)) continue;
-      breaches.push_back(Name(*label.object) + " is covered by " + cover->Path() + " (" + Pixels(hidden.Size().x) +
-                         "x" + Pixels(hidden.Size().y) + " px)");
+      breaches.push_back(Name(*label.object) + " is covered by " + Name(*cover) + " (" + Pixels(hidden.Size().x) + "x" +
+                         Pixels(hidden.Size().y) + " px)");
     }
   }
   return breaches;

@@ -36,7 +36,8 @@ TestScreen:
       children:
         Content:
           children:
-            Row$n: {each: {n: 1..6}, extends: _ButtonBlue, rect: {size: [0, 100]}, LayoutElement: {height: 100}}
+            Row$n: {each: {n: 1..6}, extends: _ButtonBlue, rect: {size: [0, 100]}, LayoutElement: {height: 100}, children: {Text: {Label: {text: Row $n}}}}
+    Middle: {extends: _ButtonGreen, rect: {at: [0, -280]}, children: {Text: {Label: {text: Mid}}}}
     Dated: {rect: {at: [0, -120], size: [300, 30]}, Label: {text: Defeated on 02/11, size: 20, align: Right}}
     Sword: {extends: _Icon, rect: {at: [150, -120], size: 30}, Image: {sprite: icon-key}}
     Priced: {rect: {at: [0, -170], size: [300, 30]}, Label: {text: Costs a key, size: 20}}
@@ -47,7 +48,25 @@ TestScreen:
       Image: {}
       children: {Key: {extends: _Icon, rect: {size: 30}, Image: {sprite: icon-key}}}
     Boxed: {rect: {at: [0, -220], size: [160, 30]}, Label: {text: Under a sheet, size: 20}}
-    Sheet: {rect: {at: [0, -220], size: [200, 40]}, Image: {}, children: {Key: {extends: _Icon, rect: {size: 30}, Image: {sprite: icon-key}}}}
+    Popup:
+      rect: fill
+      CanvasGroup: {}
+      children:
+        Sheet: {rect: {at: [0, -220], size: [200, 40]}, Image: {}, children: {Key: {extends: _Icon, rect: {size: 30}, Image: {sprite: icon-key}}}}
+    Title: {rect: {at: [0, 440], size: [1000, 100]}, Label: {text: A title far wider than any screen, size: 80, wrap: false, shrink: false}}
+    Raised: {extends: _ButtonGreen, rect: {at: [0, 760]}, children: {Text: {Label: {text: Up}}}}
+    Caption: {rect: {at: [0, 360], size: [200, 40]}, Label: {text: Half hidden, size: 20}}
+    Pill: {rect: {at: [80, 360], size: [100, 40]}, Image: {sprite: panel-dark}}
+    Faded: {rect: {at: [-120, 330], size: [200, 40]}, Label: {text: Under a group, size: 20}}
+    Group: {rect: {at: [-70, 330], size: [40, 40]}, CanvasGroup: {}, children: {Badge: {extends: _Icon, rect: fill, Image: {sprite: icon-key}}}}
+    Still:
+      extends: _ScrollList
+      rect: {at: [0, -400], size: [400, 120]}
+      children:
+        Content:
+          children:
+            Row: {rect: {size: [0, 100]}, LayoutElement: {height: 100}, Label: {text: Area one, size: 20}}
+    Play: {extends: _ButtonGreen, rect: {at: [0, -425]}, children: {Text: {Label: {text: Play}}}}
 TestMedal:
   rect: {at: [-200, -150], size: [40, 40]}
   Image: {sprite: icon-key, mode: Simple}
@@ -64,11 +83,12 @@ TestMedal:
 };
 
 TEST_F(LayoutRules, EachBreachNamesWhatToMoveAtEveryWidth) {
-  // A backdrop wider than the screen bleeds by design; what lies under a shade belongs to the layer behind it; a list's
-  // rows past its mask are clipped; a label beside an icon is not under it; text wholly under a plate, or in part
-  // under a menu that fades in over it, belongs to the layer behind it. An icon is held to the text's ink; a plate
-  // that hides the text in part lies on it with its icon; a frame stacked on its twin hides the twin's text, though
-  // both have one path.
+  // A backdrop wider than the screen bleeds by design, a title does not; what lies under a shade belongs to the layer
+  // behind it; a list's rows past its mask are clipped, while a button in the middle of a list lies on its row, and a
+  // bar lies on the rows of a list that cannot scroll; a label beside an icon is not under it; text under a popup's
+  // sheet, or in part under a menu that fades in over it, belongs to the layer behind it, while a canvas group alone
+  // makes no layer. An icon is held to the text's ink; a plate and a sliced pill that hide the text in part lie on it;
+  // a frame stacked on its twin hides the twin's text, though both have one path; a button wholly past the top is lost.
   for (const int width : {440, 540, 720}) {
     Screen::SetSize(width, 960);
     test::Step();
@@ -79,7 +99,15 @@ TEST_F(LayoutRules, EachBreachNamesWhatToMoveAtEveryWidth) {
             AllOf(HasSubstr("TestScreen/Shrunk"), HasSubstr("under 12")),
             AllOf(HasSubstr("TestScreen/Under \"Hidden\""), HasSubstr("covered by TestScreen/Over")),
             AllOf(HasSubstr("TestScreen/Dated \"Defeated on"), HasSubstr("covered by TestScreen/Sword")),
-            AllOf(HasSubstr("TestScreen/Priced"), HasSubstr("covered by TestScreen/Plate/Key")),
+            AllOf(HasSubstr("TestScreen/Priced"), HasSubstr("covered by TestScreen/Plate ")),
+            AllOf(HasSubstr("TestScreen/Title \"A title far"), HasSubstr("off the screen, left by"),
+                  HasSubstr("right by")),
+            AllOf(HasSubstr("TestScreen/Raised "), HasSubstr("wholly off the screen, above the top")),
+            AllOf(HasSubstr("TestScreen/Raised/Text \"Up\""), HasSubstr("wholly off the screen, above the top")),
+            AllOf(HasSubstr("TestScreen/Caption \"Half hidden\""), HasSubstr("covered by TestScreen/Pill ")),
+            AllOf(HasSubstr("TestScreen/Faded \"Under a group\""), HasSubstr("covered by TestScreen/Group/Badge ")),
+            AllOf(HasSubstr("TestScreen/Still/Content/Row \"Area one\""), HasSubstr("covered by TestScreen/Play ")),
+            AllOf(HasSubstr("TestScreen/List/Content/Row1/Text \"Row 1\""), HasSubstr("covered by TestScreen/Middle ")),
             AllOf(HasSubstr("TestScreen/TestMedal/Turns \"3\""), HasSubstr("covered by TestScreen/TestMedal "))))
         << width;
   }
