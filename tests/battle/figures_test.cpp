@@ -1,6 +1,7 @@
 #include "battle/actors/enemy.h"
 #include "battle/actors/hero.h"
 #include "battle/battle.h"
+#include "battle/hud/top_bar.h"
 #include "board/board.h"
 #include "board/objects/stone.h"
 #include "board/tile.h"
@@ -12,6 +13,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/text/label.h"
+#include "engine/ui/canvas.h"
 #include "foundation/config/config.h"
 #include "game_support/game_support.h"
 #include "heroes/tutorials/white_box_overlay.h"
@@ -36,6 +39,17 @@ class FiguresAtWidth : public testing::TestWithParam<std::tuple<int, int>> {
   void TearDown() override { engine::Screen::Reset(); }
 
   static engine::Box BarOf(const Hero& hero) { return hero.Host().Find("Badge/Bar")->Rect().WorldBox(); }
+
+  static void SkipToLastWave() {
+    Battle& battle = *GameManager::Battle();
+    while (battle.currentWave + 1 < std::ssize(battle.enemies)) {
+      const int wave = battle.currentWave;
+      battle.ForceKillWave();
+      driver::Wait(12);
+      ASSERT_NE(battle.currentWave, wave) << "the wave outlived its kill";
+      drive::Bot::AwaitTurn();
+    }
+  }
 };
 
 using HeroesOverTheBoard = FiguresAtWidth;
@@ -126,19 +140,87 @@ TEST_P(HelpOfAFoeThatNeverAttacks, StandsOnTheScreenAndPointsAtItsSpeaker) {
 INSTANTIATE_TEST_SUITE_P(Widths, HelpOfAFoeThatNeverAttacks,
                          testing::Combine(testing::Values(440, 540, 720), testing::Values(7)));
 
+/// Where a label's characters put ink, in screen points, whichever canvas or camera draws it.
+engine::Box InkOnScreen(const engine::Label& label) {
+  const engine::Canvas* canvas = engine::Canvas::Of(label.Host());
+  const engine::Affine toScreen = (canvas ? canvas->View() : engine::Camera::MainView()).WorldToScreenMatrix();
+  const engine::Affine& world = label.Host().WorldMatrix();
+  const engine::Affine combined{toScreen.Vector(world.x), toScreen.Vector(world.y), toScreen.Point(world.origin)};
+  return combined.Bounds(label.InkBounds());
+}
+
+/// The texts of the battle that show, but `except`.
+std::vector<engine::Ref<engine::Label>> ShownTexts(const engine::Label& except) {
+  std::vector<engine::Ref<engine::Label>> shown;
+  const Battle& battle = *GameManager::Battle();
+  // The enemies stand on their islands in the backdrop, away from the battle's own objects.
+  std::vector<const engine::Object*> roots{&battle.Host()};
+  for (const auto& enemy : battle.CurrentEnemies()) roots.push_back(&enemy->Host());
+  for (const engine::Object* root : roots) {
+    for (const auto& label : root->GetAllInChildren<engine::Label>()) {
+      if (&*label == &except || label->Text().empty() || !driver::IsVisible(label->Host())) continue;
+      if (!InkOnScreen(*label).IsEmpty()) shown.push_back(label);
+    }
+  }
+  return shown;
+}
+
+/// The texts that `label` lies on, each with where.
+std::string TextsUnder(const engine::Label& label) {
+  std::string found;
+  const engine::Box ink = InkOnScreen(label);
+  for (const auto& other : ShownTexts(label)) {
+    const engine::Box both = ink.Intersection(InkOnScreen(*other));
+    if (both.IsEmpty() || both.Size().x < 1 || both.Size().y < 1) continue;
+    found += " \"" + other->Text() + "\" (" + other->Host().Path() + ")";
+  }
+  return found;
+}
+
+using ChainCount = FiguresAtWidth;
+
+// A long chain's count, as it pulses and jumps while the chain is drawn, lies on none of the battle's other texts: the
+// name, health and turns of one enemy, of a boss or of two side by side, the heroes' numbers, the top bar's.
+TEST_P(ChainCount, LiesOnNoOtherText) {
+  Battle& battle = *GameManager::Battle();
+  const Board& board = *GameManager::Board();
+  ASSERT_NO_FATAL_FAILURE(SkipToLastWave());
+  const StoneColor color = battle.heroes.front()->color;
+  // Eighteen stones, back and forth over the top rows.
+  constexpr int Length = 18;
+  drive::Cells chain;
+  for (int row = 0; std::ssize(chain) < Length && row < board.Height(); ++row) {
+    for (int step = 0; step < board.Width() && std::ssize(chain) < Length; ++step) {
+      const IntPosition cell{row % 2 == 0 ? step : board.Width() - 1 - step, board.Height() - 1 - row};
+      Tile& tile = *board.GetTile(cell);
+      ASSERT_TRUE(tile.stone) << cell.x << "," << cell.y;
+      tile.stone->Remove(RMFlags::Immediately, -1);
+      TileGenerator::NewStone(tile, StoneType::Normal, color, color);
+      chain.push_back(cell);
+    }
+  }
+  drive::HoldChain(board, chain);
+  const engine::Label& count = *battle.GetTopBar()->comboLabel;
+  ASSERT_EQ(count.Text(), "x18");
+  // Longer than a pulse and the jump.
+  for (int frame = 0; frame < 40; ++frame) {
+    driver::Step();
+    const std::string under = TextsUnder(count);
+    ASSERT_TRUE(under.empty()) << "the count lies on" << under;
+  }
+  driver::Release();
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, ChainCount,
+                         testing::Combine(testing::Values(440, 480, 540, 600, 660, 720), testing::Values(2, 8, 50)));
+
 using BossUnderItsBar = FiguresAtWidth;
 
 // A dragon at rest stands whole under its name and its health bar: its head, crown or crest reaches no higher than the
 // foot of either.
 TEST_P(BossUnderItsBar, KeepsItsHeadClearOfItsNameAndBar) {
   Battle& battle = *GameManager::Battle();
-  while (battle.currentWave + 1 < std::ssize(battle.enemies)) {
-    const int wave = battle.currentWave;
-    battle.ForceKillWave();
-    driver::Wait(12);
-    ASSERT_NE(battle.currentWave, wave) << "the wave outlived its kill";
-    drive::Bot::AwaitTurn();
-  }
+  ASSERT_NO_FATAL_FAILURE(SkipToLastWave());
   const Enemy& boss = *battle.GetCurrentEnemy();
   const engine::Skeleton& skeleton = *boss.Host().GetInChildren<engine::Skeleton>();
   const engine::Box figure = skeleton.Host().WorldMatrix().Bounds(skeleton.LocalBox());
