@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "driver/driver.h"
+#include "engine/core/math.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/label.h"
@@ -104,6 +105,35 @@ std::vector<std::string> WordsUnder(const Object& cover, const Object& within) {
       return both.Size().x > Slack && both.Size().y > Slack;
     });
     if (hidden) under.push_back(host.Path() + " \"" + label->Text() + "\"");
+  }
+  return under;
+}
+
+Ringed HowTheRingMeets(const Object& ring, const Object& word) {
+  constexpr float ArrowsFrom = 0.63f;
+  constexpr float ArrowsTo = 0.89f;
+  const Ref<Label> label = word.Get<Label>();
+  if (!label) return Ringed::Outside;
+  // Measured in the world, where a turn of the ring or of the word changes no distance from the ring's middle.
+  const Vec2 middle = ring.Rect().WorldBox().Center();
+  const float half = ring.Rect().Size().x * ring.WorldScale().x / 2;
+  const Box ink = label->InkBounds();
+  float farthest = 0;
+  for (const Vec2& corner : {ink.min, ink.max, Vec2(ink.min.x, ink.max.y), Vec2(ink.max.x, ink.min.y)})
+    farthest = std::max(farthest, Length(word.ToWorld(corner) - middle));
+  if (farthest < ArrowsFrom * half) return Ringed::Inside;
+  const Vec2 seen = word.ToLocal(middle);
+  const Vec2 nearest{std::clamp(seen.x, ink.min.x, ink.max.x), std::clamp(seen.y, ink.min.y, ink.max.y)};
+  return Length(word.ToWorld(nearest) - middle) > ArrowsTo * half ? Ringed::Outside : Ringed::UnderTheArrows;
+}
+
+std::vector<std::string> WordsUnderTheArrows(const Object& ring, const Object& within) {
+  std::vector<std::string> under;
+  for (const Ref<Label>& label : within.GetAllInChildren<Label>()) {
+    const Object& host = label->Host();
+    if (label->Text().empty() || !driver::IsVisible(host)) continue;
+    if (HowTheRingMeets(ring, host) == Ringed::UnderTheArrows)
+      under.push_back(host.Path() + " \"" + label->Text() + "\"");
   }
   return under;
 }

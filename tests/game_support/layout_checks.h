@@ -25,4 +25,12 @@ std::vector<std::string> CutOrOverlapping(const std::vector<const engine::Object
 /// it (a pointer that reaches past it counts). Each is named by its path and its text.
 std::vector<std::string> WordsUnder(const engine::Object& cover, const engine::Object& within);
 
+/// Where a word's ink lies against a tour's turning ring, whose arrows turn between 0.63 and 0.89 of its half width.
+enum class Ringed { Inside, UnderTheArrows, Outside };
+Ringed HowTheRingMeets(const engine::Object& ring, const engine::Object& word);
+
+/// The visible words under `within` that the arrows of the tour's `ring` turn over. Each is named by its path and its
+/// text.
+std::vector<std::string> WordsUnderTheArrows(const engine::Object& ring, const engine::Object& within);
+
 }  // namespace test

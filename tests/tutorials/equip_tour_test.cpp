@@ -4,6 +4,7 @@
 #include "engine/scene/scenes.h"
 #include "flow/game_manager.h"
 #include "game_support/game_support.h"
+#include "game_support/layout_checks.h"
 #include "heroes/menu/hero_menu.h"
 #include "heroes/menu/hero_menu_mini_menu_presenter.h"
 #include "heroes/menu/mini_menu.h"
@@ -80,6 +81,11 @@ TEST_P(EquipTourAtWidth, PutsTheFirstItemOnTheFirstHeroTapByTap) {
     test::Wait(1.2f);
     ASSERT_TRUE(target());
     EXPECT_TRUE(PointsAt(*target())) << target()->Path();
+    // The popup's Equip, whichever gains set its height: the ring round its word, and its arrows clear of every word
+    if (&target == &targets[3]) {
+      EXPECT_EQ(test::HowTheRingMeets(Hand(), *target()->Find("Face/Text")), test::Ringed::Inside);
+      EXPECT_THAT(test::WordsUnderTheArrows(Hand(), GameManager::PopupManager()->Host()), testing::IsEmpty());
+    }
     // The item's card shows whole under the top bar
     if (&target == &targets[0]) {
       const engine::Box bar = driver::ScreenBoxOf(*GameManager::MainMenu()->Host().Find("TopBar"));

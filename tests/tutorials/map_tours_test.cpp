@@ -1,13 +1,12 @@
 #include "engine/core/clock.h"
-#include "engine/core/math.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
-#include "engine/text/label.h"
 #include "engine/ui/button.h"
 #include "flow/debug/cheats.h"
 #include "flow/game_manager.h"
 #include "foundation/content/content_manager.h"
 #include "game_support/game_support.h"
+#include "game_support/layout_checks.h"
 #include "heroes/tutorials/hand_tutorial_overlay.h"
 #include "heroes/tutorials/white_box_overlay.h"
 #include "meta/main_menu.h"
@@ -68,19 +67,10 @@ bool PointsAt(const Object& target) {
          target.Rect().Contains(Hand().Rect().WorldBox().Center());
 }
 
-/// The ink of the button's name lies inside the ring, clear of its arrows, which turn at 0.64 of its half width and
-/// out.
-bool RingsTheNameOf(const Object& target) {
-  constexpr float Inside = 0.63f;
-  const engine::Label& name = *target.Find("Text")->Get<engine::Label>();
-  const engine::Box ink = name.InkBounds();
-  // It turns, so its box grows and shrinks; its middle and its side stay.
-  const Vec2 middle = Hand().Rect().WorldBox().Center();
-  const float radius = Inside * Hand().Rect().Size().x * Hand().WorldScale().x / 2;
-  for (const Vec2& corner : {ink.min, ink.max, Vec2(ink.min.x, ink.max.y), Vec2(ink.max.x, ink.min.y)}) {
-    if (engine::Length(name.Host().ToWorld(corner) - middle) > radius) return false;
-  }
-  return true;
+/// No arrow of the ring turns over a name on the map's buttons, and the name of the button that it rings lies inside.
+void ExpectTheRingToCutNoNameAndToRingThatOf(const Object& target) {
+  EXPECT_EQ(test::HowTheRingMeets(Hand(), *target.Find("Text")), test::Ringed::Inside);
+  EXPECT_THAT(test::WordsUnderTheArrows(Hand(), Map()->Host()), testing::IsEmpty());
 }
 
 TEST(MapTours, TheSpinWheelsHandTakesItsTapOnTheWheelAndOpensIt) {
@@ -95,7 +85,7 @@ TEST(MapTours, TheSpinWheelsHandTakesItsTapOnTheWheelAndOpensIt) {
 
   test::Wait(1);
   EXPECT_TRUE(PointsAt(*Map()->SpinWheelPresenter()));
-  EXPECT_TRUE(RingsTheNameOf(*Map()->SpinWheelPresenter()));
+  ExpectTheRingToCutNoNameAndToRingThatOf(*Map()->SpinWheelPresenter());
   EXPECT_TRUE(driver::Find("spin_wheel_d") || driver::Find("Spin the wheel for a free prize!") ||
               driver::Find("Watch a video and spin!"));
   TapHand();
@@ -119,6 +109,7 @@ TEST(MapTours, TheKeyChestIsIntroducedOnceItsShowHasPlayedAndBeforeTheTap) {
   test::Wait(0.3f);
   EXPECT_TRUE(Saved().KeyChestIntroduced());
   EXPECT_TRUE(PointsAt(*Map()->KeyChestPresenter()));
+  EXPECT_THAT(test::WordsUnderTheArrows(Hand(), Map()->Host()), testing::IsEmpty());
   EXPECT_TRUE(AHintBoxShows());
   TapHand();
   test::Step();
@@ -143,7 +134,7 @@ TEST(MapTours, TheDailyGiftsShowTheirButtonAndWaitForTheTapOnIt) {
   EXPECT_TRUE(Tour());
   test::Wait(60);
   EXPECT_TRUE(PointsAt(*Map()->DailyLoginPresenter()));
-  EXPECT_TRUE(RingsTheNameOf(*Map()->DailyLoginPresenter()));
+  ExpectTheRingToCutNoNameAndToRingThatOf(*Map()->DailyLoginPresenter());
   EXPECT_NE(Hand().LocalRotation(), 0) << "the hand button itself turns";
   TapHand();
   test::Step();

@@ -69,6 +69,23 @@ TEST_P(MenuIntroAtWidth, KeepsItsRingAndFingerOnTheScreenByTheTabBar) {
   EXPECT_TRUE(tab.Rect().Contains(Tour()->targetHand->ToWorld({-13, 47}))) << "the finger points at the tab";
 }
 
+TEST_P(MenuIntroAtWidth, RingsTheMiddleOfTheUpgradeButtonWithNoWordUnderItsArrowsOrTheFinger) {
+  engine::Screen::SetSize(GetParam(), 960);
+  Begin(9);
+  ASSERT_TRUE(Tour());
+  test::Wait(Glide);
+  const Object& ring = Tour()->targetCursor->Host();
+  const engine::Box box = driver::Until("UpgradeButton").Rect().WorldBox();
+  const engine::Vec2 off = ring.Rect().WorldBox().Center() - box.Center();
+  EXPECT_LT(std::abs(off.x), box.Size().x / 8);
+  EXPECT_LT(std::abs(off.y), box.Size().y / 8);
+  EXPECT_THAT(test::WordsUnderTheArrows(ring, GameManager::PopupManager()->Host()), testing::IsEmpty());
+  // The finger points at the button, and off its name and price.
+  const Object& button = driver::Until("UpgradeButton");
+  EXPECT_TRUE(button.Rect().Contains(Tour()->targetHand->ToWorld({-13, 47})));
+  EXPECT_THAT(test::WordsUnder(*Tour()->targetHand, button), testing::IsEmpty());
+}
+
 // A phone of 9:19.5, the laid-out width, and a tablet's.
 INSTANTIATE_TEST_SUITE_P(Widths, MenuIntroAtWidth, testing::Values(440, 540, 720));
 

@@ -142,12 +142,17 @@ void TutorialOverlay::EnableTargetRotation(bool enable) {
 
 void TutorialOverlay::FitPointerTo(const Object& target) {
   // The overlay's canvas spans the screen: the room under the target's middle is the room for the ring's lower half.
+  // A mark as wide as a ring or wider asks for a ring of its width: a wide button's words then lie inside it.
+  const bool sized = target.TryRect() && target.Rect().Size().x >= LeastRingSize;
+  const float wanted = sized ? target.Rect().Size().x : RingSize;
   const float room = Host().ToLocal(target.Position()).y - Host().Rect().LocalBox().min.y;
-  const bool low = room < RingSize / 2;
-  const float ring = low ? std::max(LeastRingSize, 2 * room) : RingSize;
+  const bool low = room < wanted / 2;
+  const float ring = low ? std::max(LeastRingSize, 2 * room) : wanted;
   targetCursor->Rect().SetSize({ring, ring});
   if (!targetHand) return;
-  targetHand->Rect().SetAnchoredPosition(low ? HandAbove : HandBelow);
+  // A larger ring holds words around its middle: the finger keeps to the ring's inner edge, off them.
+  const float grown = std::max(0.f, ring - RingSize);
+  targetHand->Rect().SetAnchoredPosition(low ? HandAbove + Vec2(0, grown) : HandBelow - Vec2(0, grown));
   targetHand->SetLocalRotation(low ? 180.f : 0.f);
 }
 

@@ -58,7 +58,8 @@ class TutorialOverlay : public engine::Component {
   void EnableTapToContinueLabel(bool enable);
   void EnableTargetRotation(bool enable);
   /// Sizes the ring and turns the finger for a target. By the screen's foot the ring shrinks to stay on the screen and
-  /// the finger points down at it from above; elsewhere the ring is full-sized and the finger points up from below.
+  /// the finger points down at it from above; elsewhere the ring is full-sized (as wide as the target's mark, when that
+  /// is as wide as a ring) and the finger points up from below.
   void FitPointerTo(const engine::Object& target);
 
   engine::Ref<engine::CanvasGroup> highlightCG;

@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/raycaster.h"
 #include "flow/game_camera.h"
 #include "flow/game_manager.h"
@@ -40,6 +41,7 @@ constexpr int ItemsSegment = 1;
 constexpr float ItemsScroll = 262;
 constexpr float OverlayMoveTime = 0.5f;
 constexpr float HandMoveTime = 0.75f;
+constexpr Vec2 EquipButtonSpot{0, -6};
 constexpr float TouchDelay = 1;
 constexpr float FirstTouchDelay = 0.5f;
 
@@ -74,6 +76,15 @@ void TutorialOverlay2::Start() { heroMenu = GameManager::MainMenu()->ContentAtIn
 
 void TutorialOverlay2::Update() {
   if (currentStep == 2 && equipOption) Position2->SetPosition(equipOption->Position());
+  if (currentStep != 4) return;
+  // The popup opens once the item's card has flown to the hero, as tall as the item's gains: its Equip button comes
+  // higher or lower, and the hand keeps to it.
+  if (!equipButton) {
+    const Ref<PopupView> popup = Scenes::FindFirst<PopupView>();
+    if (popup && popup->ButtonLayoutGroup) equipButton = popup->ButtonLayoutGroup->Host().Find("EquipButton");
+  }
+  // A little under its middle: the ring's arrows turn round its word and under the gains over it.
+  if (equipButton) Position4->SetPosition(equipButton->ToWorld(EquipButtonSpot));
 }
 
 void TutorialOverlay2::StartSteps() {

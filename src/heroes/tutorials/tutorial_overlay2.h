@@ -51,6 +51,8 @@ class TutorialOverlay2 : public HandTutorialOverlay {
   /// The item's Equip option, once its menu has opened: the option step's spot stays on it, wherever the menu's
   /// height, the screen's width and the page's scrolling set it.
   engine::Ref<engine::Object> equipOption;
+  /// The Equip button of the popup that the team's hero opens, which the last step's hand follows.
+  engine::Ref<engine::Object> equipButton;
 
   int currentStep = 0;
   engine::Ref<engine::Object> handTransform;

@@ -163,7 +163,8 @@ drive::Pose GateOnTheMap(int starred, bool opening) {
   };
 }
 
-/// Won up to level 12, with a streak of `level`, and its popup when `popup`.
+/// Won up to level 12, with a streak of `level`, and its popup when `popup`; without, the map as a player sees it once
+/// the popup that a new streak brings is closed.
 drive::Pose Streak(int level, bool popup) {
   return [=] {
     drive::StartGame([](model::Player& player) {
@@ -177,7 +178,11 @@ drive::Pose Streak(int level, bool popup) {
     if (level > 0) GameManager::PlayerManager()->DebugSetWinStreakLevel(level);
     GameManager::MainMenu()->MapMenu()->RefreshWinStreak();
     driver::Wait(1);
-    if (popup) GameManager::PopupManager()->PresentWinStreakPopup();
+    if (popup) {
+      GameManager::PopupManager()->PresentWinStreakPopup();
+    } else {
+      GameManager::PopupManager()->DismissAllPopups();
+    }
     driver::Wait(2);
   };
 }
@@ -212,7 +217,9 @@ const drive::Pictures pictures{
     {"win-streak-none", Streak(0, true)},
     {"map-win-streak", Streak(3, false)},
     {"map-gate-counting", GateOnTheMap(0, false)},
-    {"map-gate-counting-stars", GateOnTheMap(5, false)},
+    {"map-gate-counting-stars", GateOnTheMap(3, false)},
+    // Stars enough: no count, and a tap opens it free.
+    {"map-gate-free", GateOnTheMap(Config::NumLevelPerIsland, false)},
     {"map-gate-opening", GateOnTheMap(Config::NumLevelPerIsland, true)},
     {"map-keys-flying", KeysOnTheMap},
     {"wheel", Wheel(std::nullopt)},
