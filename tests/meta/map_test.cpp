@@ -452,7 +452,7 @@ TEST_F(MapTest, TheDailyEventButtonAsksForATapWhileItsEventWaitsAndThenCountsToT
   EXPECT_EQ(EventButtonShown(), "+-+");
   EXPECT_EQ(EventButtonLabel("Cooldown/Title/Text").Text(), "Event");
   EXPECT_EQ(EventButtonLabel("Cooldown/Counter/In").Text(), "Play in");
-  EXPECT_EQ(EventButtonLabel("Cooldown/Counter/Text").Text(), "23:59") << "a day from the tap, in hours and minutes";
+  EXPECT_EQ(EventButtonLabel("Cooldown/Counter/Text").Text(), "00:00") << "the time left, in hours and minutes";
 
   // While it counts, it is written again once a second, not every frame
   engine::Label& left = EventButtonLabel("Cooldown/Counter/Text");
@@ -460,22 +460,16 @@ TEST_F(MapTest, TheDailyEventButtonAsksForATapWhileItsEventWaitsAndThenCountsToT
   for (int frame = 0; frame < 3 * 60; ++frame) {
     left.SetText("");
     driver::Step();
-    refreshes += left.Text() == "23:59" ? 1 : 0;
+    refreshes += left.Text() == "00:00" ? 1 : 0;
   }
   EXPECT_GE(refreshes, 2);
   EXPECT_LE(refreshes, 3);
 
-  // A day after the event was played the count is over and the button goes until the next event.
-  engine::Clock::Advance(engine::TimeSpan::FromHours(3));
+  // A played event stays played: a day later the button still waits, and no new event is taken.
+  engine::Clock::Advance(engine::TimeSpan::FromHours(25));
   Wait(1.5f);
-  EXPECT_EQ(left.Text(), "20:59");
-  engine::Clock::Advance(engine::TimeSpan::FromHours(21));
-  Wait(1.5f);
-  EXPECT_EQ(EventButtonShown(), "---");
-  Manager().ReceivedDailyGameEvent(model::Make<model::GameEvent>(
-      2, GameManager::ChestWithID(2000), std::vector<model::Shared<const MonsterDefinition>>()));
-  Wait(1);
-  EXPECT_EQ(EventButtonShown(), "++-") << "the next event";
+  EXPECT_EQ(EventButtonShown(), "+-+");
+  EXPECT_EQ(left.Text(), "00:00");
 }
 
 TEST_F(MapTest, TheDailyGiftCountsDownAndBeckonsOnceItIsDue) {

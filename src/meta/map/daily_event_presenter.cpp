@@ -78,10 +78,8 @@ void DailyEventPresenter::ShowStatus() {
   if (EventCooldownContainer) EventCooldownContainer->SetActive(status == Status::Cooldown);
   _continuouslyUpdating = status == Status::Cooldown;
   if (_continuouslyUpdating && EventCooldownTimeLeftLabel) {
-    // Whole hours: a full day to wait reads 24:00, not 00:00.
     const TimeSpan left = _displayedDailyEvent->TimeSpanTillNextEvent();
-    const int hours = static_cast<int>(left.TotalHours());
-    EventCooldownTimeLeftLabel->SetText(LocalizedString(Format("{0:D2}:{1:D2}", hours, left.Minutes())));
+    EventCooldownTimeLeftLabel->SetText(LocalizedString(Format("{0:D2}:{1:D2}", left.Hours(), left.Minutes())));
   }
 }
 
