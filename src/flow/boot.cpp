@@ -42,13 +42,23 @@ void RequireWritableDataFolder() {
   }
 }
 
-/// A record that is there but cannot be read may well be sound: playing on would save a new one over it.
+/// A record that is there but cannot be read may well be sound: playing on would save a new one over it. It is read
+/// through here, since a disk that fails lets a file be opened and then fails its reads.
 void RequireReadableRecord() {
   const platform::Path record = model::SaveFiles::Current();
-  if (!platform::FileExists(record) || std::ifstream(record, std::ios::binary)) return;
-  throw std::runtime_error(
-      engine::Format("Your progress cannot be read, because its file cannot be opened ({0}: {1}). It is left as it is.",
-                     record.string(), std::strerror(errno)));
+  if (!platform::FileExists(record)) return;
+  if (!std::ifstream(record, std::ios::binary)) {
+    throw std::runtime_error(engine::Format(
+        "Your progress cannot be read, because its file cannot be opened ({0}: {1}). It is left as it is.",
+        record.string(), std::strerror(errno)));
+  }
+  try {
+    platform::ReadBytes(record);
+  } catch (const platform::IoError& error) {
+    throw std::runtime_error(engine::Format(
+        "Your progress cannot be read, because the disk failed to read its file ({0}). It is left as it is.",
+        error.what()));
+  }
 }
 
 }  // namespace

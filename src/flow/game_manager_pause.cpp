@@ -33,9 +33,14 @@ bool CanResync() {
   return gameIsUp && GameManager::Player()->MaySync && !GameManager::Player()->IsInSpinWheel;
 }
 
+/// The notice of a failed save, while it is open.
+engine::Ref<PopupView> saveFaultNotice;
+
 /// A save that failed is told once the game is on the screen, and once only until a save succeeds again. Nothing may
-/// cover the notice: neither the loading screen nor the intro story, which lie above the popups.
+/// cover the notice: neither the loading screen nor the intro story, which lie above the popups, nor a popup that opens
+/// after it, such as the win that the failed save was about, which would otherwise take the only telling.
 void TellOfSaveFault() {
+  if (const auto notice = saveFaultNotice.Get()) notice->Host().SetAsLastSibling();
   const auto model = GameManager::Model();
   const auto fault = model ? model->UntoldSaveFault() : std::nullopt;
   const auto popups = GameManager::PopupManager();
@@ -44,8 +49,8 @@ void TellOfSaveFault() {
     return;
   }
   model->ToldOfSaveFault();
-  popups->PresentMessagePopup(LocalizedString("save_fault"),
-                              engine::Format(LocalizedString("save_fault_d"), LocalizedString(*fault)));
+  saveFaultNotice = popups->PresentMessagePopup(
+      LocalizedString("save_fault"), engine::Format(LocalizedString("save_fault_d"), LocalizedString(*fault)));
 }
 
 void AskForBugNote(Log::NoteCallback note) { GameManager::PopupManager()->PresentCrashPopup(std::move(note)); }

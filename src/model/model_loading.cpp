@@ -120,7 +120,16 @@ bool Model::TryLoadLocalBackupPlayer() {
 bool Model::LookForCorruptedPlayer() {
   std::vector<platform::Path> sources;
   engine::Guarded([&] { sources = SaveFiles::RecoverySources(); });
-  if (sources.empty() || !TryInstall(TryLoadingCorrupted(sources.back()))) return false;
+  if (sources.empty()) return false;
+  Shared<model::Player> repaired = TryLoadingCorrupted(sources.back());
+  if (!repaired) return false;
+  // The repaired record is saved over the current one; one that does not decode would be gone, and is kept aside.
+  engine::Guarded([] {
+    if (const auto setAside = SaveFiles::MoveCurrentAsideUnlessItDecodes()) {
+      Log::e("Moving to file: %@", setAside->string());
+    }
+  });
+  if (!TryInstall(std::move(repaired))) return false;
   engine::Guarded([&] { SaveFiles::FinishRecovery(sources); });
   SavePlayer(*player);
   return true;

@@ -63,6 +63,16 @@ TEST(Boot, SaysInWordsThatTheRecordCannotBeReadAndLeavesIt) {
   EXPECT_EQ(platform::ReadText(record), "record");
 }
 
+TEST(Boot, LeavesARecordWhoseReadsFailOnTheDisk) {
+  namespace fs = std::filesystem;
+  // A file that opens, and whose reads fail as those of a failing disk do.
+  platform::CreateFolder(platform::DataFolder());
+  fs::create_symlink("/proc/self/mem", platform::DataFolder() / "player.sav");
+  EXPECT_THAT([] { Boot(); }, ThrowsMessage<std::runtime_error>(
+                                  AllOf(HasSubstr("Your progress cannot be read"), HasSubstr("Input/output error"))));
+  EXPECT_TRUE(fs::is_symlink(platform::DataFolder() / "player.sav"));
+}
+
 TEST(GameManager, ASecondOneRemovesItself) {
   test::StartGame();
   const auto first = GameManager::Get();

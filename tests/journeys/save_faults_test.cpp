@@ -5,10 +5,13 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include "battle/battle.h"
+#include "drive/autoplay.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/dropdown.h"
 #include "game_support/game_support.h"
 #include "heroes/tutorials/story_frame.h"
+#include "model/model.h"
 #include "model/player.h"
 #include "model/player_manager.h"
 #include "model/save/player_file.h"
@@ -127,6 +130,36 @@ TEST_P(SaveFaults, AreToldOnceUntilASaveSucceedsAndLoseNothingOnceTheDiskTakesTh
   test::Step(2);
   EXPECT_TRUE(Told(reason));
   fault->End();
+}
+
+TEST_P(SaveFaults, AWinThatCannotBeSavedIsToldOverItsPopupsAndKeptOnceThereIsRoom) {
+  const auto fault = GetParam().make();
+  if (!fault->Prepare()) GTEST_SKIP() << "this machine cannot stage " << GetParam().name;
+  test::StartGame();
+  const test::LogCapture log;
+  driver::Tap("Play");
+  ASSERT_TRUE(test::StepUntil([] { return GameManager::Battle() != nullptr; }));
+  // The disk refuses the very saves of the win: its claim, its rewards and the chest that opens with them.
+  const auto won = GameManager::Battle()->OnLevelCompleted.Add(engine::Owner::Program(), [&](bool) { fault->Begin(); });
+  ASSERT_TRUE(drive::Bot().Fight());
+  driver::Until("Victory!");
+  test::Wait(1);
+  EXPECT_TRUE(Told(GetParam().reason));
+  const auto ok = driver::Find("OkButton");
+  ASSERT_TRUE(ok && driver::IsReachable(*ok)) << "covered by the win";
+  driver::Tap("OkButton");
+  driver::UntilGone("Not saved");
+  ASSERT_TRUE(test::TapThroughWonLevel([] { return !GameManager::LevelState() && !driver::Find("ContinueButton"); }));
+  test::Wait(2);
+  EXPECT_FALSE(driver::Find("Not saved")) << "told once only";
+  EXPECT_LT(GoldOnDisk(), GameManager::Player()->Gold) << "the win's gold is not on the disk";
+
+  fault->End();
+  GameManager::PlayerManager()->AddGold(1);
+  const int gold = GameManager::Player()->Gold;
+  test::Reopen();
+  EXPECT_TRUE(GameManager::PlayerManager()->IsLevelCompleted(1));
+  EXPECT_EQ(GameManager::Player()->Gold, gold);
 }
 
 TEST(SaveFault, DuringTheIntroStoryIsToldOnceTheStoryHasEnded) {

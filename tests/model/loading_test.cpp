@@ -212,6 +212,17 @@ TEST_F(LoadingTest, TheLastRecoveryFileWins) {
   EXPECT_THAT(SaveFiles::RecoverySources(), IsEmpty());
 }
 
+TEST_F(LoadingTest, ARecoveryKeepsACurrentSaveThatDoesNotDecodeAside) {
+  platform::WriteText(DataFile("new_corrupt20260302120000.sav"), "older");
+  Spoil("player.sav");
+  Put("corrupt_a.sav", 3);
+  Restart();
+  EXPECT_EQ(Saved()->Gold, 3);
+  EXPECT_EQ(platform::ReadText(DataFile("new_corrupt20260302120000.sav")), "older");
+  EXPECT_EQ(platform::ReadText(DataFile("new_corrupt20260302120000-2.sav")), "spoilt");
+  ExpectOnlyRecordsInTheRing();
+}
+
 TEST_F(LoadingTest, AFullDiskDestroysNoFile) {
   for (int i = 0; i < 12; ++i) manager->AddGold(1);
   const auto disposition = std::signal(SIGXFSZ, SIG_IGN);

@@ -117,4 +117,19 @@ Path SaveFiles::MoveCurrentAside() {
   }
 }
 
+std::optional<Path> SaveFiles::MoveCurrentAsideUnlessItDecodes() {
+  platform::Bytes bytes;
+  try {
+    bytes = platform::ReadBytes(Current());
+  } catch (const platform::IoError&) {
+    return std::nullopt;
+  }
+  try {
+    PlayerFile::Decode(bytes);
+    return std::nullopt;
+  } catch (const std::exception&) {
+    return MoveCurrentAside();
+  }
+}
+
 }  // namespace game::model

@@ -47,6 +47,8 @@ class SaveFiles {
   static void FinishRecovery(const std::vector<platform::Path>& sources);
   /// Renames a current save that does not decode, under a name that nothing else takes, and gives its new path.
   static platform::Path MoveCurrentAside();
+  /// The same, once its bytes have been read and found to be no record; one that cannot be read stays where it is.
+  static std::optional<platform::Path> MoveCurrentAsideUnlessItDecodes();
 
  private:
   int nextSlot = 0;
