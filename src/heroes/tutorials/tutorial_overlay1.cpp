@@ -39,10 +39,26 @@ void TutorialOverlay1::Awake() {
                       [this, map] {
                         keyChestBox = map->ShowKeyChestBoxOverlay();
                         HoldHintBox(keyChestBox);
+                        HangUnderTheRing();
                       })
       .AppendInterval(2)
       .Append(FadeOverlay(1))
       .AppendCallback(this, [this] { Introduced(); });
+}
+
+// The hint hangs from a point beside and below the chest, which the ring's arrows reach as they turn: its body comes
+// down under them, its pointer drawn out up to the point.
+void TutorialOverlay1::HangUnderTheRing() const {
+  constexpr float ArrowsReach = 0.9f;
+  if (!keyChestBox || !handButton || !keyChestBox->Host().TryParent()) return;
+  const Object& box = keyChestBox->Host();
+  const Object& ring = handButton->Host();
+  // Its box, not its picture's bounds, which grow as it turns.
+  const float half = ring.Rect().Size().y * ring.WorldScale().y / 2;
+  const float scale = box.TryParent()->WorldScale().y;
+  const float top = box.Position().y + box.Rect().LocalBox().max.y * scale;
+  const float under = ring.Rect().WorldBox().Center().y - ArrowsReach * half;
+  keyChestBox->HangLower((top - under) / scale);
 }
 
 void TutorialOverlay1::Introduced() {

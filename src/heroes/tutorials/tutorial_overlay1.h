@@ -16,6 +16,7 @@ class TutorialOverlay1 : public HandTutorialOverlay {
  private:
   void Awake() override;
   void Introduced();
+  void HangUnderTheRing() const;
 
   engine::Ref<engine::Object> Position0;
   engine::Ref<WhiteBoxOverlay> keyChestBox;
