@@ -1,8 +1,12 @@
 #include "heroes/tutorials/hand_tutorial_overlay.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "effects/anim/anim_util.h"
 #include "engine/render/camera.h"
 #include "engine/scene/fields.h"
+#include "engine/text/label.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -17,6 +21,25 @@
 namespace game {
 
 using namespace engine;
+
+std::optional<RingRound> RingRoundTheWords(std::span<const Ref<Object>> words) {
+  // A little inside the arrows' inner edge, for the words' outline.
+  constexpr float Inside = 0.6f;
+  std::vector<Vec2> corners;
+  for (const Ref<Object>& word : words) {
+    const Label* label = word ? word->TryGet<Label>() : nullptr;
+    if (!label || label->Text().empty() || !word->IsActiveInHierarchy()) continue;
+    const Box ink = label->InkBounds();
+    for (const Vec2& corner : {ink.min, ink.max, Vec2(ink.min.x, ink.max.y), Vec2(ink.max.x, ink.min.y)})
+      corners.push_back(word->ToWorld(corner));
+  }
+  if (corners.empty()) return std::nullopt;
+  Box all{corners.front(), corners.front()};
+  for (const Vec2& corner : corners) all = all.Including(corner);
+  RingRound ring{all.Center()};
+  for (const Vec2& corner : corners) ring.half = std::max(ring.half, Length(corner - ring.middle) / Inside);
+  return ring;
+}
 
 void HandTutorialOverlay::Bind(Fields& fields) {
   fields.Required("canvas", canvas);

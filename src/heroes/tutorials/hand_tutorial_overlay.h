@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <span>
+
 #include "engine/scene/object.h"
 #include "engine/tween/tween.h"
 
@@ -12,6 +15,14 @@ class Image;
 namespace game {
 
 class WhiteBoxOverlay;
+
+/// A turning ring round a few words: the middle of their ink and the ring's half width, in the world, such that all of
+/// them lie inside its arrows, which turn from 0.63 of its half width out. None when no word shows.
+struct RingRound {
+  engine::Vec2 middle;
+  float half = 0;
+};
+std::optional<RingRound> RingRoundTheWords(std::span<const engine::Ref<engine::Object>> words);
 
 /// The base of the small tours that dim the menu and point a hand at one thing after another. While one runs, the
 /// player record says so and the menu takes no touches; only a tap on the hand, once it has arrived, goes on. Whatever
