@@ -234,6 +234,28 @@ TEST_P(KeyChestTourAtWidth, ItsHintStandsOnTheScreenClearOfTheRingAndTheIslandsN
 
 INSTANTIATE_TEST_SUITE_P(Widths, KeyChestTourAtWidth, testing::Values(440, 540, 720));
 
+/// The spin wheel's tour at a window's width: on a narrow screen the island's name comes down beside the wheel, where
+/// the finger reaches in from.
+class SpinWheelTourAtWidth : public testing::TestWithParam<int> {};
+
+TEST_P(SpinWheelTourAtWidth, ItsFingerLiesOnNoIslandsName) {
+  engine::Screen::SetSize(GetParam(), 960);
+  StartOnTheMap(10, Flags::SpinWheelIntroduced);
+  test::Step(2);
+  ASSERT_TRUE(Tour());
+  test::Wait(3);
+  EXPECT_TRUE(PointsAt(*Map()->SpinWheelPresenter()));
+  const engine::Box finger = driver::ScreenBoxOf(Pointer());
+  for (const auto& island : Map()->mapView->Islands()) {
+    const auto ribbon = island->nameRibbon ? island->nameRibbon->Get<engine::SpriteRenderer>() : nullptr;
+    if (!ribbon || !driver::IsVisible(*island->nameRibbon)) continue;
+    const engine::Box name = engine::Camera::MainView().WorldToScreenMatrix().Bounds(ribbon->WorldBox());
+    EXPECT_TRUE(finger.Intersection(name).IsEmpty()) << island->nameRibbon->Path();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, SpinWheelTourAtWidth, testing::Values(440, 540, 720));
+
 TEST(MapTours, TheMapTabSelectedAgainDuringTheKnightsWordRunsItsTap) {
   StartOnTheMap(8, Flags::Island2Introduced);
   test::Step(2);
