@@ -6,10 +6,12 @@
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scenes.h"
+#include "engine/text/label.h"
 #include "engine/ui/button.h"
 #include "flow/debug/cheats.h"
 #include "flow/game_manager.h"
 #include "foundation/content/content_manager.h"
+#include "foundation/text/local_text.h"
 #include "game_support/game_support.h"
 #include "game_support/layout_checks.h"
 #include "heroes/tutorials/hand_tutorial_overlay.h"
@@ -202,7 +204,7 @@ float Reach(const engine::Box& box, Vec2 point) {
   return engine::Length(nearest - point);
 }
 
-TEST_P(KeyChestTourAtWidth, ItsHintStandsOnTheScreenClearOfTheRingAndTheIslandsName) {
+TEST_P(KeyChestTourAtWidth, ItsHintStandsOnTheScreenClearOfTheRingAndTheIslandsNameAndSoDoesTheFinger) {
   engine::Screen::SetSize(GetParam(), 960);
   StartOnTheMap(2, Flags::KeyChestIntroduced, [](model::Player& player) { player.LastKeyEarnedInSession = 2; });
   test::Step(3);
@@ -225,7 +227,12 @@ TEST_P(KeyChestTourAtWidth, ItsHintStandsOnTheScreenClearOfTheRingAndTheIslandsN
     if (!ribbon || !driver::IsVisible(*island->nameRibbon)) continue;
     const engine::Box name = engine::Camera::MainView().WorldToScreenMatrix().Bounds(ribbon->WorldBox());
     EXPECT_TRUE(box.Intersection(name).IsEmpty()) << island->nameRibbon->Path();
+    const auto& words = *island->areaLabel->Host().Get<engine::Label>();
+    const engine::Box ink =
+        engine::Camera::MainView().WorldToScreenMatrix().Bounds(words.Host().WorldMatrix().Bounds(words.InkBounds()));
+    EXPECT_TRUE(driver::ScreenBoxOf(Pointer()).Intersection(ink).IsEmpty()) << "the finger";
   }
+  EXPECT_TRUE(PointsAt(*Map()->KeyChestPresenter()));
   for (const auto& button : Map()->Host().GetAllInChildren<engine::Button>()) {
     if (!driver::IsVisible(button->Host()) || &button->Host() == Map()->KeyChestPresenter().Get()) continue;
     EXPECT_TRUE(box.Intersection(driver::ScreenBoxOf(button->Host())).IsEmpty()) << button->Host().Path();

@@ -14,7 +14,12 @@
 #include "flow/game_manager.h"
 #include "foundation/core/utils_input.h"
 #include "heroes/tutorials/white_box_overlay.h"
+#include "engine/render/sprite_renderer.h"
 #include "meta/main_menu.h"
+#include "foundation/text/local_text.h"
+#include "meta/map/island_view.h"
+#include "meta/map/map_menu.h"
+#include "meta/map/map_view.h"
 #include "model/player.h"
 #include "ui/screen/screen_fit.h"
 
@@ -105,6 +110,25 @@ void HandTutorialOverlay::OnDestroy() {
     heldBox->Hide();
   }
   GiveInputBack();
+}
+
+std::vector<Box> HandTutorialOverlay::IslandNames(bool wordsOnly) const {
+  std::vector<Box> names;
+  const Ref<MapMenu> map = GameManager::MainMenu()->MapMenu();
+  if (!map || !map->mapView || !canvas) return names;
+  const CameraView view = canvas->View();
+  for (const Ref<IslandView>& island : map->mapView->Islands()) {
+    const Ref<SpriteRenderer> ribbon = island->nameRibbon ? island->nameRibbon->Get<SpriteRenderer>() : nullptr;
+    if (!ribbon || !ribbon->Host().IsActiveInHierarchy()) continue;
+    const Label* words = wordsOnly && island->areaLabel ? island->areaLabel->Host().TryGet<Label>() : nullptr;
+    if (wordsOnly && !words) continue;
+    const Box world = words ? words->Host().WorldMatrix().Bounds(words->InkBounds()) : ribbon->WorldBox();
+    const Box seen = Camera::MainView().WorldToScreenMatrix().Bounds(world);
+    const Vec2 a = view.ScreenToWorld(seen.min);
+    const Vec2 b = view.ScreenToWorld(seen.max);
+    names.push_back({{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}});
+  }
+  return names;
 }
 
 Tween HandTutorialOverlay::FadeOverlay(float seconds) const {

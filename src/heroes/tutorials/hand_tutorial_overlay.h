@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "engine/scene/object.h"
 #include "engine/tween/tween.h"
@@ -51,6 +52,9 @@ class HandTutorialOverlay : public engine::Component {
   engine::Tween MoveOverlayTo(engine::Vec2 world, float seconds) const;
   /// Places the overlay over `spot`, and the hand on it, anchored as `spot` is.
   void PlaceHandAt(engine::Object& hand, const engine::Object& spot) const;
+  /// The names of the map's islands that show, as boxes in the world of the tour's canvas: their ribbons, or only
+  /// the ink of their words. On a narrow screen they come down beside the map's buttons, where the finger reaches in.
+  std::vector<engine::Box> IslandNames(bool wordsOnly = false) const;
   /// The dim and its lit hole fade out; the hand stays.
   engine::Tween FadeOverlay(float seconds) const;
 

@@ -17,6 +17,7 @@ class TutorialOverlay1 : public HandTutorialOverlay {
   void Awake() override;
   void Introduced();
   void HangUnderTheRing() const;
+  void KeepTheFingerOffTheNames() const;
 
   engine::Ref<engine::Object> Position0;
   engine::Ref<WhiteBoxOverlay> keyChestBox;

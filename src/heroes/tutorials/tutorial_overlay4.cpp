@@ -3,17 +3,12 @@
 #include <algorithm>
 #include <limits>
 
-#include "engine/render/camera.h"
-#include "engine/render/sprite_renderer.h"
 #include "engine/scene/fields.h"
-#include "engine/ui/canvas.h"
 #include "engine/tween/tweens.h"
 #include "flow/game_manager.h"
 #include "heroes/tutorials/white_box_overlay.h"
 #include "meta/main_menu.h"
-#include "meta/map/island_view.h"
 #include "meta/map/map_menu.h"
-#include "meta/map/map_view.h"
 #include "model/player_manager.h"
 #include "model/tutorial_progress.h"
 
@@ -45,7 +40,7 @@ void TutorialOverlay4::Start() {
         .Append(MoveOverlayTo(map->SpinWheelPresenter()->Position() + BelowTheWheel, 2))
         .AppendCallback(this,
                         [this, map] {
-                          LiftTheFingerOverTheNames(*map);
+                          LiftTheFingerOverTheNames();
                           spinWheelOverlay = map->ShowSpinwheelBoxOverlay();
                           HoldHintBox(spinWheelOverlay);
                         })
@@ -58,27 +53,15 @@ void TutorialOverlay4::Start() {
 
 // The finger reaches in level with the wheel; on a narrow screen the island's name comes down beside it, and the finger
 // rises over it, its tip still on the wheel.
-void TutorialOverlay4::LiftTheFingerOverTheNames(const MapMenu& map) const {
+void TutorialOverlay4::LiftTheFingerOverTheNames() const {
   constexpr float Gap = 2;
   const Ref<Object> finger = handButton ? handButton->Host().Find("Pointer") : nullptr;
-  const Canvas* own = finger ? Canvas::Of(*finger) : nullptr;
-  if (!own || !finger->TryParent()) return;
-  const CameraView view = own->View();
+  if (!finger || !finger->TryParent()) return;
   const Box box = finger->Rect().WorldBox();
-  // What lies under the finger's width, in this canvas's world.
   float top = -std::numeric_limits<float>::infinity();
-  const auto under = [&](const Box& other) {
-    if (other.max.x > box.min.x && other.min.x < box.max.x && other.max.y > box.min.y && other.min.y < box.max.y)
-      top = std::max(top, other.max.y);
-  };
-  if (map.mapView) {
-    for (const Ref<IslandView>& island : map.mapView->Islands()) {
-      const Ref<SpriteRenderer> ribbon = island->nameRibbon ? island->nameRibbon->Get<SpriteRenderer>() : nullptr;
-      if (!ribbon || !ribbon->Host().IsActiveInHierarchy()) continue;
-      const Box seen = Camera::MainView().WorldToScreenMatrix().Bounds(ribbon->WorldBox());
-      const Vec2 a = view.ScreenToWorld(seen.min), b = view.ScreenToWorld(seen.max);
-      under({{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}});
-    }
+  for (const Box& name : IslandNames()) {
+    if (name.max.x > box.min.x && name.min.x < box.max.x && name.max.y > box.min.y && name.min.y < box.max.y)
+      top = std::max(top, name.max.y);
   }
   if (top <= box.min.y) return;
   const float scale = finger->TryParent()->WorldScale().y;

@@ -4,7 +4,6 @@
 
 namespace game {
 
-class MapMenu;
 class WhiteBoxOverlay;
 
 /// Introduces the spin wheel: the hand glides to the map's wheel and its hint box opens. A tap on the hand then opens
@@ -16,7 +15,7 @@ class TutorialOverlay4 : public HandTutorialOverlay {
 
  private:
   void Start() override;
-  void LiftTheFingerOverTheNames(const MapMenu& map) const;
+  void LiftTheFingerOverTheNames() const;
 
   engine::Ref<engine::Object> Position0;
   engine::Ref<WhiteBoxOverlay> spinWheelOverlay;
