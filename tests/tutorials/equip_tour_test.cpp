@@ -1,6 +1,5 @@
 #include <tuple>
 
-
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "flow/game_manager.h"

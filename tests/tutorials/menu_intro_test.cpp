@@ -95,7 +95,8 @@ TEST_P(MenuIntroAtWidth, RingsTheFirstHerosNameAndCountWithNoOtherWordUnderItsAr
   test::Wait(2 * Glide);
   const Object& ring = Tour()->targetCursor->Host();
   const Object& card =
-      *GameManager::MainMenu()->ContentAtIndex(HeroesTab)->Get<HeroMenu>()->teamCardGridView->ChildGridObjectForIndex(0);
+      *GameManager::MainMenu()->ContentAtIndex(HeroesTab)->Get<HeroMenu>()->teamCardGridView->ChildGridObjectForIndex(
+          0);
   EXPECT_TRUE(LitOn(card));
   for (const char* word : {"Back/Title/Text", "Back/Cards/Text"})
     EXPECT_EQ(test::HowTheRingMeets(ring, *card.Find(word)), test::Ringed::Inside) << word;

@@ -29,9 +29,7 @@ void OverlayStepHighlight::Activate() {
     return [lit, spot, from = lit->Position()](float progress) {
       if (lit && spot) lit->SetPosition(LerpUnclamped(from, spot->Position(), progress));
     };
-  }).OnComplete(&overlay, [&overlay] {
-    overlay.targetTap = {&overlay, [&overlay] { overlay.NextStep(); }};
-  });
+  }).OnComplete(&overlay, [&overlay] { overlay.targetTap = {&overlay, [&overlay] { overlay.NextStep(); }}; });
 }
 
 void OverlayStepHighlight::Deactivate() {

@@ -78,7 +78,8 @@ void TutorialMenuIntro::Update() {
   constexpr int FirstHeroStep = 1;
   if (!tutorialOverlay || tutorialOverlay->currentStepIndex != FirstHeroStep || !heroMenu) return;
   const Ref<HeroMenu> menu = heroMenu->Host().Get<HeroMenu>();
-  const Ref<Object> card = menu && menu->teamCardGridView ? menu->teamCardGridView->ChildGridObjectForIndex(0) : nullptr;
+  const Ref<Object> card =
+      menu && menu->teamCardGridView ? menu->teamCardGridView->ChildGridObjectForIndex(0) : nullptr;
   if (!card) return;
   const std::array<Ref<Object>, 2> words{card->Find("Back/Title/Text"), card->Find("Back/Cards/Text")};
   const auto ring = RingRoundTheWords(words);
