@@ -77,6 +77,7 @@ TEST_P(EquipTourAtWidth, PutsTheFirstItemOnTheFirstHeroTapByTap) {
       [] { return driver::Find("EquipButton"); },
   };
   for (const auto& target : targets) {
+    SCOPED_TRACE(testing::Message() << "step " << (&target - targets + 1));
     driver::TapOver(Hand());
     test::Wait(1.2f);
     ASSERT_TRUE(target());
@@ -85,6 +86,13 @@ TEST_P(EquipTourAtWidth, PutsTheFirstItemOnTheFirstHeroTapByTap) {
     if (&target == &targets[3]) {
       EXPECT_EQ(test::HowTheRingMeets(Hand(), *target()->Find("Face/Text")), test::Ringed::Inside);
       EXPECT_THAT(test::WordsUnderTheArrows(Hand(), GameManager::PopupManager()->Host()), testing::IsEmpty());
+    }
+    // On the page, the words of the card or of the menu's option that it points at lie inside the ring
+    if (&target != &targets[3]) {
+      for (const char* word : {"Back/Title/Text", "Back/Cards/Text", "Text"}) {
+        if (const Ref<Object> found = target()->Find(word); found && driver::IsVisible(*found))
+          EXPECT_EQ(test::HowTheRingMeets(Hand(), *found), test::Ringed::Inside) << word;
+      }
     }
     // The item's card shows whole under the top bar
     if (&target == &targets[0]) {
@@ -107,6 +115,30 @@ TEST_P(EquipTourAtWidth, PutsTheFirstItemOnTheFirstHeroTapByTap) {
 // A phone of 9:19.5, the laid-out width, and a tablet's; the copper band adds only chance, the wolf fang attack too.
 INSTANTIATE_TEST_SUITE_P(Widths, EquipTourAtWidth,
                          testing::Combine(testing::Values(440, 540, 720), testing::Values(4, 8)));
+
+/// The tour of the item that the game gives first, at a window's width.
+class FirstItemTourAtWidth : public EquipTour, public testing::WithParamInterface<int> {
+ protected:
+  void SetUp() override {
+    engine::Screen::SetSize(GetParam(), 960);
+    Start(1);
+  }
+};
+
+TEST_P(FirstItemTourAtWidth, KeepsTheRingsArrowsAndItsFingerOffTheWordsOfThePage) {
+  test::Wait(1);
+  for (int step = 1; step <= 3; ++step) {
+    SCOPED_TRACE(testing::Message() << "step " << step);
+    driver::TapOver(Hand());
+    test::Wait(1.2f);
+    const Object& page = GameManager::MainMenu()->Host();
+    // By the menu's option, the card under the menu has its name just under the ring.
+    if (step != 2) EXPECT_THAT(test::WordsUnderTheArrows(Hand(), page), testing::IsEmpty());
+    EXPECT_THAT(test::WordsUnder(*Hand().Find("Pointer"), page), testing::IsEmpty());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, FirstItemTourAtWidth, testing::Values(440, 540, 720));
 
 TEST_F(EquipTour, TheHandWaitsForItsMomentAndForATapThatEnds) {
   driver::TapOver(Hand());

@@ -1,16 +1,25 @@
+#include <algorithm>
+
 #include "engine/core/clock.h"
+#include "engine/core/math.h"
+#include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/scenes.h"
+#include "engine/text/label.h"
 #include "engine/ui/button.h"
 #include "flow/debug/cheats.h"
 #include "flow/game_manager.h"
 #include "foundation/content/content_manager.h"
+#include "foundation/text/local_text.h"
 #include "game_support/game_support.h"
 #include "game_support/layout_checks.h"
 #include "heroes/tutorials/hand_tutorial_overlay.h"
 #include "heroes/tutorials/white_box_overlay.h"
 #include "meta/main_menu.h"
+#include "meta/map/island_view.h"
 #include "meta/map/map_menu.h"
+#include "meta/map/map_view.h"
 #include "model/analytics.h"
 #include "model/key_chest.h"
 #include "model/player.h"
@@ -184,6 +193,75 @@ TEST_P(SecondIslandTourAtWidth, PointsAtTheQuestsTabsIcon) {
 
 // A phone of 9:19.5, the laid-out width, and a tablet's.
 INSTANTIATE_TEST_SUITE_P(Widths, SecondIslandTourAtWidth, testing::Values(440, 540, 720));
+
+/// The key chest's tour at a window's width: on a narrow screen the island's name comes down beside the chest, where
+/// the hint hangs.
+class KeyChestTourAtWidth : public testing::TestWithParam<int> {};
+
+/// How far the nearest point of `box` lies from `point`.
+float Reach(const engine::Box& box, Vec2 point) {
+  const Vec2 nearest{std::clamp(point.x, box.min.x, box.max.x), std::clamp(point.y, box.min.y, box.max.y)};
+  return engine::Length(nearest - point);
+}
+
+TEST_P(KeyChestTourAtWidth, ItsHintStandsOnTheScreenClearOfTheRingAndTheIslandsNameAndSoDoesTheFinger) {
+  engine::Screen::SetSize(GetParam(), 960);
+  StartOnTheMap(2, Flags::KeyChestIntroduced, [](model::Player& player) { player.LastKeyEarnedInSession = 2; });
+  test::Step(3);
+  ASSERT_TRUE(Tour());
+  test::Wait(3.5f);
+  const auto boxes = engine::Scenes::FindAll<WhiteBoxOverlay>();
+  const auto shown = std::ranges::find_if(boxes, [](const auto& box) { return driver::IsVisible(box->Host()); });
+  ASSERT_NE(shown, boxes.end());
+  const Object& hint = (*shown)->Host();
+  const engine::Box box = driver::ScreenBoxOf(hint);
+  EXPECT_TRUE(box.min.x > -1 && box.max.x < GetParam() + 1 && box.min.y > -1 && box.max.y < 961) << "on the screen";
+  // The ring's arrows turn over no word of the map nor of the hint, and the hint's body stays off them.
+  EXPECT_THAT(test::WordsUnderTheArrows(Hand(), Map()->Host()), testing::IsEmpty());
+  EXPECT_THAT(test::WordsUnderTheArrows(Hand(), hint), testing::IsEmpty());
+  const engine::Box ring = driver::ScreenBoxOf(Hand());
+  EXPECT_GT(Reach(box, ring.Center()), 0.89f * ring.Size().x / 2);
+  // Nor does it lie on the name of an island, or on a button of the map.
+  for (const auto& island : Map()->mapView->Islands()) {
+    const auto ribbon = island->nameRibbon ? island->nameRibbon->Get<engine::SpriteRenderer>() : nullptr;
+    if (!ribbon || !driver::IsVisible(*island->nameRibbon)) continue;
+    const engine::Box name = engine::Camera::MainView().WorldToScreenMatrix().Bounds(ribbon->WorldBox());
+    EXPECT_TRUE(box.Intersection(name).IsEmpty()) << island->nameRibbon->Path();
+    const auto& words = *island->areaLabel->Host().Get<engine::Label>();
+    const engine::Box ink =
+        engine::Camera::MainView().WorldToScreenMatrix().Bounds(words.Host().WorldMatrix().Bounds(words.InkBounds()));
+    EXPECT_TRUE(driver::ScreenBoxOf(Pointer()).Intersection(ink).IsEmpty()) << "the finger";
+  }
+  EXPECT_TRUE(PointsAt(*Map()->KeyChestPresenter()));
+  for (const auto& button : Map()->Host().GetAllInChildren<engine::Button>()) {
+    if (!driver::IsVisible(button->Host()) || &button->Host() == Map()->KeyChestPresenter().Get()) continue;
+    EXPECT_TRUE(box.Intersection(driver::ScreenBoxOf(button->Host())).IsEmpty()) << button->Host().Path();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, KeyChestTourAtWidth, testing::Values(440, 540, 720));
+
+/// The spin wheel's tour at a window's width: on a narrow screen the island's name comes down beside the wheel, where
+/// the finger reaches in from.
+class SpinWheelTourAtWidth : public testing::TestWithParam<int> {};
+
+TEST_P(SpinWheelTourAtWidth, ItsFingerLiesOnNoIslandsName) {
+  engine::Screen::SetSize(GetParam(), 960);
+  StartOnTheMap(10, Flags::SpinWheelIntroduced);
+  test::Step(2);
+  ASSERT_TRUE(Tour());
+  test::Wait(3);
+  EXPECT_TRUE(PointsAt(*Map()->SpinWheelPresenter()));
+  const engine::Box finger = driver::ScreenBoxOf(Pointer());
+  for (const auto& island : Map()->mapView->Islands()) {
+    const auto ribbon = island->nameRibbon ? island->nameRibbon->Get<engine::SpriteRenderer>() : nullptr;
+    if (!ribbon || !driver::IsVisible(*island->nameRibbon)) continue;
+    const engine::Box name = engine::Camera::MainView().WorldToScreenMatrix().Bounds(ribbon->WorldBox());
+    EXPECT_TRUE(finger.Intersection(name).IsEmpty()) << island->nameRibbon->Path();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, SpinWheelTourAtWidth, testing::Values(440, 540, 720));
 
 TEST(MapTours, TheMapTabSelectedAgainDuringTheKnightsWordRunsItsTap) {
   StartOnTheMap(8, Flags::Island2Introduced);

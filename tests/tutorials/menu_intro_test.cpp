@@ -86,6 +86,26 @@ TEST_P(MenuIntroAtWidth, RingsTheMiddleOfTheUpgradeButtonWithNoWordUnderItsArrow
   EXPECT_THAT(test::WordsUnder(*Tour()->targetHand, button), testing::IsEmpty());
 }
 
+TEST_P(MenuIntroAtWidth, RingsTheFirstHerosNameAndCountWithNoOtherWordUnderItsArrowsOrTheFinger) {
+  engine::Screen::SetSize(GetParam(), 960);
+  Begin(7);
+  ASSERT_TRUE(Tour());
+  test::Wait(Glide);
+  TapRing();
+  test::Wait(2 * Glide);
+  const Object& ring = Tour()->targetCursor->Host();
+  const Object& card =
+      *GameManager::MainMenu()->ContentAtIndex(HeroesTab)->Get<HeroMenu>()->teamCardGridView->ChildGridObjectForIndex(
+          0);
+  EXPECT_TRUE(LitOn(card));
+  for (const char* word : {"Back/Title/Text", "Back/Cards/Text"})
+    EXPECT_EQ(test::HowTheRingMeets(ring, *card.Find(word)), test::Ringed::Inside) << word;
+  const Object& page = GameManager::MainMenu()->Host();
+  EXPECT_THAT(test::WordsUnderTheArrows(ring, page), testing::IsEmpty());
+  EXPECT_TRUE(card.Rect().Contains(Tour()->targetHand->ToWorld({-13, 47}))) << "the finger points at the card";
+  EXPECT_THAT(test::WordsUnder(*Tour()->targetHand, page), testing::IsEmpty());
+}
+
 // A phone of 9:19.5, the laid-out width, and a tablet's.
 INSTANTIATE_TEST_SUITE_P(Widths, MenuIntroAtWidth, testing::Values(440, 540, 720));
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <span>
+#include <vector>
+
 #include "engine/scene/object.h"
 #include "engine/tween/tween.h"
 
@@ -12,6 +16,14 @@ class Image;
 namespace game {
 
 class WhiteBoxOverlay;
+
+/// A turning ring round a few words: the middle of their ink and the ring's half width, in the world, such that all of
+/// them lie inside its arrows, which turn from 0.63 of its half width out. None when no word shows.
+struct RingRound {
+  engine::Vec2 middle;
+  float half = 0;
+};
+std::optional<RingRound> RingRoundTheWords(std::span<const engine::Ref<engine::Object>> words);
 
 /// The base of the small tours that dim the menu and point a hand at one thing after another. While one runs, the
 /// player record says so and the menu takes no touches; only a tap on the hand, once it has arrived, goes on. Whatever
@@ -40,6 +52,9 @@ class HandTutorialOverlay : public engine::Component {
   engine::Tween MoveOverlayTo(engine::Vec2 world, float seconds) const;
   /// Places the overlay over `spot`, and the hand on it, anchored as `spot` is.
   void PlaceHandAt(engine::Object& hand, const engine::Object& spot) const;
+  /// The names of the map's islands that show, as boxes in the world of the tour's canvas: their ribbons, or only
+  /// the ink of their words. On a narrow screen they come down beside the map's buttons, where the finger reaches in.
+  std::vector<engine::Box> IslandNames(bool wordsOnly = false) const;
   /// The dim and its lit hole fade out; the hand stays.
   engine::Tween FadeOverlay(float seconds) const;
 

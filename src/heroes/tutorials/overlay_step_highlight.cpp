@@ -22,9 +22,14 @@ void OverlayStepHighlight::Activate() {
   overlay.EnableGameInput(false);
   overlay.EnableTargetRotation(true);
   overlay.FitPointerTo(*target);
-  tween::Move(overlay.background, target->Position(), GlideTime).OnComplete(&overlay, [&overlay] {
-    overlay.targetTap = {&overlay, [&overlay] { overlay.NextStep(); }};
-  });
+  // Towards the target as it is: a spot on a page that slides in comes to rest with it.
+  const Ref<Object> spot = target;
+  const Ref<Object> lit = overlay.background;
+  tween::Custom(lit, GlideTime, [lit, spot]() -> tween::Painter {
+    return [lit, spot, from = lit->Position()](float progress) {
+      if (lit && spot) lit->SetPosition(LerpUnclamped(from, spot->Position(), progress));
+    };
+  }).OnComplete(&overlay, [&overlay] { overlay.targetTap = {&overlay, [&overlay] { overlay.NextStep(); }}; });
 }
 
 void OverlayStepHighlight::Deactivate() {

@@ -1,6 +1,7 @@
 #include "heroes/tutorials/tutorial_menu_intro.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/scene/fields.h"
 #include "engine/ui/button.h"
@@ -9,7 +10,9 @@
 #include "foundation/config/config.h"
 #include "foundation/core/log.h"
 #include "heroes/cards/hero_presenter.h"
+#include "heroes/menu/hero_menu.h"
 #include "heroes/menu/hero_menu_view.h"
+#include "heroes/tutorials/hand_tutorial_overlay.h"
 #include "heroes/tutorials/tutorial_overlay.h"
 #include "meta/main_menu.h"
 #include "meta/map/map_menu.h"
@@ -21,6 +24,7 @@
 #include "ui/popups/popup_view.h"
 #include "ui/screen/screen_fit.h"
 #include "ui/tab_bar/tab_bar_controller.h"
+#include "ui/widgets/grid_view.h"
 
 namespace game {
 
@@ -66,6 +70,25 @@ void TutorialMenuIntro::Begin(int step) {
   if (step == 2 || step == 3) tabBarMenu->SetSelectedButtonIndex(HeroesTab, false);
   tutorialOverlay->currentStepIndex = step;
   tutorialOverlay->ActivateStep();
+}
+
+// The first hero's step: as the heroes' page slides in, the ring takes in the name and the cards' count of the
+// team's first card, whose size the screen's width sets, and its arrows turn clear of the cards beside it.
+void TutorialMenuIntro::Update() {
+  constexpr int FirstHeroStep = 1;
+  if (!tutorialOverlay || tutorialOverlay->currentStepIndex != FirstHeroStep || !heroMenu) return;
+  const Ref<HeroMenu> menu = heroMenu->Host().Get<HeroMenu>();
+  const Ref<Object> card =
+      menu && menu->teamCardGridView ? menu->teamCardGridView->ChildGridObjectForIndex(0) : nullptr;
+  if (!card) return;
+  const std::array<Ref<Object>, 2> words{card->Find("Back/Title/Text"), card->Find("Back/Cards/Text")};
+  const auto ring = RingRoundTheWords(words);
+  if (!ring) return;
+  Object& spot = *positions.at(FirstHeroStep);
+  spot.SetPosition(ring->middle);
+  const float size = 2 * ring->half / spot.WorldScale().x * spot.LocalScale().x;
+  spot.Rect().SetSize({size, size});
+  tutorialOverlay->FitPointerTo(spot, true);
 }
 
 void TutorialMenuIntro::InitializeSteps() {

@@ -28,6 +28,7 @@ class TutorialMenuIntro : public engine::Component {
  private:
   enum Tab { MapTab = 1, HeroesTab = 2 };
 
+  void Update() override;
   engine::Routine DelayAFrame(engine::Callback<> action);
   void Begin(int step);
 

@@ -140,7 +140,7 @@ void TutorialOverlay::EnableTargetRotation(bool enable) {
   }
 }
 
-void TutorialOverlay::FitPointerTo(const Object& target) {
+void TutorialOverlay::FitPointerTo(const Object& target, bool roundWords) {
   // The overlay's canvas spans the screen: the room under the target's middle is the room for the ring's lower half.
   // A mark as wide as a ring or wider asks for a ring of its width: a wide button's words then lie inside it.
   const bool sized = target.TryRect() && target.Rect().Size().x >= LeastRingSize;
@@ -150,6 +150,14 @@ void TutorialOverlay::FitPointerTo(const Object& target) {
   const float ring = low ? std::max(LeastRingSize, 2 * room) : wanted;
   targetCursor->Rect().SetSize({ring, ring});
   if (!targetHand) return;
+  if (roundWords && !low) {
+    // From the left, pointing right, its tip at the arrows' inner edge, level with the words' middle.
+    constexpr float Inside = 0.66f;
+    constexpr Vec2 Fingertip{-13, 47};
+    targetHand->Rect().SetAnchoredPosition(Vec2(-Inside * ring / 2, 0) - Vec2(Fingertip.y, -Fingertip.x));
+    targetHand->SetLocalRotation(-90);
+    return;
+  }
   // A larger ring holds words around its middle: the finger keeps to the ring's inner edge, off them.
   const float grown = std::max(0.f, ring - RingSize);
   targetHand->Rect().SetAnchoredPosition(low ? HandAbove + Vec2(0, grown) : HandBelow - Vec2(0, grown));

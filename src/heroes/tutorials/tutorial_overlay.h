@@ -60,7 +60,8 @@ class TutorialOverlay : public engine::Component {
   /// Sizes the ring and turns the finger for a target. By the screen's foot the ring shrinks to stay on the screen and
   /// the finger points down at it from above; elsewhere the ring is full-sized (as wide as the target's mark, when that
   /// is as wide as a ring) and the finger points up from below.
-  void FitPointerTo(const engine::Object& target);
+  /// A ring round words (`roundWords`) has the finger come from the left, off them.
+  void FitPointerTo(const engine::Object& target, bool roundWords = false);
 
   engine::Ref<engine::CanvasGroup> highlightCG;
   /// Carries the lit spot and the ring over to the target.

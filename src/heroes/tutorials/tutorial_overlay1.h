@@ -16,6 +16,8 @@ class TutorialOverlay1 : public HandTutorialOverlay {
  private:
   void Awake() override;
   void Introduced();
+  void HangUnderTheRing() const;
+  void KeepTheFingerOffTheNames() const;
 
   engine::Ref<engine::Object> Position0;
   engine::Ref<WhiteBoxOverlay> keyChestBox;

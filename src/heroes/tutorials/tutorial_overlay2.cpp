@@ -19,6 +19,7 @@
 #include "heroes/menu/hero_menu_card_selector.h"
 #include "heroes/menu/hero_menu_mini_menu_presenter.h"
 #include "heroes/menu/mini_menu.h"
+#include "heroes/tutorials/hand_tutorial_overlay.h"
 #include "meta/main_menu.h"
 #include "model/hero_equip.h"
 #include "model/player.h"
@@ -44,6 +45,10 @@ constexpr float HandMoveTime = 0.75f;
 constexpr Vec2 EquipButtonSpot{0, -6};
 constexpr float TouchDelay = 1;
 constexpr float FirstTouchDelay = 0.5f;
+/// Where the finger's tip lies on its picture, from the picture's middle, pointing up.
+constexpr Vec2 Fingertip{-13, 47};
+/// Round words, the finger's tip stops at the arrows' inner edge, off them.
+constexpr float FingerInside = 0.66f;
 
 model::Shared<model::HeroEquip> FirstSlot() { return GameManager::Player()->Team->MemberHeroes.at(0); }
 
@@ -65,6 +70,12 @@ void TutorialOverlay2::Bind(Fields& fields) {
 
 void TutorialOverlay2::Awake() {
   handButton = handImage->Host().Get<Button>();
+  handSize = handImage->Host().Rect().Size();
+  finger = handImage->Host().Find("Pointer");
+  if (finger) {
+    fingerAt = finger->Rect().AnchoredPosition();
+    fingerTurn = finger->LocalRotation();
+  }
   Begin(true);
 }
 
@@ -76,6 +87,23 @@ void TutorialOverlay2::Start() { heroMenu = GameManager::MainMenu()->ContentAtIn
 
 void TutorialOverlay2::Update() {
   if (currentStep == 2 && equipOption) Position2->SetPosition(equipOption->Position());
+  // The item's card, its Equip option and the hero's card: the ring takes in their words, and points at them there.
+  if (heroMenu && currentStep >= 1 && currentStep <= 3) {
+    const Ref<Object> card = currentStep == 1   ? heroMenu->itemCardGridView->ChildGridObjectForIndex(0)
+                             : currentStep == 3 ? heroMenu->teamCardGridView->ChildGridObjectForIndex(0)
+                                                : equipOption;
+    const std::array<Ref<Object>, 2> words =
+        currentStep == 2 ? std::array<Ref<Object>, 2>{card ? card->Find("Text") : nullptr, nullptr}
+                         : std::array<Ref<Object>, 2>{card ? card->Find("Back/Title/Text") : nullptr,
+                                                      card ? card->Find("Back/Cards/Text") : nullptr};
+    const std::array<Ref<Object>, Steps> positions{Position0, Position1, Position2, Position3, Position4};
+    if (const auto ring = RingRoundTheWords(words)) {
+      positions.at(currentStep)->SetPosition(ring->middle);
+      FitHandTo(ring->half);
+      return;
+    }
+  }
+  FitHandTo(0);
   if (currentStep != 4) return;
   // The popup opens once the item's card has flown to the hero, as tall as the item's gains: its Equip button comes
   // higher or lower, and the hand keeps to it.
@@ -153,6 +181,29 @@ void TutorialOverlay2::ProcessTouchAtStep(int step) {
       GameManager::PlayerManager()->EquipItemOnHeroEquip(item, FirstSlot());
       SetCompleted();
   }
+}
+
+void TutorialOverlay2::FitHandTo(float half) {
+  Object& hand = handImage->Host();
+  if (half <= 0) {
+    hand.Rect().SetSize(handSize);
+    if (finger) {
+      finger->Rect().SetAnchoredPosition(fingerAt);
+      finger->SetLocalRotation(fingerTurn);
+      finger->SetLocalScale({1, 1});
+    }
+    return;
+  }
+  const float size = 2 * half / hand.WorldScale().x * hand.LocalScale().x;
+  hand.Rect().SetSize({size, size});
+  if (!finger) return;
+  // From the left, pointing right: the tip at the arrows' inner edge, level with the words' middle. The hand lies
+  // under the finger, or over it by the menu's option, whose menu ends on the names of the cards under it.
+  const bool handOver = currentStep == 2;
+  const Vec2 tip{handOver ? -Fingertip.x : Fingertip.x, Fingertip.y};
+  finger->SetLocalRotation(-90);
+  finger->SetLocalScale({handOver ? -1.f : 1.f, 1});
+  finger->Rect().SetAnchoredPosition(Vec2(-FingerInside * size / 2, 0) - Vec2(tip.y, -tip.x));
 }
 
 Tween TutorialOverlay2::Follow(Ref<Object> mover, Ref<Object> spot, float seconds) const {

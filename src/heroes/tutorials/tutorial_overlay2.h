@@ -42,6 +42,9 @@ class TutorialOverlay2 : public HandTutorialOverlay {
 
   /// Moves `mover` to `spot` over `seconds`, aiming on each frame at where the spot is then, so that it meets a spot
   /// that is still moving where it comes to rest.
+  /// Sizes the ring to a half width in the world, and turns the finger to come from the left, off the words it rings;
+  /// none gives the hand its own size and finger back.
+  void FitHandTo(float half);
   engine::Tween Follow(engine::Ref<engine::Object> mover, engine::Ref<engine::Object> spot, float seconds) const;
 
   engine::Ref<engine::Image> handImage;
@@ -55,6 +58,10 @@ class TutorialOverlay2 : public HandTutorialOverlay {
   engine::Ref<engine::Object> equipButton;
 
   int currentStep = 0;
+  engine::Vec2 handSize;
+  engine::Ref<engine::Object> finger;
+  engine::Vec2 fingerAt;
+  float fingerTurn = 0;
   engine::Ref<engine::Object> handTransform;
   engine::Ref<PopupView> popupView;
   engine::Ref<HeroMenu> heroMenu;

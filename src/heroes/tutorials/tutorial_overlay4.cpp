@@ -1,5 +1,8 @@
 #include "heroes/tutorials/tutorial_overlay4.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/scene/fields.h"
 #include "engine/tween/tweens.h"
 #include "flow/game_manager.h"
@@ -37,6 +40,7 @@ void TutorialOverlay4::Start() {
         .Append(MoveOverlayTo(map->SpinWheelPresenter()->Position() + BelowTheWheel, 2))
         .AppendCallback(this,
                         [this, map] {
+                          LiftTheFingerOverTheNames();
                           spinWheelOverlay = map->ShowSpinwheelBoxOverlay();
                           HoldHintBox(spinWheelOverlay);
                         })
@@ -45,6 +49,23 @@ void TutorialOverlay4::Start() {
           LetGoOfHintBox();
         });
   });
+}
+
+// The finger reaches in level with the wheel; on a narrow screen the island's name comes down beside it, and the finger
+// rises over it, its tip still on the wheel.
+void TutorialOverlay4::LiftTheFingerOverTheNames() const {
+  constexpr float Gap = 2;
+  const Ref<Object> finger = handButton ? handButton->Host().Find("Pointer") : nullptr;
+  if (!finger || !finger->TryParent()) return;
+  const Box box = finger->Rect().WorldBox();
+  float top = -std::numeric_limits<float>::infinity();
+  for (const Box& name : IslandNames()) {
+    if (name.max.x > box.min.x && name.min.x < box.max.x && name.max.y > box.min.y && name.min.y < box.max.y)
+      top = std::max(top, name.max.y);
+  }
+  if (top <= box.min.y) return;
+  const float scale = finger->TryParent()->WorldScale().y;
+  finger->Rect().SetAnchoredPosition(finger->Rect().AnchoredPosition() + Vec2(0, (top - box.min.y) / scale + Gap));
 }
 
 void TutorialOverlay4::OnTapTarget() {

@@ -15,6 +15,7 @@ class TutorialOverlay4 : public HandTutorialOverlay {
 
  private:
   void Start() override;
+  void LiftTheFingerOverTheNames() const;
 
   engine::Ref<engine::Object> Position0;
   engine::Ref<WhiteBoxOverlay> spinWheelOverlay;

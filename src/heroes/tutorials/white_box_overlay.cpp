@@ -50,6 +50,8 @@ void WhiteBoxOverlay::Bind(Fields& fields) {
 
 void WhiteBoxOverlay::Awake() {
   restingPivot = Rect().Pivot();
+  restingPointerSize = pointer->Rect().Size();
+  restingPointerPivot = pointer->Rect().Pivot();
   if (visible) {
     RebuildLayout(Host());
   } else {
@@ -68,6 +70,8 @@ void WhiteBoxOverlay::OnDisable() {
   canBeDismissed = false;
   maxWidth = DefaultMaxWidth;
   Rect().SetPivot(restingPivot);
+  pointer->Rect().SetSize(restingPointerSize);
+  pointer->Rect().SetPivot(restingPointerPivot);
   Rect().SetAnchoredPosition({});
   PlacePointer(Orientation::TopRight);
 }
@@ -157,6 +161,31 @@ void WhiteBoxOverlay::KeepInsideScreen() {
   if (pivot > 0) over = std::max(over, (Rect().Width() * pivot - left) / pivot);
   if (over > 0) SetMaxWidth(textLayout->PreferredWidth().value_or(maxWidth) - over);
   RebuildLayout(Host());
+}
+
+void WhiteBoxOverlay::KeepRightOf(float x) {
+  constexpr float Margin = 8;
+  if (!Host().TryParent()) return;
+  RebuildLayout(Host());
+  const float pivot = Rect().Pivot().x;
+  const float left = (Host().Position().x - x) / Host().TryParent()->WorldScale().x - Margin;
+  if (pivot <= 0) return;
+  if (const float over = (Rect().Width() * pivot - left) / pivot; over > 0)
+    SetMaxWidth(textLayout->PreferredWidth().value_or(maxWidth) - over);
+  RebuildLayout(Host());
+}
+
+void WhiteBoxOverlay::HangLower(float drop) {
+  if (drop <= 0) return;
+  RebuildLayout(Host());
+  const float height = Rect().Height();
+  if (height <= 0) return;
+  Rect().SetPivot({Rect().Pivot().x, Rect().Pivot().y + drop / height});
+  // The part of the pointer inside the box stays as it was; the rest reaches up to the point.
+  const Vec2 size = pointer->Rect().Size();
+  const float inside = size.y * pointer->Rect().Pivot().y;
+  pointer->Rect().SetSize({size.x, size.y + drop});
+  pointer->Rect().SetPivot({pointer->Rect().Pivot().x, inside / (size.y + drop)});
 }
 
 void WhiteBoxOverlay::PlacePointer(Orientation orientation) {

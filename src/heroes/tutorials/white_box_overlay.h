@@ -47,6 +47,11 @@ class WhiteBoxOverlay : public engine::Component {
   void SetMaxWidth(float width);
   /// Narrows the text where the box, as placed, would run past a side of the screen.
   void KeepInsideScreen();
+  /// Narrows the text where the box, as placed, would reach left of `x`, a point of its own world.
+  void KeepRightOf(float x);
+  /// For a box that hangs from its top, pointing up: lowers its body by `drop` of its own units under the point it
+  /// hangs from, and draws its pointer out as far, so that the tip stays on the point. Until the box is hidden.
+  void HangLower(float drop);
 
  private:
   void Awake() override;
@@ -64,6 +69,8 @@ class WhiteBoxOverlay : public engine::Component {
   float maxWidth = 200;
   bool canBeDismissed = false;
   engine::Vec2 restingPivot;
+  engine::Vec2 restingPointerSize;
+  engine::Vec2 restingPointerPivot;
 };
 
 ENGINE_ENUM(WhiteBoxOverlay::Orientation, BottomLeft, BottomCenter, BottomRight, TopLeft, TopCenter, TopRight)

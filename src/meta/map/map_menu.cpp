@@ -5,6 +5,8 @@
 #include "effects/labels/floating_label_manager.h"
 #include "engine/anim/animator.h"
 #include "engine/core/clock.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/fields.h"
 #include "engine/text/label.h"
 #include "engine/tween/tweens.h"
@@ -26,6 +28,8 @@
 #include "meta/main_menu.h"
 #include "meta/map/daily_event_presenter.h"
 #include "meta/map/daily_login_presenter.h"
+#include "meta/map/island_view.h"
+#include "meta/map/map_view.h"
 #include "meta/map/spin_wheel_presenter.h"
 #include "meta/map/time_chest_presenter.h"
 #include "meta/win_streak/win_streak_map_button_presenter.h"
@@ -287,7 +291,26 @@ Ref<WhiteBoxOverlay> MapMenu::ShowBoxOverlay(const std::string& key, Object& but
 }
 
 Ref<WhiteBoxOverlay> MapMenu::ShowKeyChestBoxOverlay() {
-  return ShowBoxOverlay("keychest_d", *keyChestButtonObject, {1.2f, 1.3f});
+  const Ref<WhiteBoxOverlay> box = ShowBoxOverlay("keychest_d", *keyChestButtonObject, {1.2f, 1.3f});
+  // On a narrow screen an island's name comes down beside the chest, where its hint hangs: the hint narrows to keep
+  // to the right of the name, and grows taller.
+  const Canvas* canvas = Canvas::Of(box->Host());
+  if (!mapView || !canvas) return box;
+  const Affine toScreen = canvas->View().WorldToScreenMatrix();
+  // It grows in from nothing: its size is that of its rectangle in its parent's scale.
+  const Box local = box->Host().Rect().LocalBox();
+  const Vec2 scale = box->Host().Parent()->WorldScale();
+  const Vec2 at = box->Host().Position();
+  const Box hint = toScreen.Bounds({at + local.min * scale, at + local.max * scale});
+  const float hangs = toScreen.Point(box->Host().Position()).x;
+  for (const Ref<IslandView>& island : mapView->Islands()) {
+    const Ref<SpriteRenderer> ribbon = island->nameRibbon ? island->nameRibbon->Get<SpriteRenderer>() : nullptr;
+    if (!ribbon || !ribbon->Host().IsActiveInHierarchy()) continue;
+    const Box name = Camera::MainView().WorldToScreenMatrix().Bounds(ribbon->WorldBox());
+    const bool beside = name.max.y > hint.min.y && name.min.y < hint.max.y;
+    if (beside && name.max.x < hangs) box->KeepRightOf(canvas->View().ScreenToWorld({name.max.x, 0}).x);
+  }
+  return box;
 }
 
 Ref<WhiteBoxOverlay> MapMenu::ShowSpinwheelBoxOverlay() {
