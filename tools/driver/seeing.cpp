@@ -242,12 +242,13 @@ bool IsStroke(const Object& object) {
 }
 
 /// Where a button, card or label that nothing hides lies wholly past the screen's edges, or nothing. A list's rows
-/// scrolled out of view, what a mask clips away, a hand or cursor that points from past the edge, and what waits in a
-/// drawer that stands partly past the edge to slide in are exempt.
+/// or a pager's pages scrolled out of view along the list's axis, what a mask clips away, a hand or cursor that points
+/// from past the edge, and what waits in a drawer that stands partly past the edge to slide in are exempt. What lies
+/// on a page in view is not: a pager that slides its pages sideways does not slide a button on its page off the top.
 std::string WhollyOffScreen(const Object& object, bool shownLabel, bool tappable) {
   if ((!shownLabel && !tappable) || !object.TryRect() || IsPointer(object)) return {};
   for (const Object* outer = &object; outer; outer = outer->TryParent()) {
-    if (HidesSubtree(*outer) || outer->TryGet<ScrollView>()) return {};
+    if (HidesSubtree(*outer)) return {};
   }
   const Vec2 scale = object.WorldScale();
   if (scale.x == 0 || scale.y == 0) return {};
@@ -258,6 +259,8 @@ std::string WhollyOffScreen(const Object& object, bool shownLabel, bool tappable
   const bool left = !right && box.max.x <= screen.min.x;
   const bool above = !right && !left && box.min.y >= screen.max.y;
   const bool below = !right && !left && !above;
+  const auto [slidX, slidY] = ScrolledAxes(object);
+  if ((slidX && (left || right)) || (slidY && (above || below))) return {};
   for (const Object* outer = object.TryParent(); outer && outer->TryRect(); outer = outer->TryParent()) {
     const Box drawer = ScreenBoxOf(*outer);
     if (drawer.Intersection(screen).IsEmpty() || CoversScreen(drawer)) continue;

@@ -37,6 +37,7 @@ TestScreen:
         Content:
           children:
             Row$n: {each: {n: 1..6}, extends: _ButtonBlue, rect: {size: [0, 100]}, LayoutElement: {height: 100}, children: {Text: {Label: {text: Row $n}}}}
+    Header: {rect: {at: [0, -220], size: [400, 50]}, Image: {sprite: panel-dark}}
     Middle: {extends: _ButtonGreen, rect: {at: [0, -280]}, children: {Text: {Label: {text: Mid}}}}
     Dated: {rect: {at: [0, -120], size: [300, 30]}, Label: {text: Defeated on 02/11, size: 20, align: Right}}
     Sword: {extends: _Icon, rect: {at: [150, -120], size: 30}, Image: {sprite: icon-key}}
@@ -59,6 +60,19 @@ TestScreen:
     Pill: {rect: {at: [80, 360], size: [100, 40]}, Image: {sprite: panel-dark}}
     Faded: {rect: {at: [-120, 330], size: [200, 40]}, Label: {text: Under a group, size: 20}}
     Group: {rect: {at: [-70, 330], size: [40, 40]}, CanvasGroup: {}, children: {Badge: {extends: _Icon, rect: fill, Image: {sprite: icon-key}}}}
+    # A pager that slides its pages sideways: the next one waits past the right edge.
+    Pages:
+      rect: fill
+      ScrollView: {content: Row, vertical: false}
+      children:
+        Row:
+          rect: fill
+          children:
+            Here: {rect: fill, children: {Lifted: {extends: _ButtonGreen, rect: {at: [0, 900]}, children: {Text: {Label: {text: Lifted}}}}}}
+            Next: {rect: {anchor: right, pivot: [0, 0.5], size: [300, 200]}, children: {Later: {extends: _ButtonBlue, children: {Text: {Label: {text: Later}}}}}}
+    Drawer:
+      rect: {anchor: right, pivot: [0, 0.5], at: [-20, -40], size: [300, 60]}
+      children: {Tucked: {extends: _ButtonBlue, rect: {anchor: left, pivot: [0, 0.5], at: [40, 0], size: [100, 50]}}}
     Still:
       extends: _ScrollList
       rect: {at: [0, -400], size: [400, 120]}
@@ -84,11 +98,13 @@ TestMedal:
 
 TEST_F(LayoutRules, EachBreachNamesWhatToMoveAtEveryWidth) {
   // A backdrop wider than the screen bleeds by design, a title does not; what lies under a shade belongs to the layer
-  // behind it; a list's rows past its mask are clipped, while a button in the middle of a list lies on its row, and a
-  // bar lies on the rows of a list that cannot scroll; a label beside an icon is not under it; text under a popup's
-  // sheet, or in part under a menu that fades in over it, belongs to the layer behind it, while a canvas group alone
-  // makes no layer. An icon is held to the text's ink; a plate and a sliced pill that hide the text in part lie on it;
-  // a frame stacked on its twin hides the twin's text, though both have one path; a button wholly past the top is lost.
+  // behind it; a list's rows past its mask are clipped and slide under the bar at its top edge, while a button in the
+  // middle of a list lies on its row, and a bar lies on the rows of a list that cannot scroll; a label beside an icon
+  // is not under it; text under a popup's sheet, or in part under a menu that fades in over it, belongs to the layer
+  // behind it, while a canvas group alone makes no layer. An icon is held to the text's ink; a plate and a sliced pill
+  // that hide the text in part lie on it; a frame stacked on its twin hides the twin's text, though both have one path;
+  // a button wholly past the top is lost, on a pager's page in view too, while one tucked in a drawer that waits at the
+  // edge or on the pager's next page is not.
   for (const int width : {440, 540, 720}) {
     Screen::SetSize(width, 960);
     test::Step();
@@ -104,6 +120,9 @@ TEST_F(LayoutRules, EachBreachNamesWhatToMoveAtEveryWidth) {
                   HasSubstr("right by")),
             AllOf(HasSubstr("TestScreen/Raised "), HasSubstr("wholly off the screen, above the top")),
             AllOf(HasSubstr("TestScreen/Raised/Text \"Up\""), HasSubstr("wholly off the screen, above the top")),
+            AllOf(HasSubstr("TestScreen/Pages/Row/Here/Lifted "), HasSubstr("wholly off the screen, above the top")),
+            AllOf(HasSubstr("TestScreen/Pages/Row/Here/Lifted/Text \"Lifted\""),
+                  HasSubstr("wholly off the screen, above the top")),
             AllOf(HasSubstr("TestScreen/Caption \"Half hidden\""), HasSubstr("covered by TestScreen/Pill ")),
             AllOf(HasSubstr("TestScreen/Faded \"Under a group\""), HasSubstr("covered by TestScreen/Group/Badge ")),
             AllOf(HasSubstr("TestScreen/Still/Content/Row \"Area one\""), HasSubstr("covered by TestScreen/Play ")),
