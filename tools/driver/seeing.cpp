@@ -297,6 +297,26 @@ bool IsLayerOver(const Object& pane, const Object& text) {
   return false;
 }
 
+/// An announcement over the battle (a chain's word, a wave cleared, a critical hit) flies for a moment along the path
+/// that its animation gives it, over whatever texts lie there, and is gone: it is a layer of its own, as a popup is.
+bool IsAnnouncement(const Object& object) {
+  for (const Object* level = &object; level; level = level->TryParent()) {
+    if (level->Tag() == "Announcement") return true;
+  }
+  return false;
+}
+
+/// A text on a plate of its own, such as a notice on its pill, opens over whatever it lands on: it hides what lies
+/// under it by design, as a popup does.
+bool StandsOnPlate(const Object& text) {
+  bool plate = false;
+  Walk(text, 0, [&](const Object& inner, int) {
+    const auto* renderer = inner.TryGet<Renderer>();
+    plate |= renderer && renderer->Enabled() && ShownAlpha(inner, *renderer) > 0.5f;
+  });
+  return plate;
+}
+
 /// A button or a card: something a player taps, drawn with a graphic of its own.
 bool IsTappable(const Object& object) {
   if (!object.TryGet<IClickHandler>() && !object.TryGet<IPressHandler>()) return false;
@@ -322,8 +342,17 @@ struct Drawn {
   /// For text, where its glyphs put ink; for a graphic, whether a player taps it.
   Box ink = {};
   bool tappable = false;
+  /// Text that lies over other text, held to the glyphs' ink of both.
+  bool words = false;
   auto Rank() const { return std::pair(key, index); }
 };
+
+/// The echo of a text, such as a copy of the same words drawn behind it that swells and fades: it is one text.
+bool IsEcho(const Drawn& text, const Drawn& other) {
+  const float near = std::min(text.ink.Size().y, other.box.Size().y) / 4;
+  return ShownLabel(*text.object)->Text() == ShownLabel(*other.object)->Text() &&
+         Length(text.ink.Center() - other.box.Center()) <= near;
+}
 
 std::string Name(const Object& object) {
   const Label* label = ShownLabel(object);
@@ -391,6 +420,8 @@ std::vector<std::string> Breaches() {
   constexpr float ButtonOutline = 3;
   /// How far an icon's outline may reach over a text's ink: the look draws outlines 2 to 3 units thick.
   constexpr float IconOutline = 2;
+  /// How far glyphs may reach over another text's glyphs: their outlines.
+  constexpr float TextOutline = 1;
   std::vector<std::string> breaches;
   std::vector<Drawn> labels;
   std::vector<Drawn> covers;
@@ -418,6 +449,9 @@ std::vector<std::string> Breaches() {
       const Box lines = ScreenBoxOfLocal(object, label->TextBounds()).Intersection(clip);
       const Box ink = ScreenBoxOfLocal(object, label->InkBounds()).Intersection(clip);
       if (!lines.IsEmpty() || !ink.IsEmpty()) labels.push_back({&object, DrawKeyOf(object, *label), index, lines, ink});
+      if (!ink.IsEmpty() && !StandsOnPlate(object)) {
+        covers.push_back({&object, DrawKeyOf(object, *label), index, ink, {}, false, true});
+      }
       const float unit = CanvasUnit(object);
       // World text has one unit to ten of font size.
       const float em = label->FittedSize() * (object.TryRect() ? 1 : 0.1f);
@@ -446,10 +480,13 @@ std::vector<std::string> Breaches() {
     std::vector<std::pair<const Object*, Box>> hiders;
     for (const Drawn& cover : covers) {
       if (cover.Rank() <= label.Rank() || label.object->IsWithin(*cover.object)) continue;
-      // A popup or a menu opens over the screen and what lies under it.
-      if (IsLayerOver(*cover.object, *label.object)) continue;
-      // An icon is held to the glyphs' own ink, which a date may end beside and not touch; a button to the lines.
-      const float outline = (cover.tappable ? ButtonOutline : IconOutline) * unit;
+      if (cover.words && (IsEcho(label, cover) || IsAnnouncement(*cover.object) || IsAnnouncement(*label.object)))
+        continue;
+      // A popup or a menu opens over the screen and what lies under it; text over text reads ill on any layer.
+      if (!cover.words && IsLayerOver(*cover.object, *label.object)) continue;
+      // An icon is held to the glyphs' own ink, which a date may end beside and not touch; a button to the lines; text
+      // to the other's glyphs, which may only touch.
+      const float outline = (cover.tappable ? ButtonOutline : cover.words ? TextOutline : IconOutline) * unit;
       const Box& covered = cover.tappable ? label.box : label.ink;
       const Box body = {cover.box.min + Vec2(outline, outline), cover.box.max - Vec2(outline, outline)};
       const Box hidden = body.Intersection(covered);

@@ -60,6 +60,14 @@ TestScreen:
     Pill: {rect: {at: [80, 360], size: [100, 40]}, Image: {sprite: panel-dark}}
     Faded: {rect: {at: [-120, 330], size: [200, 40]}, Label: {text: Under a group, size: 20}}
     Group: {rect: {at: [-70, 330], size: [40, 40]}, CanvasGroup: {}, children: {Badge: {extends: _Icon, rect: fill, Image: {sprite: icon-key}}}}
+    Counter: {rect: {at: [150, 300], size: [60, 40]}, Label: {text: "x18", size: 30}}
+    Turns: {rect: {at: [170, 300], size: [40, 40]}, Canvas: {}, Label: {text: "3", size: 30}}
+    Echoed: {rect: {at: [150, 250], size: [100, 40]}, Label: {text: Nice, size: 30}}
+    Echo: {rect: {at: [151, 251], size: [100, 40]}, Label: {text: Nice, size: 30}}
+    Told: {rect: {at: [150, -60], size: [80, 40]}, Label: {text: Beneath, size: 24}}
+    Notice: {rect: {at: [150, -60], size: [80, 40]}, Label: {text: Saved, size: 24}, children: {Pill: {SpriteRenderer: {sprite: pill-dark}}}}
+    Named: {rect: {at: [-150, -20], size: [100, 40]}, Label: {text: Gloop, size: 24}}
+    Word: {tag: Announcement, rect: {at: [-150, -20], size: [120, 40]}, Canvas: {}, children: {Text: {rect: fill, Label: {text: Awesome!, size: 30}}}}
     # A pager that slides its pages sideways: the next one waits past the right edge.
     Pages:
       rect: fill
@@ -102,9 +110,10 @@ TEST_F(LayoutRules, EachBreachNamesWhatToMoveAtEveryWidth) {
   // middle of a list lies on its row, and a bar lies on the rows of a list that cannot scroll; a label beside an icon
   // is not under it; text under a popup's sheet, or in part under a menu that fades in over it, belongs to the layer
   // behind it, while a canvas group alone makes no layer. An icon is held to the text's ink; a plate and a sliced pill
-  // that hide the text in part lie on it; a frame stacked on its twin hides the twin's text, though both have one path;
-  // a button wholly past the top is lost, on a pager's page in view too, while one tucked in a drawer that waits at the
-  // edge or on the pager's next page is not.
+  // that hide the text in part lie on it, and so does another text on a canvas of its own, though not the text's own
+  // echo nor a notice on its own pill nor an announcement flying over the battle; a frame stacked on its twin hides the
+  // twin's text, though both have one path; a button wholly past the top is lost, on a pager's page in view too, while
+  // one tucked in a drawer that waits at the edge or on the pager's next page is not.
   for (const int width : {440, 540, 720}) {
     Screen::SetSize(width, 960);
     test::Step();
@@ -118,6 +127,7 @@ TEST_F(LayoutRules, EachBreachNamesWhatToMoveAtEveryWidth) {
             AllOf(HasSubstr("TestScreen/Priced"), HasSubstr("covered by TestScreen/Plate ")),
             AllOf(HasSubstr("TestScreen/Title \"A title far"), HasSubstr("off the screen, left by"),
                   HasSubstr("right by")),
+            AllOf(HasSubstr("TestScreen/Counter \"x18\""), HasSubstr("covered by TestScreen/Turns \"3\"")),
             AllOf(HasSubstr("TestScreen/Raised "), HasSubstr("wholly off the screen, above the top")),
             AllOf(HasSubstr("TestScreen/Raised/Text \"Up\""), HasSubstr("wholly off the screen, above the top")),
             AllOf(HasSubstr("TestScreen/Pages/Row/Here/Lifted "), HasSubstr("wholly off the screen, above the top")),
