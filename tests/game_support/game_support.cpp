@@ -7,6 +7,7 @@
 #include "engine/scene/application.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/dropdown.h"
 #include "flow/boot.h"
 #include "flow/game_state.h"
 #include "foundation/content/definitions.h"
@@ -92,6 +93,14 @@ void StayAway(int seconds) {
   engine::Application::SetPaused(true);
   engine::Clock::Advance(engine::TimeSpan::FromSeconds(seconds));
   engine::Application::SetPaused(false);
+}
+
+void AnswerTheFirstQuestions() {
+  driver::Tap("Month");
+  driver::Tap("Feb");
+  driver::Until("Year").Get<engine::Dropdown>()->SetValue(30);
+  driver::Tap("OkButton");
+  driver::Tap("ConsentPopupButton");
 }
 
 struct AnalyticsCapture::Logger : IAnalyticsLogger {

@@ -32,6 +32,10 @@ bool TapThroughWonLevel(const std::function<bool()>& done);
 /// Leaves the game, and comes back after that long.
 void StayAway(int seconds);
 
+/// A new player's first answers, as the game asks them at its first start: born in February thirty years ago, and yes
+/// to the terms.
+void AnswerTheFirstQuestions();
+
 /// Collects the analytics events from its making on; the game must have been started.
 class AnalyticsCapture {
  public:

@@ -2,7 +2,6 @@
 
 #include "battle/battle.h"
 #include "drive/autoplay.h"
-#include "engine/ui/dropdown.h"
 #include "flow/level_state.h"
 #include "foundation/content/definition_records.h"
 #include "foundation/content/level_info.h"
@@ -142,11 +141,7 @@ TEST(ClosedOnTheWin, NoSaveOfTheWinHoldsTheClaimWithoutItsKeysAndItsChest) {
 void PlayTheTutorialUpToItsLastLevel() {
   constexpr int LastTutorialLevel = Config::TutorialMinLevel + 2;
   Boot();
-  driver::Tap("Month");
-  driver::Tap("Feb");
-  driver::Until("Year").Get<engine::Dropdown>()->SetValue(30);
-  driver::Tap("OkButton");
-  driver::Tap("ConsentPopupButton");
+  test::AnswerTheFirstQuestions();
   // The story's panels, the levels, and the hero cards that they give, each with a tap.
   for (int moves = 0; moves < 60; ++moves) {
     const auto level = GameManager::LevelState();

@@ -8,7 +8,6 @@
 #include "battle/battle.h"
 #include "drive/autoplay.h"
 #include "engine/scene/scenes.h"
-#include "engine/ui/dropdown.h"
 #include "game_support/game_support.h"
 #include "heroes/tutorials/story_frame.h"
 #include "model/model.h"
@@ -164,11 +163,7 @@ TEST_P(SaveFaults, AWinThatCannotBeSavedIsToldOverItsPopupsAndKeptOnceThereIsRoo
 
 TEST(SaveFault, DuringTheIntroStoryIsToldOnceTheStoryHasEnded) {
   Boot();
-  driver::Tap("Month");
-  driver::Tap("Feb");
-  driver::Until("Year").Get<engine::Dropdown>()->SetValue(30);
-  driver::Tap("OkButton");
-  driver::Tap("ConsentPopupButton");
+  test::AnswerTheFirstQuestions();
   ASSERT_TRUE(test::StepUntil([] { return bool(engine::Scenes::FindFirst<StoryFrame>()); }));
   // A folder where the record is renamed to: the disk refuses every save.
   platform::DeleteFile(DataFile("player.sav"));
