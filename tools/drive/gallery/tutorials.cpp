@@ -50,25 +50,6 @@ drive::Pose Tour(bool speaks) {
   };
 }
 
-/// Two hint boxes, one over its spot and one under it.
-void HintBoxes() {
-  using Orientation = game::WhiteBoxOverlay::Orientation;
-  drive::StartGame();
-  const auto above = GameManager::WhiteBoxPool()->Get();
-  above->textLabel->SetKey("story_2");
-  // Both point into the island, as a caller points a box at a spot, and lie on none of the map's banner and buttons.
-  above->SetPosition(Orientation::BottomLeft, {-2.5f, 0.5f});
-  above->canAnimateOut = false;
-  above->AnimateIn();
-  driver::Wait(0.5f);
-  const auto below = GameManager::WhiteBoxPool()->Get();
-  below->textLabel->SetKey("story_3");
-  below->SetMaxWidth(300);
-  below->SetPosition(Orientation::TopRight, {2.5f, -0.5f});
-  below->AnimateIn();
-  driver::Wait(0.5f);
-}
-
 using Flags = game::model::TutorialProgress::ProgressFlags;
 
 /// The menu, after a tap on a button of its own that explains itself.
@@ -173,7 +154,6 @@ const drive::Pictures pictures{
     {"tour-daily-login", MapTour(2, Flags::DailyLoginIntroduced, 3)},
     {"tour-spin-wheel", MapTour(10, Flags::SpinWheelIntroduced, 3)},
     {"tour-new-island", MapTour(8, Flags::Island2Introduced, 1)},
-    {"hint-boxes", HintBoxes},
     {"hint-gems", MenuHint("TopBar/Diamonds")},
     {"hint-gold", MenuHint("TopBar/Gold")},
     {"hint-key-chest", MenuHint("KeyChest")},
