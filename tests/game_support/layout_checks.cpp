@@ -1,6 +1,7 @@
 #include "game_support/layout_checks.h"
 
 #include <algorithm>
+#include <array>
 
 #include "driver/driver.h"
 #include "engine/core/math.h"
@@ -37,6 +38,51 @@ void CheckCell(const game::LabeledImage& cell, const Label& number, std::vector<
   }
   const Box room = host.Rect().LocalBox();
   if (text.max.x > room.max.x + 0.5f) cramped.push_back(where + " runs out of its cell");
+}
+
+/// The part of a word's text, in its own space, that a menu opened over it leaves in sight: none when the menu hides it
+/// all, the rest when the menu hides it across a whole side, else all of it.
+Box InkInSight(const Object& word, const Box& ink, const Object* menu) {
+  if (!menu || !driver::IsVisible(*menu) || word.IsWithin(*menu)) return ink;
+  const Box over = InSpaceOf(word, *menu, menu->Rect().LocalBox());
+  const bool across = over.min.y <= ink.min.y && over.max.y >= ink.max.y;
+  const bool upright = over.min.x <= ink.min.x && over.max.x >= ink.max.x;
+  Box seen = ink;
+  if (across && over.min.x <= ink.min.x) seen.min.x = std::max(seen.min.x, over.max.x);
+  if (across && over.max.x >= ink.max.x) seen.max.x = std::min(seen.max.x, over.min.x);
+  if (upright && over.min.y <= ink.min.y) seen.min.y = std::max(seen.min.y, over.max.y);
+  if (upright && over.max.y >= ink.max.y) seen.max.y = std::min(seen.max.y, over.min.y);
+  return seen;
+}
+
+/// Where the ink of a word lies against a ring's band.
+Ringed HowTheRingMeetsInk(const Object& ring, const Object& word, const Box& ink) {
+  constexpr float ArrowsFrom = 0.63f;
+  constexpr float ArrowsTo = 0.89f;
+  // Measured in the ring's own plane, where its band is round whatever squeezes it on the screen, and a turn of the
+  // ring or of the word changes no distance from its middle: the word's ink is a parallelogram there.
+  const Vec2 middle = ring.Rect().LocalBox().Center();
+  const float half = ring.Rect().Size().x / 2;
+  const std::array<Vec2, 4> corners{
+      ring.ToLocal(word.ToWorld(ink.min)) - middle, ring.ToLocal(word.ToWorld({ink.max.x, ink.min.y})) - middle,
+      ring.ToLocal(word.ToWorld(ink.max)) - middle, ring.ToLocal(word.ToWorld({ink.min.x, ink.max.y})) - middle};
+  float farthest = 0;
+  for (const Vec2& corner : corners) farthest = std::max(farthest, Length(corner));
+  if (farthest < ArrowsFrom * half) return Ringed::Inside;
+  // The nearest point of the ink: the middle itself when the ink covers it, else the nearest point of an edge.
+  float nearest = farthest;
+  bool left = false;
+  bool right = false;
+  for (std::size_t i = 0; i < corners.size(); ++i) {
+    const Vec2 a = corners.at(i);
+    const Vec2 edge = corners.at((i + 1) % corners.size()) - a;
+    const float length = LengthSquared(edge);
+    const float along = length > 0 ? std::clamp(-(a.x * edge.x + a.y * edge.y) / length, 0.f, 1.f) : 0.f;
+    nearest = std::min(nearest, Length(a + edge * along));
+    (edge.x * a.y - edge.y * a.x < 0 ? left : right) = true;
+  }
+  if (!left || !right) nearest = 0;
+  return nearest > ArrowsTo * half ? Ringed::Outside : Ringed::UnderTheArrows;
 }
 
 }  // namespace
@@ -87,7 +133,7 @@ std::vector<std::string> CutOrOverlapping(const std::vector<const Object*>& obje
   return faults;
 }
 
-std::vector<std::string> WordsUnder(const Object& cover, const Object& within) {
+std::vector<std::string> WordsUnder(const Object& cover, const Object& within, const Object* menu) {
   constexpr float Slack = 0.5f;
   std::vector<Box> covers{cover.Rect().LocalBox()};
   for (const Ref<Image>& picture : cover.GetAllInChildren<Image>()) {
@@ -99,7 +145,9 @@ std::vector<std::string> WordsUnder(const Object& cover, const Object& within) {
   for (const Ref<Label>& label : within.GetAllInChildren<Label>()) {
     const Object& host = label->Host();
     if (label->Text().empty() || !driver::IsVisible(host) || host.IsWithin(cover)) continue;
-    const Box text = InSpaceOf(cover, host, label->TextBounds());
+    const Box seen = InkInSight(host, label->TextBounds(), menu);
+    if (seen.IsEmpty()) continue;
+    const Box text = InSpaceOf(cover, host, seen);
     const bool hidden = std::ranges::any_of(covers, [&](const Box& box) {
       const Box both = box.Intersection(text);
       return both.Size().x > Slack && both.Size().y > Slack;
@@ -110,29 +158,17 @@ std::vector<std::string> WordsUnder(const Object& cover, const Object& within) {
 }
 
 Ringed HowTheRingMeets(const Object& ring, const Object& word) {
-  constexpr float ArrowsFrom = 0.63f;
-  constexpr float ArrowsTo = 0.89f;
   const Ref<Label> label = word.Get<Label>();
-  if (!label) return Ringed::Outside;
-  // Measured in the world, where a turn of the ring or of the word changes no distance from the ring's middle.
-  const Vec2 middle = ring.Rect().WorldBox().Center();
-  const float half = ring.Rect().Size().x * ring.WorldScale().x / 2;
-  const Box ink = label->InkBounds();
-  float farthest = 0;
-  for (const Vec2& corner : {ink.min, ink.max, Vec2(ink.min.x, ink.max.y), Vec2(ink.max.x, ink.min.y)})
-    farthest = std::max(farthest, Length(word.ToWorld(corner) - middle));
-  if (farthest < ArrowsFrom * half) return Ringed::Inside;
-  const Vec2 seen = word.ToLocal(middle);
-  const Vec2 nearest{std::clamp(seen.x, ink.min.x, ink.max.x), std::clamp(seen.y, ink.min.y, ink.max.y)};
-  return Length(word.ToWorld(nearest) - middle) > ArrowsTo * half ? Ringed::Outside : Ringed::UnderTheArrows;
+  return label ? HowTheRingMeetsInk(ring, word, label->InkBounds()) : Ringed::Outside;
 }
 
-std::vector<std::string> WordsUnderTheArrows(const Object& ring, const Object& within) {
+std::vector<std::string> WordsUnderTheArrows(const Object& ring, const Object& within, const Object* menu) {
   std::vector<std::string> under;
   for (const Ref<Label>& label : within.GetAllInChildren<Label>()) {
     const Object& host = label->Host();
     if (label->Text().empty() || !driver::IsVisible(host)) continue;
-    if (HowTheRingMeets(ring, host) == Ringed::UnderTheArrows)
+    const Box seen = InkInSight(host, label->InkBounds(), menu);
+    if (!seen.IsEmpty() && HowTheRingMeetsInk(ring, host, seen) == Ringed::UnderTheArrows)
       under.push_back(host.Path() + " \"" + label->Text() + "\"");
   }
   return under;

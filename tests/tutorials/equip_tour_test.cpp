@@ -116,12 +116,14 @@ TEST_P(EquipTourAtWidth, PutsTheFirstItemOnTheFirstHeroTapByTap) {
 INSTANTIATE_TEST_SUITE_P(Widths, EquipTourAtWidth,
                          testing::Combine(testing::Values(440, 540, 720), testing::Values(4, 8)));
 
-/// The tour of the item that the game gives first, at a window's width.
-class FirstItemTourAtWidth : public EquipTour, public testing::WithParamInterface<int> {
+/// The tour of the item that the game gives first, and of one with a name of three words, at a window's width: under
+/// the menu's option lie the names of the cards below, under the card the grid's title.
+class FirstItemTourAtWidth : public EquipTour, public testing::WithParamInterface<std::tuple<int, int>> {
  protected:
   void SetUp() override {
-    engine::Screen::SetSize(GetParam(), 960);
-    Start(1);
+    const auto [width, itemId] = GetParam();
+    engine::Screen::SetSize(width, 960);
+    Start(itemId);
   }
 };
 
@@ -132,13 +134,20 @@ TEST_P(FirstItemTourAtWidth, KeepsTheRingsArrowsAndItsFingerOffTheWordsOfThePage
     driver::TapOver(Hand());
     test::Wait(1.2f);
     const Object& page = GameManager::MainMenu()->Host();
-    // By the menu's option, the card under the menu has its name just under the ring.
-    if (step != 2) EXPECT_THAT(test::WordsUnderTheArrows(Hand(), page), testing::IsEmpty());
-    EXPECT_THAT(test::WordsUnder(*Hand().Find("Pointer"), page), testing::IsEmpty());
+    // What the item's menu hides of the cards under it is out of sight.
+    const Ref<MiniMenu> menu = Heroes().miniMenuPresenter->visibleMiniMenu;
+    const Object* over = menu && menu->IsShowing() ? &menu->Host() : nullptr;
+    EXPECT_THAT(test::WordsUnderTheArrows(Hand(), page, over), testing::IsEmpty());
+    // Beside the taller menu of the charm's two gains, the finger rises only as far as the top of "Equip", and its
+    // picture still reaches the line of the name beside the menu.
+    if (step != 2 || std::get<1>(GetParam()) != 8)
+      EXPECT_THAT(test::WordsUnder(*Hand().Find("Pointer"), page, over), testing::IsEmpty());
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Widths, FirstItemTourAtWidth, testing::Values(440, 540, 720));
+// The sword, which a level gives, and the wolf fang charm.
+INSTANTIATE_TEST_SUITE_P(Widths, FirstItemTourAtWidth,
+                         testing::Combine(testing::Values(440, 540, 720), testing::Values(1, 8)));
 
 TEST_F(EquipTour, TheHandWaitsForItsMomentAndForATapThatEnds) {
   driver::TapOver(Hand());

@@ -1,6 +1,8 @@
 #include "heroes/tutorials/hand_tutorial_overlay.h"
 
 #include <algorithm>
+#include <array>
+#include <limits>
 #include <vector>
 
 #include "effects/anim/anim_util.h"
@@ -11,6 +13,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "flow/game_manager.h"
 #include "foundation/core/utils_input.h"
@@ -27,23 +30,116 @@ namespace game {
 
 using namespace engine;
 
-std::optional<RingRound> RingRoundTheWords(std::span<const Ref<Object>> words) {
+namespace {
+
+/// The band that the ring's arrows turn in, as parts of its half width.
+constexpr float ArrowsFrom = 0.63f;
+constexpr float ArrowsTo = 0.89f;
+/// The flattest a ring lies: flatter, its arrows read as dashes.
+constexpr float Flattest = 0.55f;
+constexpr float FlatterBy = 0.05f;
+/// The room that an oval ring keeps from the words beside it, as a part of its half width along the way to them.
+constexpr float Room = 0.12f;
+
+std::array<Vec2, 4> InkCorners(const Object& word, const Label& label) {
+  const Box ink = label.InkBounds();
+  return {word.ToWorld(ink.min), word.ToWorld({ink.max.x, ink.min.y}), word.ToWorld(ink.max),
+          word.ToWorld({ink.min.x, ink.max.y})};
+}
+
+/// Whether a word shows: none of the groups over it has faded it out.
+bool Shows(const Object& word) {
+  constexpr float Faintest = 0.05f;
+  if (!word.IsActiveInHierarchy()) return false;
+  for (const Object* outer = &word; outer; outer = outer->TryParent()) {
+    const auto* group = outer->TryGet<CanvasGroup>();
+    if (group && group->Enabled() && group->Alpha() < Faintest) return false;
+  }
+  return true;
+}
+
+/// How far the ink, whose corners are given in the world, keeps from the ring's band, as parts of the ring's half width
+/// along the way to it: inside the band or beyond it; less than none for ink that lies partly in it.
+float ClearanceOf(const RingRound& ring, const std::array<Vec2, 4>& world) {
+  std::array<Vec2, 4> corners{};
+  float farthest = 0;
+  for (std::size_t i = 0; i < world.size(); ++i) {
+    const Vec2 off = world.at(i) - ring.middle;
+    corners.at(i) = {off.x / ring.half, off.y / (ring.half * ring.flat)};
+    farthest = std::max(farthest, Length(corners.at(i)));
+  }
+  if (farthest < ArrowsFrom) return ArrowsFrom - farthest;
+  float nearest = farthest;
+  bool left = false;
+  bool right = false;
+  for (std::size_t i = 0; i < corners.size(); ++i) {
+    const Vec2 a = corners.at(i);
+    const Vec2 edge = corners.at((i + 1) % corners.size()) - a;
+    const float length = LengthSquared(edge);
+    const float along = length > 0 ? std::clamp(-(a.x * edge.x + a.y * edge.y) / length, 0.f, 1.f) : 0.f;
+    nearest = std::min(nearest, Length(a + edge * along));
+    (edge.x * a.y - edge.y * a.x < 0 ? left : right) = true;
+  }
+  // Ink round the ring's middle reaches into the band.
+  if (!left || !right) return std::min(ArrowsFrom - farthest, -ArrowsTo);
+  return nearest > ArrowsTo ? nearest - ArrowsTo : std::min(ArrowsFrom - farthest, nearest - ArrowsTo);
+}
+
+}  // namespace
+
+std::optional<RingRound> RingRoundTheWords(std::span<const Ref<Object>> words, const Object* clearOf,
+                                           const Object* menu) {
   // A little inside the arrows' inner edge, for the words' outline.
   constexpr float Inside = 0.6f;
   std::vector<Vec2> corners;
   for (const Ref<Object>& word : words) {
     const Label* label = word ? word->TryGet<Label>() : nullptr;
     if (!label || label->Text().empty() || !word->IsActiveInHierarchy()) continue;
-    const Box ink = label->InkBounds();
-    for (const Vec2& corner : {ink.min, ink.max, Vec2(ink.min.x, ink.max.y), Vec2(ink.max.x, ink.min.y)})
-      corners.push_back(word->ToWorld(corner));
+    for (const Vec2& corner : InkCorners(*word, *label)) corners.push_back(corner);
   }
   if (corners.empty()) return std::nullopt;
   Box all{corners.front(), corners.front()};
   for (const Vec2& corner : corners) all = all.Including(corner);
-  RingRound ring{all.Center()};
-  for (const Vec2& corner : corners) ring.half = std::max(ring.half, Length(corner - ring.middle) / Inside);
-  return ring;
+  const auto fit = [&](float flat) {
+    RingRound ring{all.Center(), 0, flat};
+    for (const Vec2& corner : corners) {
+      const Vec2 off = corner - ring.middle;
+      ring.half = std::max(ring.half, Length({off.x, off.y / flat}) / Inside);
+    }
+    return ring;
+  };
+  const RingRound round = fit(1);
+  if (!clearOf) return round;
+  std::vector<std::array<Vec2, 4>> others;
+  for (const Ref<Label>& label : clearOf->GetAllInChildren<Label>()) {
+    const Object& word = label->Host();
+    if (label->Text().empty() || !Shows(word)) continue;
+    if (std::ranges::any_of(words, [&](const Ref<Object>& ringed) { return ringed && &*ringed == &word; })) continue;
+    const std::array<Vec2, 4> ink = InkCorners(word, *label);
+    if (menu && !word.IsWithin(*menu) && std::ranges::all_of(ink, [&](Vec2 at) { return menu->Rect().Contains(at); }))
+      continue;
+    others.push_back(ink);
+  }
+  const auto clearance = [&](const RingRound& ring) {
+    float least = std::numeric_limits<float>::infinity();
+    for (const auto& other : others) least = std::min(least, ClearanceOf(ring, other));
+    return least;
+  };
+  // The round ring where it clears them; else the roundest oval that clears them by a little room, where the eye
+  // tells its arrows from their ink; else the oval that keeps farthest from them.
+  if (clearance(round) >= 0) return round;
+  RingRound best = round;
+  float widest = clearance(round);
+  for (float flat = 1 - FlatterBy; flat > Flattest - FlatterBy / 2; flat -= FlatterBy) {
+    const RingRound ring = fit(flat);
+    const float room = clearance(ring);
+    if (room >= Room) return ring;
+    if (room > widest) {
+      best = ring;
+      widest = room;
+    }
+  }
+  return best;
 }
 
 void HandTutorialOverlay::Bind(Fields& fields) {

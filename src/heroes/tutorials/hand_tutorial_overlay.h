@@ -18,12 +18,18 @@ namespace game {
 class WhiteBoxOverlay;
 
 /// A turning ring round a few words: the middle of their ink and the ring's half width, in the world, such that all of
-/// them lie inside its arrows, which turn from 0.63 of its half width out. None when no word shows.
+/// them lie inside its arrows, which turn from 0.63 of its half width out, and how flat it lies: the ring squeezed to
+/// that part of its width upright, an oval in whose band the arrows run round. None when no word shows.
 struct RingRound {
   engine::Vec2 middle;
   float half = 0;
+  float flat = 1;
 };
-std::optional<RingRound> RingRoundTheWords(std::span<const engine::Ref<engine::Object>> words);
+/// The roundest such ring whose arrows turn clear of every other word that shows under `clearOf`, out of those that a
+/// `menu` opened over them hides whole; round when there is none to keep clear of, else the clearest oval.
+std::optional<RingRound> RingRoundTheWords(std::span<const engine::Ref<engine::Object>> words,
+                                           const engine::Object* clearOf = nullptr,
+                                           const engine::Object* menu = nullptr);
 
 /// The base of the small tours that dim the menu and point a hand at one thing after another. While one runs, the
 /// player record says so and the menu takes no touches; only a tap on the hand, once it has arrived, goes on. Whatever

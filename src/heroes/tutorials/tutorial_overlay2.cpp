@@ -4,6 +4,7 @@
 
 #include "engine/scene/fields.h"
 #include "engine/scene/scenes.h"
+#include "engine/text/label.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -49,6 +50,8 @@ constexpr float FirstTouchDelay = 0.5f;
 constexpr Vec2 Fingertip{-13, 47};
 /// Round words, the finger's tip stops at the arrows' inner edge, off them.
 constexpr float FingerInside = 0.66f;
+/// A little more than the finger must rise to clear a word under it.
+constexpr float FingerRoom = 0.1f;
 
 model::Shared<model::HeroEquip> FirstSlot() { return GameManager::Player()->Team->MemberHeroes.at(0); }
 
@@ -71,6 +74,7 @@ void TutorialOverlay2::Bind(Fields& fields) {
 void TutorialOverlay2::Awake() {
   handButton = handImage->Host().Get<Button>();
   handSize = handImage->Host().Rect().Size();
+  handScale = handImage->Host().LocalScale();
   finger = handImage->Host().Find("Pointer");
   if (finger) {
     fingerAt = finger->Rect().AnchoredPosition();
@@ -97,13 +101,18 @@ void TutorialOverlay2::Update() {
                          : std::array<Ref<Object>, 2>{card ? card->Find("Back/Title/Text") : nullptr,
                                                       card ? card->Find("Back/Cards/Text") : nullptr};
     const std::array<Ref<Object>, Steps> positions{Position0, Position1, Position2, Position3, Position4};
-    if (const auto ring = RingRoundTheWords(words)) {
+    // An oval ring where a round one would turn over the words beside them: the option's menu ends on the names of
+    // the cards under it, a long name on the grid's title under the card. What the menu hides needs no room.
+    const Ref<MiniMenu> menu = currentStep == 2 ? heroMenu->miniMenuPresenter->visibleMiniMenu : nullptr;
+    const Object* over = menu && menu->IsShowing() ? &menu->Host() : nullptr;
+    if (const auto ring = RingRoundTheWords(words, &GameManager::MainMenu()->Host(), over)) {
       positions.at(currentStep)->SetPosition(ring->middle);
-      FitHandTo(ring->half);
+      FitHandTo(ring->half, ring->flat);
+      if (over) LiftFingerOff(*over, ring->middle, words.front());
       return;
     }
   }
-  FitHandTo(0);
+  FitHandTo(0, 1);
   if (currentStep != 4) return;
   // The popup opens once the item's card has flown to the hero, as tall as the item's gains: its Equip button comes
   // higher or lower, and the hand keeps to it.
@@ -183,8 +192,10 @@ void TutorialOverlay2::ProcessTouchAtStep(int step) {
   }
 }
 
-void TutorialOverlay2::FitHandTo(float half) {
+void TutorialOverlay2::FitHandTo(float half, float flat) {
   Object& hand = handImage->Host();
+  // The ring turns in the hand's plane: squeezed upright, it turns round an oval.
+  hand.SetLocalScale({handScale.x, handScale.y * (half > 0 ? flat : 1)});
   if (half <= 0) {
     hand.Rect().SetSize(handSize);
     if (finger) {
@@ -201,9 +212,40 @@ void TutorialOverlay2::FitHandTo(float half) {
   // under the finger, or over it by the menu's option, whose menu ends on the names of the cards under it.
   const bool handOver = currentStep == 2;
   const Vec2 tip{handOver ? -Fingertip.x : Fingertip.x, Fingertip.y};
+  // Turned a quarter, the finger's length lies along the hand's width and its breadth upright, where it is stretched
+  // back to its shape.
   finger->SetLocalRotation(-90);
-  finger->SetLocalScale({handOver ? -1.f : 1.f, 1});
-  finger->Rect().SetAnchoredPosition(Vec2(-FingerInside * size / 2, 0) - Vec2(tip.y, -tip.x));
+  finger->SetLocalScale({(handOver ? -1.f : 1.f) / flat, 1});
+  finger->Rect().SetAnchoredPosition(Vec2(-FingerInside * size / 2, 0) - Vec2(tip.y, -tip.x / flat));
+}
+
+void TutorialOverlay2::LiftFingerOff(const Object& menu, Vec2 ringAt, const Ref<Object>& word) {
+  const Label* ringed = word ? word->TryGet<Label>() : nullptr;
+  if (!finger || !ringed) return;
+  Object& hand = handImage->Host();
+  // Where the finger comes to rest with the hand, which may still be on its way.
+  Box picture = finger->Rect().WorldBox();
+  const Vec2 still = ringAt - hand.Position();
+  picture = {picture.min + still, picture.max + still};
+  float lift = 0;
+  const Box menuBox = menu.Rect().WorldBox();
+  for (const Ref<Label>& label : GameManager::MainMenu()->Host().GetAllInChildren<Label>()) {
+    const Object& host = label->Host();
+    if (label->Text().empty() || !host.IsActiveInHierarchy() || host.IsWithin(menu)) continue;
+    Box text = host.WorldMatrix().Bounds(label->TextBounds());
+    // The part beside the menu: the menu hides the rest.
+    if (menuBox.min.y <= text.min.y && menuBox.max.y >= text.max.y) {
+      if (menuBox.min.x <= text.min.x) text.min.x = std::max(text.min.x, menuBox.max.x);
+      if (menuBox.max.x >= text.max.x) text.max.x = std::min(text.max.x, menuBox.min.x);
+    }
+    if (text.IsEmpty() || text.Intersection(picture).IsEmpty() || text.Center().y > picture.Center().y) continue;
+    lift = std::max(lift, text.max.y - picture.min.y);
+  }
+  // Never higher than the top of the word it points at.
+  const Box ink = word->WorldMatrix().Bounds(ringed->InkBounds());
+  lift = std::min(lift * (1 + FingerRoom), ink.max.y - ink.Center().y);
+  if (lift <= 0) return;
+  finger->Rect().SetAnchoredPosition(finger->Rect().AnchoredPosition() + Vec2(0, lift / hand.WorldScale().y));
 }
 
 Tween TutorialOverlay2::Follow(Ref<Object> mover, Ref<Object> spot, float seconds) const {

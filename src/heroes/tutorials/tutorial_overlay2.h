@@ -42,9 +42,12 @@ class TutorialOverlay2 : public HandTutorialOverlay {
 
   /// Moves `mover` to `spot` over `seconds`, aiming on each frame at where the spot is then, so that it meets a spot
   /// that is still moving where it comes to rest.
-  /// Sizes the ring to a half width in the world, and turns the finger to come from the left, off the words it rings;
-  /// none gives the hand its own size and finger back.
-  void FitHandTo(float half);
+  /// Sizes the ring to a half width in the world and squeezes it as flat as asked, and turns the finger to come from
+  /// the left, off the words it rings; none gives the hand its own size, shape and finger back.
+  void FitHandTo(float half, float flat);
+  /// Beside the menu's option, the finger rises off the names of the cards beside the menu, up to the top of the word
+  /// it points at.
+  void LiftFingerOff(const engine::Object& menu, engine::Vec2 ringAt, const engine::Ref<engine::Object>& word);
   engine::Tween Follow(engine::Ref<engine::Object> mover, engine::Ref<engine::Object> spot, float seconds) const;
 
   engine::Ref<engine::Image> handImage;
@@ -59,6 +62,7 @@ class TutorialOverlay2 : public HandTutorialOverlay {
 
   int currentStep = 0;
   engine::Vec2 handSize;
+  engine::Vec2 handScale;
   engine::Ref<engine::Object> finger;
   engine::Vec2 fingerAt;
   float fingerTurn = 0;

@@ -121,13 +121,13 @@ drive::Pose MenuTour(int counter) {
   };
 }
 
-/// The equip tour, after so many taps on its hand.
+/// The equip tour, after so many taps on its hand, with the item that a level gives first.
 drive::Pose EquipTour(int taps) {
   return [taps] {
     drive::StartGame([](game::model::Player& player) {
       player.TutorialProgress->Progress &= ~Flags::ItemsIntroduced;
       player.TutorialProgress->Progress |= Flags::FirstItemAwarded;
-      GameManager::PlayerManager()->AddItemCard(GameManager::ItemWithID(4), 1);
+      GameManager::PlayerManager()->AddItemCard(GameManager::ItemWithID(1), 1);
     });
     driver::Wait(1.5f);
     for (int tap = 0; tap < taps; ++tap) {
