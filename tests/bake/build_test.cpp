@@ -162,6 +162,45 @@ TEST_F(Bake, StretchesAFigureAboutItsFeetByItsBuild) {
   EXPECT_THAT(Faults(), ElementsAre(StartsWith("content/characters/heroes/imp.yaml:1: a build stretches")));
 }
 
+TEST_F(Bake, ReshapesBodyPartsAndKeepsTheBodiesOfOneFigureApart) {
+  Put("characters/heroes/imp.svg", Svg(R"(
+    <g data-bone="torso" data-pivot="0 -10"><rect x="-10" y="-20" width="20" height="20"/></g>
+    <g data-bone="head" data-parent="torso" data-pivot="0 -20"><rect x="-4" y="-28" width="8" height="8"/></g>
+    <g data-bone="eyes" data-parent="head" data-pivot="0 -24"><rect x="-1" y="-25" width="2" height="2"/></g>
+    <g data-bone="torso"><rect data-skins="tail-club" x="10" y="-8" width="6" height="6"/></g>
+    <g data-reshape="head eyes" data-about="0 -20" data-scale="2 1" data-skins="snout-long"/>
+    <g data-reshape="torso" data-about="0 0" data-scale="1 2" data-skins="tall"/>)",
+                                       R"(viewBox="-50 -60 100 70")"));
+  Put("characters/heroes/imp.yaml", R"(
+    skeletons:
+      long: {figure: imp.svg, body: [snout-long, tail-club]}
+      tall: {figure: imp.svg, body: [tall]})");
+  const Data pack = Pack();
+  const auto joint = [&](const std::string& skeleton, std::size_t bone) {
+    return Numbers(pack["skeletons"][skeleton]["bones"].Items()[bone]["joint"]);
+  };
+  // The long snout is twice as wide about the neck; the eyes scale with it and keep their place on it.
+  EXPECT_THAT(Numbers(pack["skeletons"]["long"]["bounds"]), ElementsAre(-10.5, -0.5, 16.5, 28.5));
+  EXPECT_THAT(joint("long", 3), ElementsAre(0, 24));
+  EXPECT_THAT(Numbers(pack["sprites"][pack["skeletons"]["long"]["pieces"].Items()[1]["sprite"].Text()]["size"]),
+              ElementsAre(17, 9));
+  // A taller torso lifts the head and what hangs from it, which keep their size.
+  EXPECT_THAT(joint("tall", 1), ElementsAre(0, 20));
+  EXPECT_THAT(joint("tall", 2), ElementsAre(0, 40));
+  EXPECT_THAT(joint("tall", 3), ElementsAre(0, 44));
+  EXPECT_THAT(Numbers(pack["skeletons"]["tall"]["bounds"]), ElementsAre(-10.5, -0.5, 10.5, 48.5));
+  EXPECT_THAT(pack["skeletons"]["tall"]["body"].Items(), testing::SizeIs(1));
+
+  Put("characters/heroes/imp.yaml", R"(
+    skeletons:
+      a: {figure: imp.svg, body: [tail-club, snout-long]}
+      b: {figure: imp.svg, body: [snout-long, tail-club]}
+      c: {figure: imp.svg, body: [tail-spade]})");
+  EXPECT_THAT(Faults(), testing::UnorderedElementsAre(
+                            "content/characters/heroes/imp.yaml:4: the body of 'a', drawn from the same figure",
+                            "content/characters/heroes/imp.yaml:5: no part of the figure is the body variant 'tail-spade'"));
+}
+
 TEST_F(Bake, ReportsEveryFaultWithFileAndLineAndWritesNoPack) {
   Put("art/ui/a.svg", Svg(R"svg(<svg id="a" width="1" height="1"/>
     <svg id="a" width="1" height="1"/>

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include <fmt/core.h>
 
@@ -66,11 +67,12 @@ Data Describe(const Skeleton& skeleton) {
     pieces.push_back(Data::Map(std::move(piece)));
   }
   const Data clips = skeleton.definition["clips"];
-  return Data::Map({{"bones", Data::List(std::move(bones))},
-                    {"pieces", Data::List(std::move(pieces))},
-                    {"bounds", Bounds(skeleton)},
-                    {"clips", clips ? clips : Data::List({})}},
-                   skeleton.definition.Origin());
+  std::vector<Data::Member> members{{"bones", Data::List(std::move(bones))},
+                                    {"pieces", Data::List(std::move(pieces))},
+                                    {"bounds", Bounds(skeleton)},
+                                    {"clips", clips ? clips : Data::List({})}};
+  if (const Data body = skeleton.definition["body"]) members.push_back({"body", body});
+  return Data::Map(std::move(members), skeleton.definition.Origin());
 }
 
 class ArtBaker {
@@ -122,6 +124,22 @@ class ArtBaker {
       skeletons[i] = Skeleton::Load(entries[i].first, entries[i].second, sources, palettes);
     });
     std::erase_if(skeletons, [](const Skeleton& skeleton) { return !skeleton.definition; });
+    CheckBodies();
+  }
+
+  /// Skeletons of one figure that name their body variants each have a body of their own.
+  void CheckBodies() {
+    std::map<std::pair<std::string, std::set<std::string>>, const Skeleton*> bodies;
+    for (const Skeleton& skeleton : skeletons) {
+      const Data body = skeleton.definition["body"];
+      if (!body) continue;
+      std::set<std::string> variants;
+      for (const Data& variant : body.Items()) variants.insert(variant.Text());
+      const auto key = std::pair{*skeleton.definition.Origin().file + ":" + skeleton.definition["figure"].Text(),
+                                 std::move(variants)};
+      const auto [first, added] = bodies.emplace(key, &skeleton);
+      if (!added) jobs.Try([&] { body.Fail("the body of '" + first->second->name + "', drawn from the same figure"); });
+    }
   }
 
   std::vector<Sprite*> AllSprites() {

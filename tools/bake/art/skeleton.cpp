@@ -1,6 +1,7 @@
 #include "bake/art/skeleton.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include <fmt/core.h>
@@ -16,6 +17,8 @@ using Skins = std::set<std::string>;
 
 const std::string RootBone = "root";
 
+bool IsReshape(const Element& element) { return element.Has("data-reshape"); }
+
 bool IsPiece(const Element& element) { return element.Has("data-bone"); }
 
 bool IsWorn(const Element& element, const Skins& skins) {
@@ -28,11 +31,25 @@ void KeepWorn(Element& element, const Skins& skins) {
   for (Element& child : element.children) KeepWorn(child, skins);
 }
 
+/// Whether anything in the figure is drawn or reshaped for `skin`.
+bool Wears(const Element& element, const std::string& skin) {
+  if (element.Has("data-skins")) {
+    const std::vector<std::string> skins = Words(element.Get("data-skins"));
+    if (std::ranges::find(skins, skin) != skins.end()) return true;
+  }
+  return std::ranges::any_of(element.children, [&](const Element& child) { return Wears(child, skin); });
+}
+
 void CheckFigure(const Element& root) {
   static const std::set<std::string> shapes{"g",       "use",  "path",    "rect",    "circle",
                                             "ellipse", "line", "polygon", "polyline"};
   root.AllowData({"data-density"});
   for (const Element& child : root.children) {
+    if (IsReshape(child)) {
+      child.AllowData({"data-reshape", "data-about", "data-scale", "data-skins"});
+      if (!child.children.empty()) child.Fail("a reshape draws nothing");
+      continue;
+    }
     if (!IsPiece(child) && shapes.contains(child.name)) child.Fail("a piece needs 'data-bone'");
     child.AllowData({"data-bone", "data-parent", "data-pivot", "data-hidden", "data-skins"});
     child.AllowDataBelow({"data-skins"});
@@ -130,6 +147,60 @@ Point Stretch(const Data& build, Element& root, Skeleton& skeleton) {
   return {scale[0], scale[1]};
 }
 
+/// Wraps what each piece of the bones draws in `transform`, one per bone.
+void Transform(Element& root, const std::map<std::string, std::string>& transforms) {
+  for (Element& piece : root.children) {
+    if (!IsPiece(piece)) continue;
+    const auto found = transforms.find(piece.Get("data-bone"));
+    if (found == transforms.end()) continue;
+    Element moved{.name = "g",
+                  .attributes = {{"transform", found->second}},
+                  .children = std::move(piece.children),
+                  .source = piece.source};
+    piece.children = {std::move(moved)};
+  }
+}
+
+/// Gives the figure a body part of its own: each worn `data-reshape` scales the pieces of the bones it names about the
+/// point `data-about`, and the bones that hang from them move with the joints they hang from, unscaled.
+void Reshape(Element& root, Skeleton& skeleton) {
+  for (const Element& reshape : root.children) {
+    if (!IsReshape(reshape)) continue;
+    const std::vector<std::string> names = Words(reshape.Get("data-reshape"));
+    const std::vector<double> about = reshape.Numbers("data-about", 2);
+    const std::vector<double> scale = reshape.Numbers("data-scale", 2);
+    if (!(scale[0] > 0 && scale[1] > 0)) reshape.Fail("a reshape scales by numbers above zero");
+    const auto map = [&](Point p) { return Point{about[0] + (p.x - about[0]) * scale[0], about[1] + (p.y - about[1]) * scale[1]}; };
+
+    std::map<std::string, std::string> transforms;
+    std::map<std::string, Point> shifts;
+    for (const std::string& name : names) {
+      if (std::ranges::find(skeleton.bones, name, &Skeleton::Bone::name) == skeleton.bones.end()) {
+        reshape.Fail("there is no bone '" + name + "'");
+      }
+    }
+    // Parents come first, so each bone's parent is settled before it.
+    for (Skeleton::Bone& bone : skeleton.bones) {
+      if (std::ranges::find(names, bone.name) != names.end()) {
+        transforms[bone.name] = fmt::format("translate({} {}) scale({} {}) translate({} {})", about[0], about[1],
+                                            scale[0], scale[1], -about[0], -about[1]);
+        bone.joint = map(bone.joint);
+        continue;
+      }
+      const bool underReshaped = std::ranges::find(names, bone.parent) != names.end();
+      const auto inherited = shifts.find(bone.parent);
+      if (!underReshaped && inherited == shifts.end()) continue;
+      const Point shift = underReshaped ? Point{map(bone.joint).x - bone.joint.x, map(bone.joint).y - bone.joint.y}
+                                        : inherited->second;
+      shifts[bone.name] = shift;
+      transforms[bone.name] = fmt::format("translate({} {})", shift.x, shift.y);
+      bone.joint = {bone.joint.x + shift.x, bone.joint.y + shift.y};
+    }
+    Transform(root, transforms);
+  }
+  std::erase_if(root.children, IsReshape);
+}
+
 /// Fills in the pieces and the drawing at rest. `root` holds only what is worn.
 void CutOut(const Element& root, const ColorSwap& swap, Skeleton& skeleton) {
   const Extractor extractor(root);
@@ -160,7 +231,7 @@ void CutOut(const Element& root, const ColorSwap& swap, Skeleton& skeleton) {
 
 Skeleton Skeleton::Load(const Data::Member& entry, const Path& file, const Sources& sources, const Palettes& palettes) {
   const Data& definition = entry.value;
-  definition.AllowOnly({"figure", "skins", "build", "swap", "atlas", "clips", "pictures"});
+  definition.AllowOnly({"figure", "skins", "body", "build", "swap", "atlas", "clips", "pictures"});
   const Data figure = definition.Required("figure");
   const Path figureFile = file.parent_path() / figure.Text();
   if (!std::filesystem::is_regular_file(figureFile)) figure.Fail("there is no file '" + figure.Text() + "'");
@@ -169,8 +240,13 @@ Skeleton Skeleton::Load(const Data::Member& entry, const Path& file, const Sourc
 
   Skins skins;
   for (const Data& skin : definition["skins"].Items()) skins.insert(skin.Text());
+  for (const Data& variant : definition["body"].Items()) {
+    if (!Wears(root, variant.Text())) variant.Fail("no part of the figure is the body variant '" + variant.Text() + "'");
+    skins.insert(variant.Text());
+  }
   Skeleton skeleton{.name = entry.key, .definition = definition, .bones = BoneReader(root, skins).Read()};
   KeepWorn(root, skins);
+  Reshape(root, skeleton);
   const Point stretch = definition.Has("build") ? Stretch(definition["build"], root, skeleton) : Point{1, 1};
   CutOut(root, palettes.ReadSwap(definition["swap"]), skeleton);
 
