@@ -17,6 +17,15 @@ using Skins = std::set<std::string>;
 
 const std::string RootBone = "root";
 
+/// How reshapes have moved a bone's pieces: scaled, then shifted.
+struct Move {
+  Point scale{1, 1};
+  Point shift{0, 0};
+
+  Point Apply(Point p) const { return {p.x * scale.x + shift.x, p.y * scale.y + shift.y}; }
+};
+using Moves = std::map<std::string, Move>;
+
 bool IsReshape(const Element& element) { return element.Has("data-reshape"); }
 
 bool IsPiece(const Element& element) { return element.Has("data-bone"); }
@@ -104,9 +113,11 @@ Box ToBox(const std::vector<double>& numbers, const Data& place) {
   return {numbers[0], numbers[1], numbers[2], numbers[3]};
 }
 
-/// `stretch` is the figure's build: a view keeps its size and follows what it frames.
-Sprite ReadPicture(const std::string& name, const Data& options, const Drawing& atRest, Point stretch) {
-  options.AllowOnly({"view", "size", "fill", "atlas"});
+/// `stretch` is the figure's build: a view keeps its size and follows what it frames, and the bone named by `follow`
+/// as the reshapes have moved it.
+Sprite ReadPicture(const std::string& name, const Data& options, const Drawing& atRest, Point stretch,
+                   const Moves& moves) {
+  options.AllowOnly({"view", "size", "fill", "atlas", "follow"});
   Sprite picture{.name = name, .drawing = atRest};
   Drawing& drawing = picture.drawing;
   drawing.source = options.Origin();
@@ -116,8 +127,13 @@ Sprite ReadPicture(const std::string& name, const Data& options, const Drawing& 
   Box view = atRest.view;
   if (options.Has("view")) {
     view = ToBox(ReadNumbers(options["view"], 4), options);
-    view.x = (view.x + view.width / 2) * stretch.x - view.width / 2;
-    view.y = (view.y + view.height / 2) * stretch.y - view.height / 2;
+    Point centre{view.x + view.width / 2, view.y + view.height / 2};
+    if (options.Has("follow")) {
+      const auto move = moves.find(options["follow"].Text());
+      if (move != moves.end()) centre = move->second.Apply(centre);
+    }
+    view.x = centre.x * stretch.x - view.width / 2;
+    view.y = centre.y * stretch.y - view.height / 2;
   }
   const std::vector<double> size =
       options.Has("size") ? ReadNumbers(options["size"], 2) : std::vector{view.width, view.height};
@@ -162,29 +178,41 @@ void Transform(Element& root, const std::map<std::string, std::string>& transfor
 }
 
 /// Gives the figure a body part of its own: each worn `data-reshape` scales the pieces of the bones it names about the
-/// point `data-about`, and the bones that hang from them move with the joints they hang from, unscaled.
-void Reshape(Element& root, Skeleton& skeleton) {
+/// point `data-about` (the first bone's joint when it gives none), and the bones that hang from them move with the joints they hang from, unscaled.
+Moves Reshape(Element& root, Skeleton& skeleton) {
+  Moves moves;
   for (const Element& reshape : root.children) {
     if (!IsReshape(reshape)) continue;
     const std::vector<std::string> names = Words(reshape.Get("data-reshape"));
-    const std::vector<double> about = reshape.Numbers("data-about", 2);
     const std::vector<double> scale = reshape.Numbers("data-scale", 2);
     if (!(scale[0] > 0 && scale[1] > 0)) reshape.Fail("a reshape scales by numbers above zero");
-    const auto map = [&](Point p) { return Point{about[0] + (p.x - about[0]) * scale[0], about[1] + (p.y - about[1]) * scale[1]}; };
-
-    std::map<std::string, std::string> transforms;
-    std::map<std::string, Point> shifts;
+    if (names.empty()) reshape.Fail("a reshape names the bones it scales");
     for (const std::string& name : names) {
       if (std::ranges::find(skeleton.bones, name, &Skeleton::Bone::name) == skeleton.bones.end()) {
         reshape.Fail("there is no bone '" + name + "'");
       }
     }
+    // By default about the first bone's joint, wherever the pose has put it.
+    const std::vector<double> about =
+        reshape.Has("data-about") ? reshape.Numbers("data-about", 2) : [&] {
+          const Point joint = std::ranges::find(skeleton.bones, names[0], &Skeleton::Bone::name)->joint;
+          return std::vector{joint.x, joint.y};
+        }();
+    const auto map = [&](Point p) {
+      return Point{about[0] + (p.x - about[0]) * scale[0], about[1] + (p.y - about[1]) * scale[1]};
+    };
+
+    std::map<std::string, std::string> transforms;
+    std::map<std::string, Point> shifts;
     // Parents come first, so each bone's parent is settled before it.
     for (Skeleton::Bone& bone : skeleton.bones) {
       if (std::ranges::find(names, bone.name) != names.end()) {
         transforms[bone.name] = fmt::format("translate({} {}) scale({} {}) translate({} {})", about[0], about[1],
                                             scale[0], scale[1], -about[0], -about[1]);
         bone.joint = map(bone.joint);
+        Move& move = moves[bone.name];
+        move.scale = {move.scale.x * scale[0], move.scale.y * scale[1]};
+        move.shift = {about[0] + (move.shift.x - about[0]) * scale[0], about[1] + (move.shift.y - about[1]) * scale[1]};
         continue;
       }
       const bool underReshaped = std::ranges::find(names, bone.parent) != names.end();
@@ -195,10 +223,12 @@ void Reshape(Element& root, Skeleton& skeleton) {
       shifts[bone.name] = shift;
       transforms[bone.name] = fmt::format("translate({} {})", shift.x, shift.y);
       bone.joint = {bone.joint.x + shift.x, bone.joint.y + shift.y};
+      moves[bone.name].shift = {moves[bone.name].shift.x + shift.x, moves[bone.name].shift.y + shift.y};
     }
     Transform(root, transforms);
   }
   std::erase_if(root.children, IsReshape);
+  return moves;
 }
 
 /// Fills in the pieces and the drawing at rest. `root` holds only what is worn.
@@ -246,13 +276,17 @@ Skeleton Skeleton::Load(const Data::Member& entry, const Path& file, const Sourc
   }
   Skeleton skeleton{.name = entry.key, .definition = definition, .bones = BoneReader(root, skins).Read()};
   KeepWorn(root, skins);
-  Reshape(root, skeleton);
+  const Moves moves = Reshape(root, skeleton);
   const Point stretch = definition.Has("build") ? Stretch(definition["build"], root, skeleton) : Point{1, 1};
   CutOut(root, palettes.ReadSwap(definition["swap"]), skeleton);
 
   for (const auto& [name, options] : definition["pictures"].Members()) {
+    if (options.Has("follow") &&
+        std::ranges::find(skeleton.bones, options["follow"].Text(), &Skeleton::Bone::name) == skeleton.bones.end()) {
+      options["follow"].Fail("there is no bone '" + options["follow"].Text() + "'");
+    }
     // Screens show many pictures at once, and should not load each one's skeleton for it.
-    skeleton.pictures.push_back(ReadPicture(name, options, skeleton.atRest, stretch));
+    skeleton.pictures.push_back(ReadPicture(name, options, skeleton.atRest, stretch, moves));
     skeleton.pictures.back().atlas =
         options.Has("atlas") ? options["atlas"].Text() : file.parent_path().filename().string() + "-pictures";
   }
