@@ -67,6 +67,15 @@ TEST(Bosses, EachSilhouetteCardFramesTheWholeDragon) {
   }
 }
 
+// The bake keeps two skeletons of one figure from naming one set of body variants; a dragon that names none would slip
+// past it and stand on its figure as drawn, as another of its body may.
+TEST(Bosses, EveryDragonNamesABodyOfItsOwn) {
+  for (int island = 1; island <= Config::NumIslands; ++island) {
+    const std::string name = "dragon" + std::to_string(island) + "_SkeletonData";
+    EXPECT_FALSE(Content::Section("skeletons").Find(name)["body"].Items().empty()) << name;
+  }
+}
+
 // About 380 wide and at most 230 tall above its feet, so that a pose or a part that sticks out neither runs into the
 // health bar nor is cut off at the right edge of the figure's canvas, 230 units from the feet.
 TEST(Bosses, EveryDragonFitsItsPlaceInTheBattle) {
