@@ -164,7 +164,7 @@ TEST_F(Bake, StretchesAFigureAboutItsFeetByItsBuild) {
 
 TEST_F(Bake, ReshapesBodyPartsAndKeepsTheBodiesOfOneFigureApart) {
   Put("characters/heroes/imp.svg", Svg(R"(
-    <g data-bone="torso" data-pivot="0 -10"><rect x="-10" y="-20" width="20" height="20"/></g>
+    <g data-bone="torso" data-pivot="0 -10"><rect x="-10" y="-20" width="20" height="20" fill="#ff0000"/></g>
     <g data-bone="head" data-parent="torso" data-pivot="0 -20"><rect x="-4" y="-28" width="8" height="8"/></g>
     <g data-bone="eyes" data-parent="head" data-pivot="0 -24"><rect x="-1" y="-25" width="2" height="2"/></g>
     <g data-bone="torso"><rect data-skins="tail-club" x="10" y="-8" width="6" height="6"/></g>
@@ -174,7 +174,7 @@ TEST_F(Bake, ReshapesBodyPartsAndKeepsTheBodiesOfOneFigureApart) {
   Put("characters/heroes/imp.yaml", R"(
     skeletons:
       long: {figure: imp.svg, body: [snout-long, tail-club]}
-      tall: {figure: imp.svg, body: [tall]})");
+      tall: {figure: imp.svg, body: [tall], pictures: {face: {view: [-4, -28, 8, 8], size: [8, 8], follow: head}}})");
   const Data pack = Pack();
   const auto joint = [&](const std::string& skeleton, std::size_t bone) {
     return Numbers(pack["skeletons"][skeleton]["bones"].Items()[bone]["joint"]);
@@ -190,15 +190,18 @@ TEST_F(Bake, ReshapesBodyPartsAndKeepsTheBodiesOfOneFigureApart) {
   EXPECT_THAT(joint("tall", 3), ElementsAre(0, 44));
   EXPECT_THAT(Numbers(pack["skeletons"]["tall"]["bounds"]), ElementsAre(-10.5, -0.5, 10.5, 48.5));
   EXPECT_THAT(pack["skeletons"]["tall"]["body"].Items(), testing::SizeIs(1));
+  // The face's picture follows the head up, off the torso that has grown under where the head was.
+  EXPECT_EQ(Texel(pack["sprites"]["face"], 4, 4), 0xff000000);
 
   Put("characters/heroes/imp.yaml", R"(
     skeletons:
       a: {figure: imp.svg, body: [tail-club, snout-long]}
       b: {figure: imp.svg, body: [snout-long, tail-club]}
       c: {figure: imp.svg, body: [tail-spade]})");
-  EXPECT_THAT(Faults(), testing::UnorderedElementsAre(
-                            "content/characters/heroes/imp.yaml:4: the body of 'a', drawn from the same figure",
-                            "content/characters/heroes/imp.yaml:5: no part of the figure is the body variant 'tail-spade'"));
+  EXPECT_THAT(Faults(),
+              testing::UnorderedElementsAre(
+                  "content/characters/heroes/imp.yaml:4: the body of 'a', drawn from the same figure",
+                  "content/characters/heroes/imp.yaml:5: no part of the figure is the body variant 'tail-spade'"));
 }
 
 TEST_F(Bake, ReportsEveryFaultWithFileAndLineAndWritesNoPack) {

@@ -163,72 +163,70 @@ Point Stretch(const Data& build, Element& root, Skeleton& skeleton) {
   return {scale[0], scale[1]};
 }
 
-/// Wraps what each piece of the bones draws in `transform`, one per bone.
-void Transform(Element& root, const std::map<std::string, std::string>& transforms) {
+/// Wraps what each piece of a moved bone draws in its move.
+void Transform(Element& root, const Moves& moves) {
   for (Element& piece : root.children) {
     if (!IsPiece(piece)) continue;
-    const auto found = transforms.find(piece.Get("data-bone"));
-    if (found == transforms.end()) continue;
+    const auto found = moves.find(piece.Get("data-bone"));
+    if (found == moves.end()) continue;
+    const Move& move = found->second;
     Element moved{.name = "g",
-                  .attributes = {{"transform", found->second}},
+                  .attributes = {{"transform", fmt::format("matrix({} 0 0 {} {} {})", move.scale.x, move.scale.y,
+                                                           move.shift.x, move.shift.y)}},
                   .children = std::move(piece.children),
                   .source = piece.source};
     piece.children = {std::move(moved)};
   }
 }
 
-/// Gives the figure a body part of its own: each worn `data-reshape` scales the pieces of the bones it names about the
-/// point `data-about` (the first bone's joint when it gives none), and the bones that hang from them move with the joints they hang from, unscaled.
+/// Gives the figure a body part of its own: each worn `data-reshape` scales the pieces of the bones it names about
+/// `data-about` (by default the first bone's joint, wherever the pose has put it), and the bones that hang from them
+/// move with the joints they hang from, unscaled. Returns how each bone has moved, for the pictures that follow one.
 Moves Reshape(Element& root, Skeleton& skeleton) {
-  Moves moves;
+  const auto find = [&](const std::string& name) {
+    return std::ranges::find(skeleton.bones, name, &Skeleton::Bone::name);
+  };
+  Moves total;
   for (const Element& reshape : root.children) {
     if (!IsReshape(reshape)) continue;
     const std::vector<std::string> names = Words(reshape.Get("data-reshape"));
-    const std::vector<double> scale = reshape.Numbers("data-scale", 2);
-    if (!(scale[0] > 0 && scale[1] > 0)) reshape.Fail("a reshape scales by numbers above zero");
     if (names.empty()) reshape.Fail("a reshape names the bones it scales");
     for (const std::string& name : names) {
-      if (std::ranges::find(skeleton.bones, name, &Skeleton::Bone::name) == skeleton.bones.end()) {
-        reshape.Fail("there is no bone '" + name + "'");
-      }
+      if (find(name) == skeleton.bones.end()) reshape.Fail("there is no bone '" + name + "'");
     }
-    // By default about the first bone's joint, wherever the pose has put it.
-    const std::vector<double> about =
-        reshape.Has("data-about") ? reshape.Numbers("data-about", 2) : [&] {
-          const Point joint = std::ranges::find(skeleton.bones, names[0], &Skeleton::Bone::name)->joint;
-          return std::vector{joint.x, joint.y};
-        }();
-    const auto map = [&](Point p) {
-      return Point{about[0] + (p.x - about[0]) * scale[0], about[1] + (p.y - about[1]) * scale[1]};
-    };
+    const std::vector<double> scale = reshape.Numbers("data-scale", 2);
+    if (!(scale[0] > 0 && scale[1] > 0)) reshape.Fail("a reshape scales by numbers above zero");
+    Point about = find(names[0])->joint;
+    if (reshape.Has("data-about")) {
+      const std::vector<double> point = reshape.Numbers("data-about", 2);
+      about = {point[0], point[1]};
+    }
+    const Move scaled{.scale = {scale[0], scale[1]}, .shift = {about.x * (1 - scale[0]), about.y * (1 - scale[1])}};
+    const auto named = [&](const std::string& bone) { return std::ranges::find(names, bone) != names.end(); };
 
-    std::map<std::string, std::string> transforms;
-    std::map<std::string, Point> shifts;
-    // Parents come first, so each bone's parent is settled before it.
+    Moves moves;
+    // Parents come first, so each bone's parent has moved before it.
     for (Skeleton::Bone& bone : skeleton.bones) {
-      if (std::ranges::find(names, bone.name) != names.end()) {
-        transforms[bone.name] = fmt::format("translate({} {}) scale({} {}) translate({} {})", about[0], about[1],
-                                            scale[0], scale[1], -about[0], -about[1]);
-        bone.joint = map(bone.joint);
-        Move& move = moves[bone.name];
-        move.scale = {move.scale.x * scale[0], move.scale.y * scale[1]};
-        move.shift = {about[0] + (move.shift.x - about[0]) * scale[0], about[1] + (move.shift.y - about[1]) * scale[1]};
+      if (named(bone.name)) {
+        moves[bone.name] = scaled;
+      } else if (named(bone.parent)) {
+        const Point to = scaled.Apply(bone.joint);
+        moves[bone.name] = {.shift = {to.x - bone.joint.x, to.y - bone.joint.y}};
+      } else if (const auto parent = moves.find(bone.parent); parent != moves.end()) {
+        moves[bone.name] = {.shift = parent->second.shift};
+      } else {
         continue;
       }
-      const bool underReshaped = std::ranges::find(names, bone.parent) != names.end();
-      const auto inherited = shifts.find(bone.parent);
-      if (!underReshaped && inherited == shifts.end()) continue;
-      const Point shift = underReshaped ? Point{map(bone.joint).x - bone.joint.x, map(bone.joint).y - bone.joint.y}
-                                        : inherited->second;
-      shifts[bone.name] = shift;
-      transforms[bone.name] = fmt::format("translate({} {})", shift.x, shift.y);
-      bone.joint = {bone.joint.x + shift.x, bone.joint.y + shift.y};
-      moves[bone.name].shift = {moves[bone.name].shift.x + shift.x, moves[bone.name].shift.y + shift.y};
+      const Move& move = moves[bone.name];
+      bone.joint = move.Apply(bone.joint);
+      Move& sum = total[bone.name];
+      sum = {.scale = {move.scale.x * sum.scale.x, move.scale.y * sum.scale.y},
+             .shift = {move.Apply(sum.shift).x, move.Apply(sum.shift).y}};
     }
-    Transform(root, transforms);
+    Transform(root, moves);
   }
   std::erase_if(root.children, IsReshape);
-  return moves;
+  return total;
 }
 
 /// Fills in the pieces and the drawing at rest. `root` holds only what is worn.
@@ -271,7 +269,8 @@ Skeleton Skeleton::Load(const Data::Member& entry, const Path& file, const Sourc
   Skins skins;
   for (const Data& skin : definition["skins"].Items()) skins.insert(skin.Text());
   for (const Data& variant : definition["body"].Items()) {
-    if (!Wears(root, variant.Text())) variant.Fail("no part of the figure is the body variant '" + variant.Text() + "'");
+    if (!Wears(root, variant.Text()))
+      variant.Fail("no part of the figure is the body variant '" + variant.Text() + "'");
     skins.insert(variant.Text());
   }
   Skeleton skeleton{.name = entry.key, .definition = definition, .bones = BoneReader(root, skins).Read()};
