@@ -46,6 +46,8 @@ class EquipTour : public testing::Test {
   }
 
   Object& Hand() const { return *tour->Host().Find("Hand"); }
+  /// The plane that the hand's ring turns in, squeezed where the ring lies flat.
+  Object& Ring() const { return *Hand().Find("Oval"); }
   bool PointsAt(const Object& target) const { return target.Rect().Contains(Hand().Rect().WorldBox().Center()); }
   static HeroMenu& Heroes() { return *GameManager::MainMenu()->ContentAtIndex(2)->Get<HeroMenu>(); }
   static model::HeroEquip& FirstSlot() { return *GameManager::Player()->Team->MemberHeroes.at(0); }
@@ -84,14 +86,14 @@ TEST_P(EquipTourAtWidth, PutsTheFirstItemOnTheFirstHeroTapByTap) {
     EXPECT_TRUE(PointsAt(*target())) << target()->Path();
     // The popup's Equip, whichever gains set its height: the ring round its word, and its arrows clear of every word
     if (&target == &targets[3]) {
-      EXPECT_EQ(test::HowTheRingMeets(Hand(), *target()->Find("Face/Text")), test::Ringed::Inside);
-      EXPECT_THAT(test::WordsUnderTheArrows(Hand(), GameManager::PopupManager()->Host()), testing::IsEmpty());
+      EXPECT_EQ(test::HowTheRingMeets(Ring(), *target()->Find("Face/Text")), test::Ringed::Inside);
+      EXPECT_THAT(test::WordsUnderTheArrows(Ring(), GameManager::PopupManager()->Host()), testing::IsEmpty());
     }
     // On the page, the words of the card or of the menu's option that it points at lie inside the ring
     if (&target != &targets[3]) {
       for (const char* word : {"Back/Title/Text", "Back/Cards/Text", "Text"}) {
         if (const Ref<Object> found = target()->Find(word); found && driver::IsVisible(*found))
-          EXPECT_EQ(test::HowTheRingMeets(Hand(), *found), test::Ringed::Inside) << word;
+          EXPECT_EQ(test::HowTheRingMeets(Ring(), *found), test::Ringed::Inside) << word;
       }
     }
     // The item's card shows whole under the top bar
@@ -137,11 +139,8 @@ TEST_P(FirstItemTourAtWidth, KeepsTheRingsArrowsAndItsFingerOffTheWordsOfThePage
     // What the item's menu hides of the cards under it is out of sight.
     const Ref<MiniMenu> menu = Heroes().miniMenuPresenter->visibleMiniMenu;
     const Object* over = menu && menu->IsShowing() ? &menu->Host() : nullptr;
-    EXPECT_THAT(test::WordsUnderTheArrows(Hand(), page, over), testing::IsEmpty());
-    // Beside the taller menu of the charm's two gains, the finger rises only as far as the top of "Equip", and its
-    // picture still reaches the line of the name beside the menu.
-    if (step != 2 || std::get<1>(GetParam()) != 8)
-      EXPECT_THAT(test::WordsUnder(*Hand().Find("Pointer"), page, over), testing::IsEmpty());
+    EXPECT_THAT(test::WordsUnderTheArrows(Ring(), page, over), testing::IsEmpty());
+    EXPECT_THAT(test::WordsUnder(*Hand().Find("Pointer"), page, over), testing::IsEmpty());
   }
 }
 

@@ -47,8 +47,9 @@ std::array<Vec2, 4> InkCorners(const Object& word, const Label& label) {
           word.ToWorld({ink.min.x, ink.max.y})};
 }
 
-/// Whether a word shows: none of the groups over it has faded it out.
-bool Shows(const Object& word) {
+}  // namespace
+
+bool WordShows(const Object& word) {
   constexpr float Faintest = 0.05f;
   if (!word.IsActiveInHierarchy()) return false;
   for (const Object* outer = &word; outer; outer = outer->TryParent()) {
@@ -57,6 +58,8 @@ bool Shows(const Object& word) {
   }
   return true;
 }
+
+namespace {
 
 /// How far the ink, whose corners are given in the world, keeps from the ring's band, as parts of the ring's half width
 /// along the way to it: inside the band or beyond it; less than none for ink that lies partly in it.
@@ -113,7 +116,7 @@ std::optional<RingRound> RingRoundTheWords(std::span<const Ref<Object>> words, c
   std::vector<std::array<Vec2, 4>> others;
   for (const Ref<Label>& label : clearOf->GetAllInChildren<Label>()) {
     const Object& word = label->Host();
-    if (label->Text().empty() || !Shows(word)) continue;
+    if (label->Text().empty() || !WordShows(word)) continue;
     if (std::ranges::any_of(words, [&](const Ref<Object>& ringed) { return ringed && &*ringed == &word; })) continue;
     const std::array<Vec2, 4> ink = InkCorners(word, *label);
     if (menu && !word.IsWithin(*menu) && std::ranges::all_of(ink, [&](Vec2 at) { return menu->Rect().Contains(at); }))

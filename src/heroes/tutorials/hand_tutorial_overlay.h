@@ -31,6 +31,9 @@ std::optional<RingRound> RingRoundTheWords(std::span<const engine::Ref<engine::O
                                            const engine::Object* clearOf = nullptr,
                                            const engine::Object* menu = nullptr);
 
+/// Whether a word shows: it is active, and no group over it has faded it out.
+bool WordShows(const engine::Object& word);
+
 /// The base of the small tours that dim the menu and point a hand at one thing after another. While one runs, the
 /// player record says so and the menu takes no touches; only a tap on the hand, once it has arrived, goes on. Whatever
 /// ends it, the menu takes touches again.

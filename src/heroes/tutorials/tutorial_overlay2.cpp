@@ -1,6 +1,9 @@
 #include "heroes/tutorials/tutorial_overlay2.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <vector>
 
 #include "engine/scene/fields.h"
 #include "engine/scene/scenes.h"
@@ -13,6 +16,7 @@
 #include "engine/ui/raycaster.h"
 #include "flow/game_camera.h"
 #include "flow/game_manager.h"
+#include "foundation/content/content_manager.h"
 #include "foundation/core/log.h"
 #include "foundation/core/ui_extensions.h"
 #include "foundation/core/utils.h"
@@ -48,10 +52,9 @@ constexpr float TouchDelay = 1;
 constexpr float FirstTouchDelay = 0.5f;
 /// Where the finger's tip lies on its picture, from the picture's middle, pointing up.
 constexpr Vec2 Fingertip{-13, 47};
+constexpr const char* BoldRing = "tutorial-cursor-bold";
 /// Round words, the finger's tip stops at the arrows' inner edge, off them.
 constexpr float FingerInside = 0.66f;
-/// A little more than the finger must rise to clear a word under it.
-constexpr float FingerRoom = 0.1f;
 
 model::Shared<model::HeroEquip> FirstSlot() { return GameManager::Player()->Team->MemberHeroes.at(0); }
 
@@ -74,7 +77,8 @@ void TutorialOverlay2::Bind(Fields& fields) {
 void TutorialOverlay2::Awake() {
   handButton = handImage->Host().Get<Button>();
   handSize = handImage->Host().Rect().Size();
-  handScale = handImage->Host().LocalScale();
+  oval = handImage->Host().Find("Oval");
+  boldRing = ContentManager::GetSprite(BoldRing);
   finger = handImage->Host().Find("Pointer");
   if (finger) {
     fingerAt = finger->Rect().AnchoredPosition();
@@ -108,7 +112,7 @@ void TutorialOverlay2::Update() {
     if (const auto ring = RingRoundTheWords(words, &GameManager::MainMenu()->Host(), over)) {
       positions.at(currentStep)->SetPosition(ring->middle);
       FitHandTo(ring->half, ring->flat);
-      if (over) LiftFingerOff(*over, ring->middle, words.front());
+      if (over) FingerOffTheWords(*over, ring->middle, ring->flat);
       return;
     }
   }
@@ -194,8 +198,15 @@ void TutorialOverlay2::ProcessTouchAtStep(int step) {
 
 void TutorialOverlay2::FitHandTo(float half, float flat) {
   Object& hand = handImage->Host();
-  // The ring turns in the hand's plane: squeezed upright, it turns round an oval.
-  hand.SetLocalScale({handScale.x, handScale.y * (half > 0 ? flat : 1)});
+  // The ring turns in a plane of its own: squeezed upright, it turns round an oval, drawn bolder where its strokes
+  // would thin.
+  if (oval) {
+    const bool squeezed = half > 0 && flat < 1;
+    oval->SetLocalScale({1, squeezed ? flat : 1});
+    if (turningPart) {
+      if (const Ref<Image> ring = turningPart->Get<Image>()) ring->SetOverrideSprite(squeezed ? boldRing : Sprite());
+    }
+  }
   if (half <= 0) {
     hand.Rect().SetSize(handSize);
     if (finger) {
@@ -207,45 +218,63 @@ void TutorialOverlay2::FitHandTo(float half, float flat) {
   }
   const float size = 2 * half / hand.WorldScale().x * hand.LocalScale().x;
   hand.Rect().SetSize({size, size});
+  PointFinger(false, flat);
+}
+
+void TutorialOverlay2::PointFinger(bool fromBelow, float flat) {
   if (!finger) return;
+  const float half = handImage->Host().Rect().Size().x / 2;
+  if (fromBelow) {
+    // Upright, as drawn, its tip at the arrows' inner edge under the words.
+    finger->SetLocalRotation(0);
+    finger->SetLocalScale({1, 1});
+    finger->Rect().SetAnchoredPosition(Vec2(0, -FingerInside * half * flat) - Fingertip);
+    return;
+  }
   // From the left, pointing right: the tip at the arrows' inner edge, level with the words' middle. The hand lies
   // under the finger, or over it by the menu's option, whose menu ends on the names of the cards under it.
   const bool handOver = currentStep == 2;
   const Vec2 tip{handOver ? -Fingertip.x : Fingertip.x, Fingertip.y};
-  // Turned a quarter, the finger's length lies along the hand's width and its breadth upright, where it is stretched
-  // back to its shape.
   finger->SetLocalRotation(-90);
-  finger->SetLocalScale({(handOver ? -1.f : 1.f) / flat, 1});
-  finger->Rect().SetAnchoredPosition(Vec2(-FingerInside * size / 2, 0) - Vec2(tip.y, -tip.x / flat));
+  finger->SetLocalScale({handOver ? -1.f : 1.f, 1});
+  finger->Rect().SetAnchoredPosition(Vec2(-FingerInside * half, 0) - Vec2(tip.y, -tip.x));
 }
 
-void TutorialOverlay2::LiftFingerOff(const Object& menu, Vec2 ringAt, const Ref<Object>& word) {
-  const Label* ringed = word ? word->TryGet<Label>() : nullptr;
-  if (!finger || !ringed) return;
+void TutorialOverlay2::FingerOffTheWords(const Object& menu, Vec2 ringAt, float flat) {
+  if (!finger) return;
   Object& hand = handImage->Host();
-  // Where the finger comes to rest with the hand, which may still be on its way.
-  Box picture = finger->Rect().WorldBox();
+  // The words beside the finger, where the hand comes to rest: it may still be on its way.
   const Vec2 still = ringAt - hand.Position();
-  picture = {picture.min + still, picture.max + still};
-  float lift = 0;
   const Box menuBox = menu.Rect().WorldBox();
+  std::vector<std::array<Vec2, 4>> words;
   for (const Ref<Label>& label : GameManager::MainMenu()->Host().GetAllInChildren<Label>()) {
     const Object& host = label->Host();
-    if (label->Text().empty() || !host.IsActiveInHierarchy() || host.IsWithin(menu)) continue;
+    if (label->Text().empty() || !WordShows(host) || host.IsWithin(*finger)) continue;
     Box text = host.WorldMatrix().Bounds(label->TextBounds());
-    // The part beside the menu: the menu hides the rest.
-    if (menuBox.min.y <= text.min.y && menuBox.max.y >= text.max.y) {
+    // Of a word under the menu, the part beside it: the menu hides the rest.
+    if (!host.IsWithin(menu) && menuBox.min.y <= text.min.y && menuBox.max.y >= text.max.y) {
       if (menuBox.min.x <= text.min.x) text.min.x = std::max(text.min.x, menuBox.max.x);
       if (menuBox.max.x >= text.max.x) text.max.x = std::min(text.max.x, menuBox.min.x);
     }
-    if (text.IsEmpty() || text.Intersection(picture).IsEmpty() || text.Center().y > picture.Center().y) continue;
-    lift = std::max(lift, text.max.y - picture.min.y);
+    if (text.IsEmpty()) continue;
+    words.push_back({text.min - still, Vec2(text.max.x, text.min.y) - still, text.max - still,
+                     Vec2(text.min.x, text.max.y) - still});
   }
-  // Never higher than the top of the word it points at.
-  const Box ink = word->WorldMatrix().Bounds(ringed->InkBounds());
-  lift = std::min(lift * (1 + FingerRoom), ink.max.y - ink.Center().y);
-  if (lift <= 0) return;
-  finger->Rect().SetAnchoredPosition(finger->Rect().AnchoredPosition() + Vec2(0, lift / hand.WorldScale().y));
+  const auto covers = [&] {
+    const Box picture = finger->Rect().LocalBox();
+    return std::ranges::any_of(words, [&](const std::array<Vec2, 4>& corners) {
+      Box seen{finger->ToLocal(corners.front()), finger->ToLocal(corners.front())};
+      for (const Vec2& corner : corners) seen = seen.Including(finger->ToLocal(corner));
+      const Box both = seen.Intersection(picture);
+      return both.Size().x > 0 && both.Size().y > 0;
+    });
+  };
+  // From the left where it clears them, else from below, where the menu hides the names under it.
+  for (const bool fromBelow : {false, true}) {
+    PointFinger(fromBelow, flat);
+    if (!covers()) return;
+  }
+  PointFinger(false, flat);
 }
 
 Tween TutorialOverlay2::Follow(Ref<Object> mover, Ref<Object> spot, float seconds) const {

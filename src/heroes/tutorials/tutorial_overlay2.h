@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/sprite.h"
 #include "engine/tween/tween.h"
 #include "heroes/tutorials/hand_tutorial_overlay.h"
 #include "model/shared.h"
@@ -45,9 +46,11 @@ class TutorialOverlay2 : public HandTutorialOverlay {
   /// Sizes the ring to a half width in the world and squeezes it as flat as asked, and turns the finger to come from
   /// the left, off the words it rings; none gives the hand its own size, shape and finger back.
   void FitHandTo(float half, float flat);
-  /// Beside the menu's option, the finger rises off the names of the cards beside the menu, up to the top of the word
-  /// it points at.
-  void LiftFingerOff(const engine::Object& menu, engine::Vec2 ringAt, const engine::Ref<engine::Object>& word);
+  /// Points the finger at the ring's middle from the left, or up from below, its tip on the arrows' inner edge.
+  void PointFinger(bool fromBelow, float flat);
+  /// Beside the menu's option, the finger comes from below where from the left it would cover a word beside the menu
+  /// or in it, once the hand has come to rest on a ring at `ringAt`.
+  void FingerOffTheWords(const engine::Object& menu, engine::Vec2 ringAt, float flat);
   engine::Tween Follow(engine::Ref<engine::Object> mover, engine::Ref<engine::Object> spot, float seconds) const;
 
   engine::Ref<engine::Image> handImage;
@@ -62,7 +65,9 @@ class TutorialOverlay2 : public HandTutorialOverlay {
 
   int currentStep = 0;
   engine::Vec2 handSize;
-  engine::Vec2 handScale;
+  /// The plane that the ring turns in, and the ring drawn bolder for when it lies flat.
+  engine::Ref<engine::Object> oval;
+  engine::Sprite boldRing;
   engine::Ref<engine::Object> finger;
   engine::Vec2 fingerAt;
   float fingerTurn = 0;
