@@ -1,9 +1,14 @@
 #include <functional>
+#include <map>
+#include <optional>
+#include <set>
 
 #include "engine/anim/animator.h"
 #include "engine/anim/particle_system.h"
+#include "engine/assets/content.h"
 #include "engine/core/clock.h"
 #include "engine/render/camera.h"
+#include "engine/render/picture.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/window.h"
@@ -53,6 +58,108 @@ void WinLevelsUpTo(model::Player& player, int won) {
     level->ClaimedReward = true;
     player.Progress[id] = level;
   }
+}
+
+/// Where a sprite's picture is not clear, texel by texel, the top row first.
+struct Cover {
+  int width = 0;
+  int height = 0;
+  std::vector<bool> opaque;
+
+  static const Cover& Of(const engine::Sprite& sprite) {
+    [[clang::no_destroy]] static std::map<std::string, Cover> read;
+    const auto found = read.find(sprite.Name());
+    if (found != read.end()) return found->second;
+    const engine::Data entry = engine::Content::Section("sprites").Find(sprite.Name());
+    const std::optional<engine::Picture> page =
+        engine::Picture::Decode(engine::Content::ReadFile(entry["texture"].Text()));
+    if (!page) throw std::runtime_error("the page of " + sprite.Name() + " does not decode");
+    const auto& rect = entry["rect"].Items();
+    Cover cover{.width = rect[2].Int(), .height = rect[3].Int()};
+    for (int y = 0; y < cover.height; ++y) {
+      for (int x = 0; x < cover.width; ++x) {
+        cover.opaque.push_back(page->At(rect[0].Int() + x, rect[1].Int() + y).a > 127);
+      }
+    }
+    return read.emplace(sprite.Name(), std::move(cover)).first->second;
+  }
+};
+
+/// What a renderer would draw of `sprite` in place of its own, on the island: in screen units from the middle of
+/// the island's ground, y up, one point for each texel that is not clear.
+std::vector<engine::Vec2> InkOn(const IslandView& island, const engine::SpriteRenderer& renderer,
+                                const engine::Sprite& sprite) {
+  const Cover& cover = Cover::Of(sprite);
+  const engine::Box frame = sprite.Bounds();
+  std::vector<engine::Vec2> ink;
+  for (int y = 0; y < cover.height; ++y) {
+    for (int x = 0; x < cover.width; ++x) {
+      if (!cover.opaque[static_cast<std::size_t>(y) * cover.width + x]) continue;
+      const engine::Vec2 local(frame.min.x + (x + 0.5f) / cover.width * frame.Size().x,
+                               frame.max.y - (y + 0.5f) / cover.height * frame.Size().y);
+      ink.push_back(island.Host().ToLocal(renderer.Host().ToWorld(engine::Vec2(renderer.FlipX() ? -local.x : local.x, renderer.FlipY() ? -local.y : local.y))) * 43.64f);
+    }
+  }
+  return ink;
+}
+
+/// The box round the points.
+engine::Box BoxOf(const std::vector<engine::Vec2>& points) {
+  engine::Box box{points.front(), points.front()};
+  for (const engine::Vec2& point : points) box = box.Including(point);
+  return box;
+}
+
+/// A world box on the island, in screen units from the middle of its ground.
+engine::Box OnIsland(const IslandView& island, const engine::Box& world) {
+  return {island.Host().ToLocal(world.min) * 43.64f, island.Host().ToLocal(world.max) * 43.64f};
+}
+
+std::string Describe(const engine::Box& box) {
+  char text[64];
+  std::snprintf(text, sizeof text, "(%.0f, %.0f) to (%.0f, %.0f)", box.min.x, box.min.y, box.max.x, box.max.y);
+  return text;
+}
+
+/// Each tower of an island as it shows in any of its states: the tower held and freed, and the pieces by its foot.
+struct TowerInk {
+  int level = 0;
+  /// The tower alone, and with the pieces by its foot.
+  engine::Box picture;
+  engine::Box box;
+  /// Where it stands on its island's ground.
+  engine::Vec2 foot;
+  /// The cells of two screen units that the tower alone covers.
+  std::set<std::pair<int, int>> cells;
+};
+
+std::vector<TowerInk> TowersOf(const IslandView& island) {
+  std::vector<TowerInk> towers;
+  for (const auto& tower : island.level) {
+    std::vector<engine::Vec2> ink;
+    for (const engine::Sprite& sprite : {tower->levelSprites.normal, tower->levelSprites.defeated}) {
+      std::ranges::copy(InkOn(island, *tower->level, sprite), std::back_inserter(ink));
+    }
+    const engine::Box picture = BoxOf(ink);
+    std::set<std::pair<int, int>> cells;
+    for (const engine::Vec2& point : ink) {
+      cells.emplace(static_cast<int>(std::floor(point.x / 2)), static_cast<int>(std::floor(point.y / 2)));
+    }
+    for (const auto* pieces : {&tower->normalAdditional, &tower->defeatedAdditional}) {
+      for (const auto& piece : *pieces) std::ranges::copy(InkOn(island, *piece, piece->GetSprite()), std::back_inserter(ink));
+    }
+    towers.push_back({tower->index, picture, BoxOf(ink),
+                      island.Host().ToLocal(tower->level->Host().Position()) * 43.64f, std::move(cells)});
+  }
+  return towers;
+}
+
+/// The box, grown on every side.
+engine::Box Grown(const engine::Box& box, float by) { return {box.min - engine::Vec2(by), box.max + engine::Vec2(by)}; }
+
+/// Whether any of the points lies in the box.
+bool Meets(const engine::Box& box, const std::vector<engine::Vec2>& points) {
+  return std::ranges::any_of(points, [&box](engine::Vec2 point) { return box.Contains(point); });
 }
 
 /// The map of a player who has won the levels up to `won`, each with `quests` of its quests.
@@ -244,6 +351,82 @@ TEST_F(MapTest, EachIslandsWindmillStandsClearOfItsTowersAndTheBridge) {
           << "island " << island->index << ", level " << tower->index;
     }
     EXPECT_TRUE(mill.Intersection(island->bridgeSpriteRenderer->WorldBox()).IsEmpty()) << "island " << island->index;
+  }
+}
+
+// On every island each tower stands on the ground, clear of the bridge that comes up from the island below, of the
+// bridge to the next island, whole or broken, and of the other towers; and the gate that shuts the next island, with
+// its count of stars, keeps off the towers below it. The gate stands on the clouds of its own island, which hide its
+// towers until the gate has opened.
+TEST_F(MapTest, EveryTowerStandsOnItsIslandClearOfTheBridgesTheGateAndTheOtherTowers) {
+  Begin(0);
+  // Screen units of room round a tower's picture.
+  constexpr float room = 6;
+  const auto& islands = Map().Islands();
+  ASSERT_GE(std::ssize(islands), Config::NumIslands);
+  for (int n = 1; n <= Config::NumIslands; ++n) {
+    const IslandView& island = *islands[n - 1];
+    const std::vector<TowerInk> towers = TowersOf(island);
+    ASSERT_EQ(std::ssize(towers), Config::NumLevelPerIsland) << "island " << n;
+
+    struct Bridge {
+      const char* name;
+      const IslandView* from;
+    };
+    std::vector<Bridge> bridges = {{"the bridge to the next island", &island}};
+    if (n > 1) bridges.push_back({"the bridge from the island below", &*islands[n - 2]});
+    const std::vector<engine::Vec2> ground = InkOn(island, *island.sprite, island.sprite->GetSprite());
+    const engine::Box groundBox = BoxOf(ground);
+    const Cover& groundCover = Cover::Of(island.sprite->GetSprite());
+    const auto onGround = [&](engine::Vec2 point) {
+      const int x = static_cast<int>((point.x - groundBox.min.x) / groundBox.Size().x * groundCover.width);
+      const int y = static_cast<int>((groundBox.max.y - point.y) / groundBox.Size().y * groundCover.height);
+      if (x < 0 || y < 0 || x >= groundCover.width || y >= groundCover.height) return false;
+      return static_cast<bool>(groundCover.opaque[static_cast<std::size_t>(y) * groundCover.width + x]);
+    };
+
+    for (const TowerInk& tower : towers) {
+      const std::string which = "island " + std::to_string(n) + ", level " + std::to_string(tower.level) + " at " +
+                                Describe(tower.box);
+      for (const Bridge& bridge : bridges) {
+        const engine::SpriteRenderer& renderer = *bridge.from->bridgeSpriteRenderer;
+        for (const engine::Sprite& sprite : {engine::Sprite::Named("map-bridge-broken"), engine::Sprite::Named("map-bridge-built")}) {
+          // The island's ground hides the top of the bridge that comes up to it.
+          std::vector<engine::Vec2> planks = InkOn(island, renderer, sprite);
+          if (bridge.from != &island) std::erase_if(planks, onGround);
+          EXPECT_FALSE(Meets(Grown(tower.box, room), planks)) << which << " meets " << bridge.name << " ("
+                                                              << sprite.Name() << ", " << Describe(BoxOf(planks)) << ")";
+        }
+      }
+      for (const TowerInk& other : towers) {
+        if (other.level <= tower.level) continue;
+        // The one may stand in front of the other's foot, as long as they do not overlap.
+        EXPECT_FALSE(std::ranges::any_of(tower.cells, [&other](const auto& cell) { return other.cells.contains(cell); }))
+            << which << " meets level " << other.level;
+      }
+      // Its foot and either side of it
+      const float side = tower.picture.Size().x / 3;
+      for (const float x : {tower.foot.x - side, tower.foot.x, tower.foot.x + side}) {
+        EXPECT_TRUE(onGround({x, tower.foot.y})) << which << " stands off its island's edge at " << x;
+      }
+    }
+  }
+
+  // The gate, wherever it stands
+  engine::Object& gate = *driver::Find("Stargate");
+  for (int n = 1; n < Config::NumIslands; ++n) {
+    Player().Island = n;
+    Map().UpdateAllIslands();
+    const IslandView& below = *islands[n - 1];
+    ASSERT_EQ(gate.Parent(), islands[n]->island) << "the gate of island " << n + 1;
+    for (const engine::Object* part : {&gate, &*gate.Find("Counter")}) {
+      const engine::Box box = OnIsland(below, part->Rect().WorldBox());
+      for (const TowerInk& tower : TowersOf(below)) {
+        EXPECT_TRUE(Grown(tower.box, room).Intersection(box).IsEmpty())
+            << "the gate of island " << n + 1 << " (" << part->Name() << ", " << Describe(box) << ") meets island " << n
+            << "'s level " << tower.level << " at " << Describe(tower.box);
+      }
+    }
   }
 }
 
