@@ -413,12 +413,13 @@ TEST_F(MapTest, EveryTowerStandsOnItsIslandClearOfTheBridgesTheGateAndTheOtherTo
   }
 
   // The gate, wherever it stands
-  engine::Object& gate = *driver::Find("Stargate");
   for (int n = 1; n < Config::NumIslands; ++n) {
     Player().Island = n;
     Map().UpdateAllIslands();
     const IslandView& below = *islands[n - 1];
-    ASSERT_EQ(gate.Parent(), islands[n]->island) << "the gate of island " << n + 1;
+    const engine::Ref<engine::Object> placed = islands[n]->island->Find("Stargate");
+    ASSERT_TRUE(placed) << "the gate of island " << n + 1;
+    engine::Object& gate = *placed;
     for (const engine::Object* part : {&gate, &*gate.Find("Counter")}) {
       const engine::Box box = OnIsland(below, part->Rect().WorldBox());
       for (const TowerInk& tower : TowersOf(below)) {
