@@ -85,6 +85,15 @@ struct Cover {
   }
 };
 
+/// Screen units to one of an island's own.
+constexpr float IslandUnit = 43.64f;
+
+/// The point of the island, in screen units from the middle of its ground, y up, in the frame of `renderer`.
+engine::Vec2 InFrame(const IslandView& island, const engine::SpriteRenderer& renderer, engine::Vec2 at) {
+  const engine::Vec2 local = renderer.Host().ToLocal(island.Host().ToWorld(at / IslandUnit));
+  return {renderer.FlipX() ? -local.x : local.x, renderer.FlipY() ? -local.y : local.y};
+}
+
 /// What a renderer would draw of `sprite` in place of its own, on the island: in screen units from the middle of
 /// the island's ground, y up, one point for each texel that is not clear.
 std::vector<engine::Vec2> InkOn(const IslandView& island, const engine::SpriteRenderer& renderer,
@@ -95,12 +104,25 @@ std::vector<engine::Vec2> InkOn(const IslandView& island, const engine::SpriteRe
   for (int y = 0; y < cover.height; ++y) {
     for (int x = 0; x < cover.width; ++x) {
       if (!cover.opaque[static_cast<std::size_t>(y) * cover.width + x]) continue;
-      const engine::Vec2 local(frame.min.x + (x + 0.5f) / cover.width * frame.Size().x,
-                               frame.max.y - (y + 0.5f) / cover.height * frame.Size().y);
-      ink.push_back(island.Host().ToLocal(renderer.Host().ToWorld(engine::Vec2(renderer.FlipX() ? -local.x : local.x, renderer.FlipY() ? -local.y : local.y))) * 43.64f);
+      engine::Vec2 local(frame.min.x + (x + 0.5f) / cover.width * frame.Size().x,
+                         frame.max.y - (y + 0.5f) / cover.height * frame.Size().y);
+      if (renderer.FlipX()) local.x = -local.x;
+      if (renderer.FlipY()) local.y = -local.y;
+      ink.push_back(island.Host().ToLocal(renderer.Host().ToWorld(local)) * IslandUnit);
     }
   }
   return ink;
+}
+
+/// Whether the renderer draws its sprite over the point of the island.
+bool Covers(const IslandView& island, const engine::SpriteRenderer& renderer, engine::Vec2 at) {
+  const Cover& cover = Cover::Of(renderer.GetSprite());
+  const engine::Box frame = renderer.GetSprite().Bounds();
+  const engine::Vec2 local = InFrame(island, renderer, at);
+  const int x = static_cast<int>(std::floor((local.x - frame.min.x) / frame.Size().x * cover.width));
+  const int y = static_cast<int>(std::floor((frame.max.y - local.y) / frame.Size().y * cover.height));
+  if (x < 0 || y < 0 || x >= cover.width || y >= cover.height) return false;
+  return cover.opaque[static_cast<std::size_t>(y) * cover.width + x];
 }
 
 /// The box round the points.
@@ -112,7 +134,7 @@ engine::Box BoxOf(const std::vector<engine::Vec2>& points) {
 
 /// A world box on the island, in screen units from the middle of its ground.
 engine::Box OnIsland(const IslandView& island, const engine::Box& world) {
-  return {island.Host().ToLocal(world.min) * 43.64f, island.Host().ToLocal(world.max) * 43.64f};
+  return {island.Host().ToLocal(world.min) * IslandUnit, island.Host().ToLocal(world.max) * IslandUnit};
 }
 
 std::string Describe(const engine::Box& box) {
@@ -146,10 +168,12 @@ std::vector<TowerInk> TowersOf(const IslandView& island) {
       cells.emplace(static_cast<int>(std::floor(point.x / 2)), static_cast<int>(std::floor(point.y / 2)));
     }
     for (const auto* pieces : {&tower->normalAdditional, &tower->defeatedAdditional}) {
-      for (const auto& piece : *pieces) std::ranges::copy(InkOn(island, *piece, piece->GetSprite()), std::back_inserter(ink));
+      for (const auto& piece : *pieces) {
+        std::ranges::copy(InkOn(island, *piece, piece->GetSprite()), std::back_inserter(ink));
+      }
     }
     towers.push_back({tower->index, picture, BoxOf(ink),
-                      island.Host().ToLocal(tower->level->Host().Position()) * 43.64f, std::move(cells)});
+                      island.Host().ToLocal(tower->level->Host().Position()) * IslandUnit, std::move(cells)});
   }
   return towers;
 }
@@ -375,34 +399,29 @@ TEST_F(MapTest, EveryTowerStandsOnItsIslandClearOfTheBridgesTheGateAndTheOtherTo
     };
     std::vector<Bridge> bridges = {{"the bridge to the next island", &island}};
     if (n > 1) bridges.push_back({"the bridge from the island below", &*islands[n - 2]});
-    const std::vector<engine::Vec2> ground = InkOn(island, *island.sprite, island.sprite->GetSprite());
-    const engine::Box groundBox = BoxOf(ground);
-    const Cover& groundCover = Cover::Of(island.sprite->GetSprite());
-    const auto onGround = [&](engine::Vec2 point) {
-      const int x = static_cast<int>((point.x - groundBox.min.x) / groundBox.Size().x * groundCover.width);
-      const int y = static_cast<int>((groundBox.max.y - point.y) / groundBox.Size().y * groundCover.height);
-      if (x < 0 || y < 0 || x >= groundCover.width || y >= groundCover.height) return false;
-      return static_cast<bool>(groundCover.opaque[static_cast<std::size_t>(y) * groundCover.width + x]);
-    };
+    const auto onGround = [&island](engine::Vec2 point) { return Covers(island, *island.sprite, point); };
+    const std::vector<engine::Sprite> planks = {engine::Sprite::Named("map-bridge-broken"),
+                                                engine::Sprite::Named("map-bridge-built")};
 
     for (const TowerInk& tower : towers) {
-      const std::string which = "island " + std::to_string(n) + ", level " + std::to_string(tower.level) + " at " +
-                                Describe(tower.box);
+      const std::string which =
+          "island " + std::to_string(n) + ", level " + std::to_string(tower.level) + " at " + Describe(tower.box);
       for (const Bridge& bridge : bridges) {
         const engine::SpriteRenderer& renderer = *bridge.from->bridgeSpriteRenderer;
-        for (const engine::Sprite& sprite : {engine::Sprite::Named("map-bridge-broken"), engine::Sprite::Named("map-bridge-built")}) {
+        for (const engine::Sprite& sprite : planks) {
           // The island's ground hides the top of the bridge that comes up to it.
-          std::vector<engine::Vec2> planks = InkOn(island, renderer, sprite);
-          if (bridge.from != &island) std::erase_if(planks, onGround);
-          EXPECT_FALSE(Meets(Grown(tower.box, room), planks)) << which << " meets " << bridge.name << " ("
-                                                              << sprite.Name() << ", " << Describe(BoxOf(planks)) << ")";
+          std::vector<engine::Vec2> shown = InkOn(island, renderer, sprite);
+          if (bridge.from != &island) std::erase_if(shown, onGround);
+          EXPECT_FALSE(Meets(Grown(tower.box, room), shown))
+              << which << " meets " << bridge.name << " (" << sprite.Name() << ", " << Describe(BoxOf(shown)) << ")";
         }
       }
       for (const TowerInk& other : towers) {
         if (other.level <= tower.level) continue;
         // The one may stand in front of the other's foot, as long as they do not overlap.
-        EXPECT_FALSE(std::ranges::any_of(tower.cells, [&other](const auto& cell) { return other.cells.contains(cell); }))
-            << which << " meets level " << other.level;
+        const bool overlap =
+            std::ranges::any_of(tower.cells, [&other](const auto& cell) { return other.cells.contains(cell); });
+        EXPECT_FALSE(overlap) << which << " meets level " << other.level;
       }
       // Its foot and either side of it
       const float side = tower.picture.Size().x / 3;
