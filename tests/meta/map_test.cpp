@@ -153,6 +153,8 @@ struct TowerInk {
   engine::Vec2 foot;
   /// The cells of two screen units that the tower alone covers.
   std::set<std::pair<int, int>> cells;
+  /// Where the pieces by its foot stand, and how wide they are.
+  std::vector<std::pair<engine::Vec2, float>> pieces;
 };
 
 std::vector<TowerInk> TowersOf(const IslandView& island) {
@@ -167,13 +169,17 @@ std::vector<TowerInk> TowersOf(const IslandView& island) {
     for (const engine::Vec2& point : ink) {
       cells.emplace(static_cast<int>(std::floor(point.x / 2)), static_cast<int>(std::floor(point.y / 2)));
     }
+    std::vector<std::pair<engine::Vec2, float>> feet;
     for (const auto* pieces : {&tower->normalAdditional, &tower->defeatedAdditional}) {
       for (const auto& piece : *pieces) {
-        std::ranges::copy(InkOn(island, *piece, piece->GetSprite()), std::back_inserter(ink));
+        const std::vector<engine::Vec2> drawn = InkOn(island, *piece, piece->GetSprite());
+        std::ranges::copy(drawn, std::back_inserter(ink));
+        feet.emplace_back(island.Host().ToLocal(piece->Host().Position()) * IslandUnit, BoxOf(drawn).Size().x);
       }
     }
     towers.push_back({tower->index, picture, BoxOf(ink),
-                      island.Host().ToLocal(tower->level->Host().Position()) * IslandUnit, std::move(cells)});
+                      island.Host().ToLocal(tower->level->Host().Position()) * IslandUnit, std::move(cells),
+                      std::move(feet)});
   }
   return towers;
 }
@@ -378,10 +384,10 @@ TEST_F(MapTest, EachIslandsWindmillStandsClearOfItsTowersAndTheBridge) {
   }
 }
 
-// On every island each tower stands on the ground, clear of the bridge that comes up from the island below, of the
-// bridge to the next island, whole or broken, and of the other towers; and the gate that shuts the next island, with
-// its count of stars, keeps off the towers below it. The gate stands on the clouds of its own island, which hide its
-// towers until the gate has opened.
+// On every island each tower stands on the ground with the pieces by its foot, clear of the bridge that comes up from
+// the island below, of the bridge to the next island, whole or broken, and of the other towers; and the gate that
+// shuts the next island, with its count of stars, keeps off the towers below it. The gate stands on the clouds of its
+// own island, which hide its towers until the gate has opened.
 TEST_F(MapTest, EveryTowerStandsOnItsIslandClearOfTheBridgesTheGateAndTheOtherTowers) {
   Begin(0);
   // Screen units of room round a tower's picture.
@@ -423,10 +429,13 @@ TEST_F(MapTest, EveryTowerStandsOnItsIslandClearOfTheBridgesTheGateAndTheOtherTo
             std::ranges::any_of(tower.cells, [&other](const auto& cell) { return other.cells.contains(cell); });
         EXPECT_FALSE(overlap) << which << " meets level " << other.level;
       }
-      // Its foot and either side of it
-      const float side = tower.picture.Size().x / 3;
-      for (const float x : {tower.foot.x - side, tower.foot.x, tower.foot.x + side}) {
-        EXPECT_TRUE(onGround({x, tower.foot.y})) << which << " stands off its island's edge at " << x;
+      // Its foot and either side of it, and so the pieces beside it
+      std::vector<std::pair<engine::Vec2, float>> feet = tower.pieces;
+      feet.emplace_back(tower.foot, tower.picture.Size().x);
+      for (const auto& [foot, width] : feet) {
+        for (const float x : {foot.x - width / 3, foot.x, foot.x + width / 3}) {
+          EXPECT_TRUE(onGround({x, foot.y})) << which << " stands off its island's edge at " << x;
+        }
       }
     }
   }
