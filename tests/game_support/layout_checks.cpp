@@ -70,18 +70,7 @@ Ringed HowTheRingMeetsInk(const Object& ring, const Object& word, const Box& ink
   for (const Vec2& corner : corners) farthest = std::max(farthest, Length(corner));
   if (farthest < ArrowsFrom * half) return Ringed::Inside;
   // The nearest point of the ink: the middle itself when the ink covers it, else the nearest point of an edge.
-  float nearest = farthest;
-  bool left = false;
-  bool right = false;
-  for (std::size_t i = 0; i < corners.size(); ++i) {
-    const Vec2 a = corners.at(i);
-    const Vec2 edge = corners.at((i + 1) % corners.size()) - a;
-    const float length = LengthSquared(edge);
-    const float along = length > 0 ? std::clamp(-(a.x * edge.x + a.y * edge.y) / length, 0.f, 1.f) : 0.f;
-    nearest = std::min(nearest, Length(a + edge * along));
-    (edge.x * a.y - edge.y * a.x < 0 ? left : right) = true;
-  }
-  if (!left || !right) nearest = 0;
+  const float nearest = NearestToOrigin(corners);
   return nearest > ArrowsTo * half ? Ringed::Outside : Ringed::UnderTheArrows;
 }
 

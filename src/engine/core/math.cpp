@@ -58,6 +58,22 @@ Vec2 MoveTowards(Vec2 from, Vec2 to, float maxStep) {
   return distance <= maxStep || distance == 0 ? to : from + (to - from) * (maxStep / distance);
 }
 
+float NearestToOrigin(const std::array<Vec2, 4>& corners) {
+  float nearest = Length(corners.front());
+  bool left = false;
+  bool right = false;
+  for (std::size_t i = 0; i < corners.size(); ++i) {
+    const Vec2 a = corners.at(i);
+    const Vec2 edge = corners.at((i + 1) % corners.size()) - a;
+    const float length = LengthSquared(edge);
+    const float along = length > 0 ? std::clamp(-(a.x * edge.x + a.y * edge.y) / length, 0.f, 1.f) : 0.f;
+    nearest = std::min(nearest, Length(a + edge * along));
+    (edge.x * a.y - edge.y * a.x < 0 ? left : right) = true;
+  }
+  // The origin on one side of every edge lies inside.
+  return left && right ? nearest : 0;
+}
+
 Box Box::Including(Vec2 p) const {
   return {{std::min(min.x, p.x), std::min(min.y, p.y)}, {std::max(max.x, p.x), std::max(max.y, p.y)}};
 }

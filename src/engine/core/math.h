@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -55,6 +56,8 @@ inline bool NearlyEqual(Vec2 a, Vec2 b) { return LengthSquared(b - a) < 1e-10f; 
 /// Zero stays zero.
 Vec2 Normalized(Vec2 v);
 Vec2 MoveTowards(Vec2 from, Vec2 to, float maxStep);
+/// How near a four-sided shape, its corners in turn, comes to the origin: none when it holds the origin.
+float NearestToOrigin(const std::array<Vec2, 4>& corners);
 
 /// An upright rectangle, y up.
 struct Box {

@@ -72,19 +72,9 @@ float ClearanceOf(const RingRound& ring, const std::array<Vec2, 4>& world) {
     farthest = std::max(farthest, Length(corners.at(i)));
   }
   if (farthest < ArrowsFrom) return ArrowsFrom - farthest;
-  float nearest = farthest;
-  bool left = false;
-  bool right = false;
-  for (std::size_t i = 0; i < corners.size(); ++i) {
-    const Vec2 a = corners.at(i);
-    const Vec2 edge = corners.at((i + 1) % corners.size()) - a;
-    const float length = LengthSquared(edge);
-    const float along = length > 0 ? std::clamp(-(a.x * edge.x + a.y * edge.y) / length, 0.f, 1.f) : 0.f;
-    nearest = std::min(nearest, Length(a + edge * along));
-    (edge.x * a.y - edge.y * a.x < 0 ? left : right) = true;
-  }
+  const float nearest = NearestToOrigin(corners);
   // Ink round the ring's middle reaches into the band.
-  if (!left || !right) return std::min(ArrowsFrom - farthest, -ArrowsTo);
+  if (nearest == 0) return std::min(ArrowsFrom - farthest, -ArrowsTo);
   return nearest > ArrowsTo ? nearest - ArrowsTo : std::min(ArrowsFrom - farthest, nearest - ArrowsTo);
 }
 
