@@ -1,5 +1,7 @@
 #include "drive/ready_game.h"
 
+#include "battle/battle.h"
+#include "battle/hud/top_bar.h"
 #include "driver/driver.h"
 #include "engine/scene/scenes.h"
 #include "flow/boot.h"
@@ -53,6 +55,13 @@ void StartLevel(int id) {
   if (!GameManager::MainCamera()) StartGame();
   GameManager::StartLevel(id, false);
   driver::Step();
+}
+
+void AwaitQuestReminder() {
+  const auto battle = GameManager::Battle();
+  const engine::Ref<game::TopBar> bar = battle ? battle->GetTopBar() : nullptr;
+  if (bar && !driver::StepUntil([&] { return !bar->QuestReminderPlaying(); }, 5))
+    throw driver::Stuck("the quests' reminder stays");
 }
 
 }  // namespace drive

@@ -22,4 +22,8 @@ void FinishGame();
 /// Starts a level without a transition, after `StartGame` if that has not run, and steps one frame.
 void StartLevel(int id);
 
+/// Steps until the battle's quests' reminder has come, spoken and gone: a still caught in between shows it empty or
+/// fading. Throws `driver::Stuck` when it stays.
+void AwaitQuestReminder();
+
 }  // namespace drive

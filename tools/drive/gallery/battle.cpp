@@ -29,10 +29,7 @@ void StartWithFullTeam(int level) {
   drive::StartLevel(level);
   drive::Bot::AwaitTurn();
   driver::Wait(3);
-  // A player sees the quests' reminder come, speak and go; a still caught in between shows it empty or fading.
-  const engine::Ref<TopBar> bar = GameManager::Battle()->GetTopBar();
-  if (bar && !driver::StepUntil([&] { return !bar->QuestReminderPlaying(); }, 5))
-    throw driver::Stuck("the quests' reminder stays");
+  drive::AwaitQuestReminder();
 }
 
 void HoldLongestChain() {

@@ -22,6 +22,7 @@ Manager& InLevel() {
   drive::StartGame();
   drive::StartLevel(3);
   drive::Bot::AwaitTurn();
+  drive::AwaitQuestReminder();
   return *GameManager::FloatingLabelManager();
 }
 

@@ -61,24 +61,17 @@ drive::Pose StoreChest(int index, bool deal) {
   };
 }
 
-/// Key chest buttons down the right of the screen: counting, full, and counting while keys fly in.
-void KeyChests() {
-  drive::StartGame();
-  const auto place = [](int keys, engine::Vec2 at) {
-    const auto chest = std::make_shared<model::KeyChest>();
-    chest->Keys = keys;
-    const auto button = ContentManager::GetItem<KeyChestPresenter>("KeyChestButton", GameManager::MainCanvas());
-    button->Rect().SetAnchoredPosition(at);
-    button->PresentKeyChest(chest);
-    return std::pair{button, chest};
+/// The map's own key chest holding `keys`, of which the last `flying` are still on their way in; a picture taken
+/// `seconds` later.
+drive::Pose KeyChest(int keys, int flying = 0, float seconds = 1) {
+  return [=] {
+    drive::StartGame();
+    model::Player& player = *GameManager::Player();
+    player.KeyChest->Keys = keys;
+    player.LastKeyEarnedInSession = flying;
+    GameManager::MainMenu()->MapMenu()->RefreshKeyChest();
+    driver::Wait(seconds);
   };
-  // Below the map's own key chest, whose count reaches lower on a narrow phone's taller canvas.
-  place(7, {180, 220});
-  place(10, {180, 70});
-  const auto [flying, chest] = place(4, {180, -80});
-  chest->Keys = 7;
-  flying->AnimateKeys(3);
-  driver::Wait(0.55f);
 }
 
 /// The wheel after `seconds` from the tap on its button; none leaves it waiting. With `doubled`, the button is tapped
@@ -229,7 +222,9 @@ const drive::Pictures pictures{
     {"wheel-doubled", Wheel(9, true)},
     {"map-stargate-purchase",
      PopupPose([](PopupManager& popups) { popups.PresentStargatePurchasePopup(30, true, {}); })},
-    {"map-key-chest", KeyChests},
+    {"map-key-chest-counting", KeyChest(7)},
+    {"map-key-chest-keys-flying", KeyChest(7, 3, 0.55f)},
+    {"map-key-chest-ready", KeyChest(model::KeyChest::KeysToOpen)},
     {"chest-open-card", OpenedChest(0)},
     {"chest-open-summary", OpenedChest(2, 1.3f, true)},
     // A daily gift of cards, which come without their chest.

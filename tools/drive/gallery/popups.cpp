@@ -1,3 +1,7 @@
+#include "battle/actors/enemy.h"
+#include "battle/actors/hero.h"
+#include "battle/battle.h"
+#include "drive/autoplay.h"
 #include "drive/gallery.h"
 #include "drive/popup_pose.h"
 #include "drive/ready_game.h"
@@ -29,6 +33,23 @@ model::Shared<model::Level> LevelWith(int id, int stars) {
   const auto level = GameManager::PlayerManager()->GetLevelOrNew(*GameManager::GetLevel(id), false);
   for (int i = 0; i < stars && i < static_cast<int>(level->Quests.size()); ++i) level->Quests[i]->ForceComplete();
   return level;
+}
+
+/// A battle that has just lost its last life and its heroes, and offers them back: the price is the battle's own, red
+/// just when the player cannot pay it.
+drive::Pose Fallen(const std::function<void()>& prepare = [] {}) {
+  return [=] {
+    drive::StartGame();
+    prepare();
+    drive::StartLevel(3);
+    drive::Bot::AwaitTurn();
+    drive::AwaitQuestReminder();
+    Battle& battle = *GameManager::Battle();
+    battle.SetEmptyLives();
+    for (const auto& hero : battle.heroes) hero->TakeDamage(*battle.GetCurrentEnemy(), hero->CurrentHealth + hero->Armor);
+    if (!driver::StepUntil([&] { return battle.IsOfferingRevive(); }, 5)) throw driver::Stuck("no revive was offered");
+    driver::Wait(2);
+  };
 }
 
 drive::Pose Win(int stars, float multiplier, int chest, float seconds = 6) {
@@ -81,7 +102,16 @@ const drive::Pictures pictures{
      PopupPose([](PopupManager& popups) { popups.PresentSelectLevelPopup(*GameManager::GetLevel(1), nullptr, {}); })},
     {"popup-select-level-locked",
      PopupPose([](PopupManager& popups) { popups.PresentSelectLevelPopup(*GameManager::GetLevel(8), nullptr, {}); })},
-    {"popup-quit-level", PopupPose([](PopupManager& popups) { popups.PresentQuitGameplayPopup({}); })},
+    // The question as the battle asks it, over a level that its first turn has opened.
+    {"popup-quit-level",
+     [] {
+       drive::StartGame();
+       drive::StartLevel(3);
+       drive::Bot::AwaitTurn();
+       drive::AwaitQuestReminder();
+       driver::Tap("Pause");
+       driver::Wait(1);
+     }},
     {"popup-quests",
      PopupPose([](PopupManager& popups) { popups.PresentQuestsPopup(LevelWith(1, 1)->Quests, true, true); })},
     {"popup-card-hero", PopupPose(
@@ -117,17 +147,10 @@ const drive::Pictures pictures{
        popups.PresentPurchaseSuccessfulPopup("shop_extra_heart", {"+1", "+500", "+3"},
                                              {engine::Sprite::Named("icon-heart"), engine::Sprite::Named("icon-gem")});
      })},
-    // Each price is red just when the player cannot pay it, as the battle asks.
-    {"popup-revive", PopupPose([](PopupManager& popups) {
-       popups.PresentReviveHeroesPopup(60, GameManager::Player()->Diamonds >= 60, {}, {}, {});
-     })},
-    {"popup-revive-free", PopupPose([](PopupManager& popups) {
-       GameManager::Player()->canUseLastTryRevive = true;
-       popups.PresentReviveHeroesPopup(60, true, {}, {}, {});
-     })},
-    {"popup-revive-streak", PopupPose([](PopupManager& popups) {
-       popups.PresentLossWinStreakPopup(120, GameManager::Player()->Diamonds >= 120, {}, {}, true);
-     })},
+    // A player short of diamonds: the price is red, and the store's pack is a tap away.
+    {"popup-revive", Fallen([] { GameManager::Player()->Diamonds = 10; })},
+    {"popup-revive-free", Fallen([] { GameManager::Player()->canUseLastTryRevive = true; })},
+    {"popup-revive-streak", Fallen([] { GameManager::PlayerManager()->DebugSetWinStreakLevel(2); })},
     {"popup-booster-use",
      PopupPose([](PopupManager& popups) { popups.PresentBoosterConfirmUsePopup(*GameManager::BoosterWithID(1), {}); })},
     {"popup-booster-purchase", PopupPose([](PopupManager& popups) {

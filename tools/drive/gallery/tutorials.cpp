@@ -1,5 +1,6 @@
 #include "drive/gallery.h"
 #include "drive/ready_game.h"
+#include "drive/store_pose.h"
 #include "driver/driver.h"
 #include "engine/core/clock.h"
 #include "engine/scene/template.h"
@@ -16,7 +17,6 @@
 #include "model/player.h"
 #include "model/player_manager.h"
 #include "model/tutorial_progress.h"
-#include "store/products/chest_product.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/tab_bar/tab_bar_button.h"
 #include "ui/tab_bar/tab_bar_controller.h"
@@ -78,9 +78,11 @@ void DrawerHint() {
 
 /// A chest's information, with the hint of its card count.
 void ChestInfoHint() {
-  drive::StartGame();
-  game::ChestProduct product(GameManager::ChestWithID(3001));
-  GameManager::PopupManager()->PresentChestDefinitionPopup(product, {});
+  // The chest as the store offers it, at its price.
+  drive::OpenStore();
+  driver::Wait(1);
+  drive::ScrollStoreTo("StoreChests");
+  driver::Tap("StoreChest2");
   driver::Wait(1);
   driver::Tap("Ranges/Cards/Info");
   driver::Wait(1);

@@ -62,10 +62,16 @@ const drive::Pictures pictures{
     {"popup-question", PopupPose([](PopupManager& popups) { popups.PresentYesNoPopup(Title, Text, {}); })},
     {"popup-question-with-footer",
      PopupPose([](PopupManager& popups) { popups.PresentYesNoPopup(Title, Text, "This cannot be undone.", {}); })},
+    // A purchase answered with Yes by a player short of diamonds: the question goes, and the notice takes its place.
     {"popup-too-few-resources", PopupPose([](PopupManager& popups) {
-       popups.PresentYesNoPopup(Title, Text, 300, {});
        popups.ShowCurrency();
-       popups.PresentToFewResourcesPopup({}, "Not enough diamonds", "Visit the store to get more.");
+       popups.PresentYesNoPopup(Title, Text, 300, {&popups, [&popups](bool yes) {
+                                  if (yes)
+                                    popups.PresentToFewResourcesPopup({}, "Not enough diamonds",
+                                                                      "Visit the store to get more.");
+                                }});
+       driver::Wait(1);
+       driver::Tap("YesButton");
      })},
     {"popup-age-gate", PopupPose([](PopupManager& popups) { popups.PresentAgeGatePopup({}); })},
     {"popup-age-gate-years", PopupPose([](PopupManager& popups) {
