@@ -1,12 +1,18 @@
+#include <algorithm>
+#include <array>
+
 #include "board/objects/stone.h"
 #include "board/tile_generator.h"
+#include "drive/autoplay.h"
 #include "drive/board_play.h"
 #include "drive/gallery.h"
+#include "drive/ready_game.h"
 #include "driver/driver.h"
-#include "engine/render/sprite_renderer.h"
 #include "engine/scene/template.h"
-#include "foundation/content/island_assets.h"
-#include "ui/screen/screen_fit.h"
+#include "flow/game_manager.h"
+#include "flow/game_state.h"
+#include "foundation/config/config.h"
+#include "foundation/content/level_info.h"
 
 namespace {
 
@@ -30,14 +36,29 @@ constexpr std::string_view Open = R"(r b y p b r y
                                      b r p b p g y
                                      y g r y b r g)";
 
-Board& Show(std::string_view drawing, const std::string& look = "Default") {
-  // Measures the screen as the game scene does, so that a thin screen gets the board's thin placement.
-  engine::Object::Create("ScreenFit").Add<ScreenFit>();
-  Board& board = drive::BareBoard(drive::LevelFromText(drawing, HeroColors), look);
-  engine::Object& ground = engine::Object::Create("Ground");
-  ground.SetPosition({0, -5.4f});
-  ground.Add<engine::SpriteRenderer>().SetSprite(board.GetTile(0, 0)->stone->Assets()->BGBottom);
-  return board;
+/// The second level of an island of each look: it opens with no quests' reminder.
+int LevelOfLook(std::string_view look) {
+  constexpr std::array<std::pair<std::string_view, int>, 5> islands{
+      {{"Default", 2}, {"Desert", 1}, {"Lava", 3}, {"Ice", 6}, {"Forrest", 10}}};
+  const auto island = std::ranges::find(islands, look, &std::pair<std::string_view, int>::first);
+  return (island->second - 1) * Config::NumLevelPerIsland + 2;
+}
+
+/// The drawing as the board of a level of that look, in the battle a player meets it in, at its first turn.
+Board& Show(std::string_view drawing, std::string_view look = "Default") {
+  drive::StartGame();
+  const int id = LevelOfLook(look);
+  const LevelInfo drawn = drive::LevelFromText(drawing, HeroColors);
+  auto level = std::make_shared<LevelInfo>(*GameManager::GetLevel(id));
+  level->width = drawn.width;
+  level->height = drawn.height;
+  level->tiles = drawn.tiles;
+  level->color = drawn.color;
+  GameManager::GameState().levels[id] = level;
+  drive::StartLevel(id);
+  drive::Bot::AwaitTurn();
+  drive::AwaitQuestReminder();
+  return *GameManager::Board();
 }
 
 /// Holds a chain that ends on a special stone, and with `seconds` shows it that long after the release.
@@ -55,7 +76,7 @@ drive::Pose AtWork(StoneType type, float seconds = 0) {
   };
 }
 
-drive::Pose Look(const std::string& look) {
+drive::Pose Look(std::string_view look) {
   return [=] {
     drive::HoldChain(Show(Obstacles, look), {{1, 2}, {1, 3}, {2, 4}, {3, 5}, {4, 4}, {5, 3}, {5, 2}});
     driver::Wait(1);
