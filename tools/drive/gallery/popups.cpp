@@ -37,9 +37,9 @@ model::Shared<model::Level> LevelWith(int id, int stars) {
 
 /// A battle that has just lost its last life and its heroes, and offers them back: the price is the battle's own, red
 /// just when the player cannot pay it.
-drive::Pose Fallen(const std::function<void()>& prepare = [] {}) {
+drive::Pose Fallen(const std::function<void()>& prepare = [] {}, const drive::Preparation& record = {}) {
   return [=] {
-    drive::StartGame();
+    drive::StartGame(record);
     prepare();
     drive::StartLevel(3);
     drive::Bot::AwaitTurn();
@@ -148,7 +148,7 @@ const drive::Pictures pictures{
                                              {engine::Sprite::Named("icon-heart"), engine::Sprite::Named("icon-gem")});
      })},
     // A player short of diamonds: the price is red, and the store's pack is a tap away.
-    {"popup-revive", Fallen([] { GameManager::Player()->Diamonds = 10; })},
+    {"popup-revive", Fallen([] {}, [](model::Player& player) { player.Diamonds = 10; })},
     {"popup-revive-free", Fallen([] { GameManager::Player()->canUseLastTryRevive = true; })},
     {"popup-revive-streak", Fallen([] { GameManager::PlayerManager()->DebugSetWinStreakLevel(2); })},
     {"popup-booster-use",
