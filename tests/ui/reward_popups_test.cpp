@@ -1,8 +1,11 @@
+#include "engine/assets/content.h"
 #include "engine/core/time.h"
+#include "engine/render/picture.h"
 #include "engine/render/screen.h"
 #include "engine/text/label.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "foundation/config/config.h"
 #include "foundation/content/level_info.h"
 #include "foundation/text/string_extensions.h"
 #include "model/item.h"
@@ -84,6 +87,74 @@ TEST_F(RewardPopups, AMonsterCardIsLargerAndTellsWhereItWasFound) {
   EXPECT_FALSE(itemPopup->ContentView->Find("Lines/Discovered")->IsActive());
   EXPECT_EQ(dismissed, 0) << "only the closing tap lets the caller go on";
 }
+
+/// Where a sprite's picture is drawn, as shares of its width and height from its top left.
+Box FigureIn(const Sprite& sprite) {
+  const Data entry = Content::Section("sprites").Find(sprite.Name());
+  const std::optional<Picture> page = Picture::Decode(Content::ReadFile(entry["texture"].Text()));
+  if (!page) throw std::runtime_error("the page of " + sprite.Name() + " does not decode");
+  const auto& rect = entry["rect"].Items();
+  const int width = rect[2].Int();
+  const int height = rect[3].Int();
+  Box drawn{{1e9f, 1e9f}, {-1e9f, -1e9f}};
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      if (page->At(rect[0].Int() + x, rect[1].Int() + y).a <= 24) continue;
+      drawn.min = {std::min(drawn.min.x, static_cast<float>(x)), std::min(drawn.min.y, static_cast<float>(y))};
+      drawn.max = {std::max(drawn.max.x, x + 1.f), std::max(drawn.max.y, y + 1.f)};
+    }
+  }
+  const Vec2 size{static_cast<float>(width), static_cast<float>(height)};
+  return {drawn.min / size, drawn.max / size};
+}
+
+/// A dragon's card, on a screen of each width.
+class DragonCards : public RewardPopups, public testing::WithParamInterface<int> {
+ protected:
+  void SetUp() override {
+    engine::Screen::SetSize(GetParam(), 960);
+    RewardPopups::SetUp();
+  }
+};
+
+// The card that a boss's win turns shows its dragon whole, head to tail, in the middle of its window, whatever the
+// dragon's body and build.
+TEST_P(DragonCards, EachDragonStandsWholeInTheMiddleOfItsCard) {
+  for (int island = 1; island <= Config::NumIslands; ++island) {
+    const int dragon = Config::FirstDragonID + island - 1;
+    const auto monster = std::make_shared<model::Monster>(GameManager::MonsterWithID(dragon));
+    LevelInfo lair;
+    lair.levelID = island * 8;
+    const auto popup = Popups().PresentCardDiscoveredPopup(monster, lair, Heard());
+    const auto content = popup->ContentView->Get<CardDiscoveredPopupContentView>();
+    ASSERT_TRUE(StepUntil([&] { return content->AnimationFinished(); }, 8)) << dragon;
+
+    const Object& portrait = *popup->ContentView->Find("Monster/Back/Portrait");
+    const Image& image = *portrait.Get<Image>();
+    ASSERT_TRUE(image.ShownSprite()) << dragon;
+    // The figure as the image lays it in the window, local units upwards.
+    const Box share = FigureIn(image.ShownSprite());
+    const Box drawn = image.DrawnBox();
+    const Box figure{{drawn.min.x + share.min.x * drawn.Size().x, drawn.max.y - share.max.y * drawn.Size().y},
+                     {drawn.min.x + share.max.x * drawn.Size().x, drawn.max.y - share.min.y * drawn.Size().y}};
+    const Box window = portrait.Rect().LocalBox();
+    const Vec2 room = window.Size() * 0.02f;
+    const std::string what = image.ShownSprite().Name();
+    EXPECT_GE(figure.min.x, window.min.x + room.x) << what << " is cut on the left";
+    EXPECT_LE(figure.max.x, window.max.x - room.x) << what << " is cut on the right";
+    EXPECT_GE(figure.min.y, window.min.y + room.y) << what << " is cut at the bottom";
+    EXPECT_LE(figure.max.y, window.max.y - room.y) << what << " is cut at the top";
+    const Vec2 off = (figure.min + figure.max) / 2.f - (window.min + window.max) / 2.f;
+    EXPECT_LE(std::abs(off.x), window.Size().x * 0.04f) << what << " stands off the middle";
+    EXPECT_LE(std::abs(off.y), window.Size().y * 0.04f) << what << " stands off the middle";
+    // Most of the window's width is dragon: not a small figure lost in the dark.
+    EXPECT_GE(figure.Size().x, window.Size().x * 0.75f) << what;
+    Popups().DismissAllPopups();
+    Step();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, DragonCards, testing::Values(440, 540, 720));
 
 /// The rewards on a phone of 9:19.5, whose canvas is narrower than the laid-out width.
 class RewardPopupsOnAPhone : public RewardPopups {

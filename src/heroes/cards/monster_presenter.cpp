@@ -58,6 +58,7 @@ void MonsterPresenter::Bind(Fields& fields) {
   fields.Optional("discoveredLabel2", discoveredLabel2);
   fields.Optional("discoveredLabel2Local", discoveredLabel2Local);
   fields.Optional("newBadge", newBadge);
+  fields.Optional("wholeFigure", wholeFigure);
 }
 
 std::string MonsterPresenter::TextForQuality(Quality quality) {
@@ -74,7 +75,7 @@ void MonsterPresenter::PresentMonster(const model::Monster* monster) const {
   if (!monster) return;
   const MonsterDefinition& definition = *monster->Definition();
   const bool defeated = monster->WasDefeated();
-  if (icon) icon->SetSprite(definition.Icon());
+  if (icon) icon->SetSprite(Picture(definition));
   if ((rewardImage || itemRewardImage) && !PresentRewards(*monster)) return;
   if (newBadge) newBadge->SetActive(monster->IsNew());
 
@@ -107,6 +108,13 @@ void MonsterPresenter::PresentMonster(const model::Monster* monster) const {
     };
     discoveredLabel2Local->SetKey(area);
   }
+}
+
+Sprite MonsterPresenter::Picture(const MonsterDefinition& definition) const {
+  if (!wholeFigure) return definition.Icon();
+  // Only the dragons have a picture of their whole figure; any other monster keeps its head.
+  const Sprite figure = Sprite::Find("monster-" + std::to_string(definition.identifier) + "-figure");
+  return figure ? figure : definition.Icon();
 }
 
 bool MonsterPresenter::PresentRewards(const model::Monster& monster) const {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/render/sprite.h"
 #include "engine/scene/component.h"
 #include "foundation/content/quality.h"
 
@@ -13,6 +14,7 @@ class Label;
 namespace game {
 
 class ILocalText;
+struct MonsterDefinition;
 
 namespace model {
 class Monster;
@@ -49,8 +51,12 @@ class MonsterPresenter : public engine::Component {
   engine::Ref<engine::Label> discoveredLabel2;
   engine::Ref<ILocalText> discoveredLabel2Local;
   engine::Ref<engine::Object> newBadge;
+  /// The card shows the whole dragon, head to tail, where others show its head.
+  bool wholeFigure = false;
 
  private:
+  /// The head, or the whole figure where the card asks for it.
+  engine::Sprite Picture(const MonsterDefinition& definition) const;
   /// Shows the chest and the item of the dragon's lair. False when the lair is missing.
   bool PresentRewards(const model::Monster& monster) const;
 };

@@ -8,6 +8,7 @@
 #include "driver/driver.h"
 #include "engine/anim/animator.h"
 #include "flow/game_manager.h"
+#include "foundation/config/config.h"
 #include "meta/map/daily_event_presenter.h"
 #include "model/game_event.h"
 #include "model/item.h"
@@ -62,6 +63,17 @@ drive::Pose Win(int stars, float multiplier, int chest, float seconds = 6) {
         popup->ContentView->Get<engine::Animator>()->SetInteger("Stars", stars);
       },
       seconds);
+}
+
+/// The card of the dragon of an island, won at its lair.
+drive::Pose FoundDragon(int island) {
+  return PopupPose(
+      [=](PopupManager& popups) {
+        const auto monster =
+            std::make_shared<model::Monster>(GameManager::MonsterWithID(Config::FirstDragonID + island - 1));
+        popups.PresentCardDiscoveredPopup(monster, *GameManager::GetLevel(island * 8), {});
+      },
+      6);
 }
 
 const drive::Pictures pictures{
@@ -131,12 +143,13 @@ const drive::Pictures pictures{
                               popups.PresentCardDiscoveredPopup(item, *GameManager::GetLevel(3), {});
                             },
                             6)},
-    {"popup-card-monster", PopupPose(
-                               [](PopupManager& popups) {
-                                 const auto monster = std::make_shared<model::Monster>(GameManager::MonsterWithID(500));
-                                 popups.PresentCardDiscoveredPopup(monster, *GameManager::GetLevel(8), {});
-                               },
-                               6)},
+    // A dragon of each body: a serpent, then the wyvern, drake, bulwark, plumed dragon and hydra.
+    {"popup-card-monster", FoundDragon(1)},
+    {"popup-card-monster-wyvern", FoundDragon(2)},
+    {"popup-card-monster-drake", FoundDragon(3)},
+    {"popup-card-monster-bulwark", FoundDragon(4)},
+    {"popup-card-monster-plumed", FoundDragon(5)},
+    {"popup-card-monster-hydra", FoundDragon(7)},
     {"popup-special-unlocked", PopupPose(
                                    [](PopupManager& popups) {
                                      popups.PresentSpecialUnlockedPopup(
