@@ -1,3 +1,5 @@
+#include <map>
+
 #include "engine/anim/skeleton_data.h"
 #include "engine/assets/content.h"
 #include "engine/render/picture.h"
@@ -74,6 +76,27 @@ TEST(Bosses, EveryDragonNamesABodyOfItsOwn) {
     const std::string name = "dragon" + std::to_string(island) + "_SkeletonData";
     EXPECT_FALSE(Content::Section("skeletons").Find(name)["body"].Items().empty()) << name;
   }
+}
+
+// The serpents differ most in how they lie, and a coil reshaped reads as the same coil: two that swung one tail over
+// their coils would read as one body recoloured, whatever their heads.
+TEST(Bosses, NoTwoSerpentsLieInOnePose) {
+  std::map<std::string, std::string> tails;
+  for (int island = 1; island <= Config::NumIslands; ++island) {
+    const std::string name = "dragon" + std::to_string(island) + "_SkeletonData";
+    const Data skeleton = Content::Section("skeletons").Find(name);
+    if (skeleton["figure"].Text() != "serpent.svg") continue;
+    std::string coil;
+    std::string tail;
+    for (const Data& skin : skeleton["skins"].Items()) {
+      if (skin.Text().starts_with("coil-")) coil = skin.Text();
+      if (skin.Text().starts_with("tail-")) tail = skin.Text();
+    }
+    EXPECT_FALSE(coil.empty() || tail.empty()) << name << " wears no coil or no tail";
+    const auto [other, fresh] = tails.emplace(tail, name);
+    EXPECT_TRUE(fresh) << name << " swings its tail as " << other->second << " does";
+  }
+  EXPECT_EQ(tails.size(), 4u) << "the four serpents";
 }
 
 // About 380 wide and at most 230 tall above its feet, so that a pose or a part that sticks out neither runs into the

@@ -72,6 +72,9 @@ Data Describe(const Skeleton& skeleton) {
                                     {"bounds", Bounds(skeleton)},
                                     {"clips", clips ? clips : Data::List({})}};
   if (const Data body = skeleton.definition["body"]) members.push_back({"body", body});
+  // What it is drawn from and wears, so that the content's checks can tell how two figures of one body stand.
+  if (const Data figure = skeleton.definition["figure"]) members.push_back({"figure", figure});
+  if (const Data skins = skeleton.definition["skins"]) members.push_back({"skins", skins});
   return Data::Map(std::move(members), skeleton.definition.Origin());
 }
 
