@@ -978,7 +978,8 @@ TEST_P(MapButtonsAtWidth, KeepEveryIslandsNameClearOfTheButtonsBesideIt) {
   }
 }
 
-// A player's first island: every tower's body stays clear of the offers beside the map.
+// A player's first island: every tower, roof and foot, stands apart from the offers beside the map, with a gap to
+// see between them.
 TEST_P(MapButtonsAtWidth, KeepTheOffersOffTheTowersOfTheFirstIsland) {
   Begin(0);
   std::vector<const engine::Object*> offers;
@@ -992,13 +993,12 @@ TEST_P(MapButtonsAtWidth, KeepTheOffersOffTheTowersOfTheFirstIsland) {
   for (const auto& tower : map.Host().Find("Island1/Levels")->GetAllInChildren<engine::SpriteRenderer>()) {
     if (tower->Host().Name() != "Tower") continue;
     ++seen;
-    // The middle half of its picture, which its body fills.
     const engine::Box picture = engine::Camera::MainView().WorldToScreenMatrix().Bounds(tower->WorldBox());
-    const engine::Vec2 quarter = picture.Size() * 0.25f;
-    const engine::Box body{picture.min + quarter, picture.max - quarter};
+    const engine::Vec2 gap{3, 3};
+    const engine::Box around{picture.min - gap, picture.max + gap};
     for (const engine::Object* offer : offers) {
-      const engine::Box both = body.Intersection(driver::ScreenBoxOf(*offer));
-      EXPECT_FALSE(both.Size().x > 0.5f && both.Size().y > 0.5f) << offer->Path() << " covers " << tower->Host().Path();
+      const engine::Box both = around.Intersection(driver::ScreenBoxOf(*offer));
+      EXPECT_FALSE(both.Size().x > 0 && both.Size().y > 0) << offer->Path() << " touches " << tower->Host().Path();
     }
   }
   EXPECT_EQ(seen, Config::NumLevelPerIsland);
