@@ -1,5 +1,6 @@
 #include "engine/core/time.h"
 #include "engine/render/screen.h"
+#include "engine/scene/rect_transform.h"
 #include "engine/text/label.h"
 #include "foundation/content/definitions.h"
 #include "game_support/game_support.h"
@@ -262,6 +263,32 @@ TEST_P(ChestInformationAtWidth, ItsCardHintCoversNoWordOfThePanelWithOrWithoutAD
     popup->Dismiss(false);
     Step(2);
   }
+}
+
+// The card hint's button keeps apart from the well's words, by three quarters of its width at least, with a deal's
+// wider counts too.
+TEST_P(ChestInformationAtWidth, ItsCardHintsButtonStandsApartFromTheCounts) {
+  engine::Screen::SetSize(GetParam(), 960);
+  test::StartGame();
+  ChestProduct product(GameManager::ChestWithID(3001));
+  product.BonusGold = {10, 50};
+  product.BonusCommonCards = {60, 80};
+  GameManager::PopupManager()->PresentChestDefinitionPopup(product, {});
+  Wait(1);
+  const engine::Object& info = Until("Ranges/Cards/Info");
+  const engine::Box button = info.Rect().WorldBox();
+  int words = 0;
+  for (const char* name : {"Headline", "Amount", "Original"}) {
+    const auto label = Until(std::string("Ranges/Cards/") + name).Get<engine::Label>();
+    const engine::Box ink = label->Host().WorldMatrix().Bounds(label->InkBounds());
+    ASSERT_GT(ink.Size().x, 0) << name;
+    ++words;
+    const float gap = std::max(button.min.x - ink.max.x, ink.min.x - button.max.x);
+    const bool apartVertically = button.min.y > ink.max.y || ink.min.y > button.max.y;
+    EXPECT_TRUE(apartVertically || gap >= 0.75f * button.Size().x)
+        << name << " \"" << label->Text() << "\" comes within " << gap << " of a button " << button.Size().x << " wide";
+  }
+  EXPECT_EQ(words, 3);
 }
 
 // A phone of 9:19.5, the laid-out width, and a tablet's.

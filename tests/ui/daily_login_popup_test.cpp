@@ -144,5 +144,28 @@ TEST_F(DailyLoginPopup, ABoxedBoosterReadsAsAPackAndATeethMarkShowsOnlyOnceOpene
   EXPECT_FALSE(shown("Tooth"));
 }
 
+// A gift with a tooth: its tooth of the prize first lies on the cell's own tooth, then flies home to the prize.
+TEST_F(DailyLoginPopup, ATapsToothFirstLiesOnTheCellsToothThenFliesHome) {
+  int toothed = 0;
+  while (!Series().Rewards.at(toothed)->hasTeeth) ++toothed;
+  for (int gift = 0; gift < toothed; ++gift) {
+    Series().OpenNextGift(gift);
+    Series().NextGiftDate = Clock::UtcNow().AddSeconds(-1);
+  }
+  const int teeth = Series().TeethCollected;
+  Present();
+  const std::string box = "Gift" + std::to_string(model::DailyLogin::NumGifts);
+  const Object& prizeTooth = *driver::Find("Prize/Teeth/Tooth" + std::to_string(teeth + 1) + "/Tooth");
+  const Vec2 home = prizeTooth.Rect().WorldBox().Center();
+  driver::Tap(box);
+  Wait(0.35f);
+  const Box cellTooth = driver::Find(box)->Find("Tooth")->Rect().WorldBox();
+  const Box flying = prizeTooth.Rect().WorldBox();
+  EXPECT_TRUE(cellTooth.Contains(flying.min) && cellTooth.Contains(flying.max))
+      << "the tooth pokes out of the cell's corner";
+  Wait(3);
+  EXPECT_LT(Length(prizeTooth.Rect().WorldBox().Center() - home), 0.5f);
+}
+
 }  // namespace
 }  // namespace test

@@ -7,6 +7,7 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/scene/fields.h"
+#include "engine/scene/rect_transform.h"
 #include "engine/text/label.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
@@ -183,7 +184,9 @@ Tween DailyLoginPopupContentView::FlyTooth(const DailyRewardViewer& cell) {
   const Vec2 home = tooth->Host().Position();
   const auto spot = cell.Host().Find("Tooth");
   tooth->SetEnabled(true);
-  tooth->Host().SetPosition(spot ? spot->Position() : cell.Host().Position());
+  // Onto the middle of the cell's own tooth, whatever corner that tooth is pinned by.
+  const Object& onto = spot ? *spot : cell.Host();
+  tooth->Host().SetPosition(onto.TryRect() ? onto.Rect().WorldBox().Center() : onto.Position());
   tooth->Host().SetLocalScale(0.5f);
   return tween::Sequence(this)
       .AppendInterval(0.75f)
