@@ -152,6 +152,42 @@ TEST_F(SpinWheel, ASecondVideoDoublesAGoldPrizeOnce) {
   EXPECT_THAT(analytics.Events(), testing::Contains(testing::HasSubstr("\"DoubleButton\":\"true\"")));
 }
 
+// The won panel ends under the tip that offers the doubling, and the doubled one under its prizes: no empty paper
+// between what they show and their button. The cross stays away once the doubling video has played.
+TEST_F(SpinWheel, TheWonAndDoubledPanelsEndUnderWhatTheyShow) {
+  for (int seed = 1;; ++seed) {
+    MersenneTwister::seed(seed);
+    const int draw = MersenneTwister::generate_uniformi(0, 100);
+    if (draw > 0 && draw < Config::SpinWheelRewards[0][0].prob) {
+      MersenneTwister::seed(seed);
+      break;
+    }
+  }
+  GameManager::PopupManager()->PresentSpinWheel({});
+  const float wheel = driver::ScreenBoxOf(Until("SpinWheelContent")).Size().y;
+  Tap("Spin");
+  Until("You won!", 12);
+  Until("Double", 3);
+  Wait(1);
+  const auto gapOver = [](const engine::Object& above) {
+    return driver::ScreenBoxOf(above).min.y - driver::ScreenBoxOf(Until("SpinButton")).max.y;
+  };
+  const engine::Object& tip = Until("Won/Tip");
+  ASSERT_TRUE(driver::IsVisible(tip));
+  const float tipHeight = driver::ScreenBoxOf(tip).Size().y;
+  EXPECT_LT(gapOver(tip), tipHeight) << "empty paper under the tip";
+  EXPECT_LT(driver::ScreenBoxOf(Until("SpinWheelContent")).Size().y, wheel);
+  EXPECT_TRUE(driver::IsVisible(Until("CloseButton")));
+
+  Tap("SpinButton");
+  Until("Doubled!", 5);
+  Until("OK", 3);
+  Wait(1);
+  EXPECT_LT(gapOver(Until("Won/Prizes")), tipHeight) << "empty paper under the prizes";
+  const auto close = Find("CloseButton");
+  EXPECT_FALSE(close && driver::IsVisible(*close)) << "closed by OK once the doubled prize is shown";
+}
+
 TEST(SpinWheelPrize, APrizeFillsOnlyTheViewsOfItsKind) {
   test::StartGame();
   const auto prize =

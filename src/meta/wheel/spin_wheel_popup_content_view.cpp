@@ -12,6 +12,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout_element.h"
 #include "flow/game_manager.h"
 #include "flow/sound.h"
 #include "foundation/config/config.h"
@@ -228,10 +229,12 @@ void SpinWheelPopupContentView::PresentWon() {
   SetActive(doubleLabel, false);
   SetActive(plusLabel, false);
   rewardPresenter1->PresentSpinWheelReward(*reward);
+  FitWinningPanel(doubles);
 
   const auto cannotDouble = [this] {
     state = State::DoubleWon;
     SetActive(doubleTipLabel, false);
+    FitWinningPanel(false);
     SetTitle("ok");
     SetTitleInteractable(true);
   };
@@ -245,6 +248,25 @@ void SpinWheelPopupContentView::PresentWon() {
                   }});
 }
 
+void SpinWheelPopupContentView::FitWinningPanel(bool withTip) {
+  // The winning panel's parts hang from its top: the lowest one reaches down by its place under the top and the part
+  // of its height, as drawn, that lies under its pivot.
+  const Object& lowest = withTip ? doubleTipLabel->Host() : *rewardPresenter1->Host().Parent();
+  const RectTransform& rect = lowest.Rect();
+  const float reach = -rect.AnchoredPosition().y + rect.SizeDelta().y * rect.Pivot().y * lowest.LocalScale().y;
+  const float height = reach + WinningPanelMargin;
+  const auto element = Host().TryGet<LayoutElement>();
+  if (!element) return;
+  tween::Kill(element);
+  tween::To<float>(
+      element, [element] { return element->Host().Rect().Height(); },
+      [element](float value) {
+        element->Host().Rect().SetHeight(value);
+        element->SetPreferredHeight(value);
+      },
+      height, FitSeconds);
+}
+
 void SpinWheelPopupContentView::OnDoubleVideo(bool success, bool clicked) {
   if (!success) return ShowWatchAdError();
   popup->SetCloseButtonVisible(false);
@@ -254,6 +276,7 @@ void SpinWheelPopupContentView::OnDoubleVideo(bool success, bool clicked) {
   SetActive(ribbon, false);
   SetActive(headlineLabel, false);
   SetActive(doubleTipLabel, false);
+  FitWinningPanel(false);
   SetTitle("ok");
   SetTitleInteractable(true);
   rewardPresenter2->PresentSpinWheelReward(*reward);

@@ -47,6 +47,9 @@ class SpinWheelPopupContentView : public engine::Component {
   /// Between the fields, in degrees; field k sits at `FirstFieldAngle` - k times it.
   static constexpr float FieldAngle = 60;
   static constexpr float FirstFieldAngle = 30;
+  /// Under the lowest part of the winning panel.
+  static constexpr float WinningPanelMargin = 20;
+  static constexpr float FitSeconds = 0.2f;
 
   void OnDisable() override;
   void OnGui() override;
@@ -58,6 +61,9 @@ class SpinWheelPopupContentView : public engine::Component {
   void ResolveRewards();
   void OnSpinVideo(bool success, bool clicked);
   void PresentWon();
+  /// Shrinks the content from the wheel's height to what the winning panel shows: the prizes, and under them the tip
+  /// while doubling is still offered.
+  void FitWinningPanel(bool withTip);
   void OnDoubleVideo(bool success, bool clicked);
   void TickAndLightFields(float& lastRotation) const;
   void FinishSpin();
