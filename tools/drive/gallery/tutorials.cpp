@@ -163,6 +163,8 @@ const drive::Pictures pictures{
     {"hint-chest-info", ChestInfoHint},
     {"hint-special-offer", SpecialOfferHint},
     {"story-1", StoryPanel(0)},
+    {"story-2", StoryPanel(1)},
+    {"story-3", StoryPanel(2)},
     {"story-4", StoryPanel(3)},
     {"tour-spot", Tour(false)},
     {"tour-character", Tour(true)},
