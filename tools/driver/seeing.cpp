@@ -50,7 +50,7 @@ bool IsInView(const Object& object) {
 
 const Label* ShownLabel(const Object& object) {
   const auto* label = object.TryGet<Label>();
-  return label && label->Enabled() && label->Alpha() > 0 && !label->Text().empty() ? label : nullptr;
+  return label && label->Enabled() && !label->Text().empty() && label->DrawnAlpha() > 0 ? label : nullptr;
 }
 
 /// Visits, in drawing order, the objects that nothing above them hides.
@@ -106,7 +106,9 @@ float CanvasUnit(const Object& object) {
 
 /// How opaque it is drawn, with the canvas groups above it.
 float ShownAlpha(const Object& object, const Renderer& renderer) {
-  float alpha = renderer.Alpha();
+  // A caption written out character by character shows in its characters' own colours, whatever its colour says.
+  const auto* label = dynamic_cast<const Label*>(&renderer);
+  float alpha = label ? label->DrawnAlpha() : renderer.Alpha();
   for (const Object* outer = &object; outer; outer = outer->TryParent()) {
     if (const auto* group = outer->TryGet<CanvasGroup>(); group && group->Enabled()) alpha *= group->Alpha();
   }

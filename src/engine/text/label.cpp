@@ -1,5 +1,7 @@
 #include "engine/text/label.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <utility>
 
@@ -157,6 +159,13 @@ Box Label::InkBounds() const {
     ink = ink ? ink->Including(glyph.min).Including(glyph.max) : glyph;
   }
   return ink ? Scaled(*ink, UnitScale()) : Box{};
+}
+
+float Label::DrawnAlpha() const {
+  const TextMesh& mesh = Meshed().mesh;
+  std::uint8_t most = 0;
+  for (const Color32& color : mesh.colors) most = std::max(most, color.a);
+  return most / 255.f;
 }
 
 float Label::FittedSize() const { return Arranged().arrangement.size; }

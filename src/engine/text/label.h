@@ -64,6 +64,9 @@ class Label : public Graphic {
   Box TextBounds() const;
   /// Where its shown characters put ink, inside `TextBounds()`; empty when none shows.
   Box InkBounds() const;
+  /// How opaque its most opaque character is drawn, as its mesh colours it: an animation may write out characters of a
+  /// label whose own colour is clear. Zero when no character shows.
+  float DrawnAlpha() const;
   /// The font size after shrinking.
   float FittedSize() const;
   int LineCount() const;

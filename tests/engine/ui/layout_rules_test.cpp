@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "driver/driver.h"
+#include "engine/render/quad.h"
 #include "engine/render/screen.h"
 #include "engine/scene/template.h"
+#include "engine/text/label.h"
 #include "support/support.h"
 
 namespace {
@@ -55,6 +57,9 @@ TestScreen:
       children:
         Sheet: {rect: {at: [0, -220], size: [200, 40]}, Image: {}, children: {Key: {extends: _Icon, rect: {size: 30}, Image: {sprite: icon-key}}}}
     Title: {rect: {at: [0, 440], size: [1000, 100]}, Label: {text: A title far wider than any screen, size: 80, wrap: false, shrink: false}}
+    # Captions whose own colour is clear, as while their characters are written out one by one in colours of their own.
+    Written: {rect: {at: [0, 150], size: [1000, 30]}, Label: {text: A caption written out so far that it runs past both sides of every screen, size: 24, color: "#ffffff00", wrap: false, shrink: false}}
+    Unwritten: {rect: {at: [0, 150], size: [1000, 30]}, Label: {text: A caption not yet written out that would run past both sides too, size: 24, color: "#ffffff00", wrap: false, shrink: false}}
     Raised: {extends: _ButtonGreen, rect: {at: [0, 760]}, children: {Text: {Label: {text: Up}}}}
     Caption: {rect: {at: [0, 360], size: [200, 40]}, Label: {text: Half hidden, size: 20}}
     Pill: {rect: {at: [80, 360], size: [100, 40]}, Image: {sprite: panel-dark}}
@@ -101,6 +106,11 @@ TestMedal:
     test::Step();
   }
 
+  /// Writes out the first caption's characters in white, as its animation does while the caption's colour stays clear.
+  void WriteOutCaption() {
+    for (Color32& color : screen->Find("Written")->Get<Label>()->Mesh().colors) color = Color32::From(Color::White());
+  }
+
   Ref<Object> screen;
 };
 
@@ -113,10 +123,12 @@ TEST_F(LayoutRules, EachBreachNamesWhatToMoveAtEveryWidth) {
   // that hide the text in part lie on it, and so does another text on a canvas of its own, though not the text's own
   // echo nor a notice on its own pill nor an announcement flying over the battle; a frame stacked on its twin hides the
   // twin's text, though both have one path; a button wholly past the top is lost, on a pager's page in view too, while
-  // one tucked in a drawer that waits at the edge or on the pager's next page is not.
+  // one tucked in a drawer that waits at the edge or on the pager's next page is not. A caption whose colour is clear
+  // shows by its characters' own colours: written out, it runs past both sides; not yet written out, it shows nothing.
   for (const int width : {440, 540, 720}) {
     Screen::SetSize(width, 960);
     test::Step();
+    WriteOutCaption();
     EXPECT_THAT(
         driver::Breaches(),
         UnorderedElementsAre(
@@ -126,6 +138,8 @@ TEST_F(LayoutRules, EachBreachNamesWhatToMoveAtEveryWidth) {
             AllOf(HasSubstr("TestScreen/Dated \"Defeated on"), HasSubstr("covered by TestScreen/Sword")),
             AllOf(HasSubstr("TestScreen/Priced"), HasSubstr("covered by TestScreen/Plate ")),
             AllOf(HasSubstr("TestScreen/Title \"A title far"), HasSubstr("off the screen, left by"),
+                  HasSubstr("right by")),
+            AllOf(HasSubstr("TestScreen/Written \"A caption written"), HasSubstr("off the screen, left by"),
                   HasSubstr("right by")),
             AllOf(HasSubstr("TestScreen/Counter \"x18\""), HasSubstr("covered by TestScreen/Turns \"3\"")),
             AllOf(HasSubstr("TestScreen/Raised "), HasSubstr("wholly off the screen, above the top")),
