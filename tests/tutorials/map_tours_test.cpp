@@ -182,13 +182,19 @@ TEST(MapTours, TheSecondIslandWaitsForTheQuestsAndTheWayBackToTheMap) {
 /// would point beside the quests' tab at another.
 class SecondIslandTourAtWidth : public testing::TestWithParam<int> {};
 
-TEST_P(SecondIslandTourAtWidth, PointsAtTheQuestsTabsIcon) {
+TEST_P(SecondIslandTourAtWidth, PointsAtTheQuestsTabsIconWithItsRingOnTheScreen) {
   engine::Screen::SetSize(GetParam(), 960);
   StartOnTheMap(8, Flags::Island2Introduced);
   test::Step(2);
   ASSERT_TRUE(Tour());
   test::Wait(0.6f);
   EXPECT_TRUE(PointsAt(GameManager::MainMenu()->TabBar()->tabBarMenu->GetTabBarButton(QuestsTab)->icon->Host()));
+  // The tab lies in the screen's corner; the ring is drawn inside its turning plane, whatever way it has turned.
+  const engine::Box ring = driver::ScreenBoxOf(*Hand().Find("Oval"));
+  const engine::Box screen = engine::Screen::Area();
+  EXPECT_TRUE(ring.min.x >= screen.min.x && ring.min.y >= screen.min.y && ring.max.x <= screen.max.x &&
+              ring.max.y <= screen.max.y)
+      << ring.min.x << "," << ring.min.y << " " << ring.max.x << "," << ring.max.y;
 }
 
 // A phone of 9:19.5, the laid-out width, and a tablet's.
