@@ -195,7 +195,9 @@ TEST_F(HeroesPage, AMenuOpensOverTheMiddleOfItsCardJustAboveItsTop) {
   }
 }
 
-TEST_F(HeroesPage, APopoverOnEveryTeamSlotStaysOnTheScreenAtAnyWidth) {
+TEST_F(HeroesPage, APopoverOnEveryTeamSlotStaysOnTheScreenInFromItsSidesAtAnyWidth) {
+  // As far in as the page's own cards stand, give or take: its frame never rests against a side.
+  constexpr float Room = 8;
   for (const int id : {7, 13}) manager.AddHeroCard(GameManager::HeroWithID(id), 1);
   ASSERT_EQ(player.Team->MemberHeroes.size(), 5);
   for (const int width : {540, 440, 720}) {
@@ -207,6 +209,8 @@ TEST_F(HeroesPage, APopoverOnEveryTeamSlotStaysOnTheScreenAtAnyWidth) {
       const MiniMenu& menu = *page->miniMenuPresenter->visibleMiniMenu;
       ASSERT_TRUE(menu.IsShowing());
       EXPECT_LE(test::OffScreenBy(menu.Host()), 0.5f) << width << " wide, slot " << slot;
+      const engine::Box box = driver::ScreenBoxOf(menu.Host());
+      EXPECT_GE(std::min(box.min.x, static_cast<float>(width) - box.max.x), Room) << width << " wide, slot " << slot;
       TapCard(card);
     }
   }

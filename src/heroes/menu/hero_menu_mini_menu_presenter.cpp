@@ -44,8 +44,8 @@ constexpr float TopOffset = 10;
 constexpr float TopBarHeight = 85;
 /// The room kept below a menu at the bottom of the view.
 constexpr float BottomMargin = 15;
-/// The room kept beside a menu at the sides of the view.
-constexpr float SideMargin = 6;
+/// The room kept beside a menu at the sides of the view, about as much as the page keeps beside its cards.
+constexpr float SideMargin = 14;
 
 /// A card is looked at once its menu opens.
 void ClearNew(model::IUpgradableCard& card) {
