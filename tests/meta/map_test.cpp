@@ -17,6 +17,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
+#include "foundation/text/local_text.h"
 #include "game_support/game_support.h"
 #include "game_support/layout_checks.h"
 #include "meta/main_menu.h"
@@ -1021,6 +1022,32 @@ TEST_P(MapButtonsAtWidth, ShowTheNextIslandsRewardsOnItsCloudsUnderTheirName) {
   EXPECT_LT(driver::ScreenBoxOf(caption).max.y, top.min.y);
   EXPECT_GT(driver::ScreenBoxOf(caption).min.y, driver::ScreenBoxOf(teaser).max.y) << "its name over the icons";
   EXPECT_THAT(test::CutOrOverlapping({&caption, &teaser}), testing::IsEmpty());
+}
+
+TEST_P(MapButtonsAtWidth, GiveTheIslandsNamesRoomToReadBetweenTheColumns) {
+  Begin(Config::IntroduceSpinWheel);
+  auto& map = *GameManager::MainMenu()->MapMenu()->mapView;
+  std::vector<engine::Box> buttons;
+  for (const auto& button : driver::Until("MapPage/Overlay").GetAllInChildren<engine::Button>()) {
+    if (driver::IsVisible(button->Host())) buttons.push_back(driver::ScreenBoxOf(button->Host()));
+  }
+  ASSERT_GE(buttons.size(), 3);
+  // In capital height: the ribbon fills the room between the columns, and its words fill the ribbon
+  constexpr float AreaPixels = 6;
+  int names = 0;
+  for (const auto& island : map.Islands()) {
+    if (!island->nameRibbon || !driver::IsVisible(*island->nameRibbon)) continue;
+    ++names;
+    const engine::Object& words = island->areaLabel->Host();
+    // The area's number, set at 60 %, keeps to this on the narrowest screen, and no word of the name is cut
+    EXPECT_GE(driver::CapPixelsOf(words, 0.6f), AreaPixels) << words.Get<engine::Label>()->Text();
+    EXPECT_FALSE(words.Get<engine::Label>()->Overflows());
+    const engine::Box ribbon = engine::Camera::MainView().WorldToScreenMatrix().Bounds(
+        island->nameRibbon->Get<engine::SpriteRenderer>()->WorldBox());
+    EXPECT_TRUE(ribbon.min.x >= 0 && ribbon.max.x <= GetParam()) << "on the screen";
+    for (const engine::Box& button : buttons) EXPECT_TRUE(ribbon.Intersection(button).IsEmpty());
+  }
+  EXPECT_GE(names, 1);
 }
 
 // A phone of 9:19.5, the laid-out width, and a tablet's.

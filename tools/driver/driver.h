@@ -41,6 +41,9 @@ bool IsReachable(const engine::Object& object);
 engine::Vec2 CenterOf(const engine::Object& object);
 /// Its rectangle in screen points, whichever canvas or camera draws it.
 engine::Box ScreenBoxOf(const engine::Object& object);
+/// The height of a capital letter of a label's text on the screen, in pixels, at the size it is fitted to; `share` of
+/// it for a part of the text set smaller.
+float CapPixelsOf(const engine::Object& label, float share = 1);
 /// Steps until it is visible; throws `Stuck`.
 engine::Object& Until(std::string_view name, float seconds = Patience);
 void UntilGone(std::string_view name, float seconds = Patience);

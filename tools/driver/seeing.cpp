@@ -6,6 +6,7 @@
 #include "engine/render/screen.h"
 #include "engine/render/window.h"
 #include "engine/scene/scenes.h"
+#include "engine/text/font.h"
 #include "engine/text/label.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -373,6 +374,13 @@ bool IsVisible(const Object& object) {
 }
 
 Vec2 CenterOf(const Object& object) { return ViewOf(object).WorldToScreen(WorldCenter(object)); }
+
+float CapPixelsOf(const Object& object, float share) {
+  const Label& label = *object.Get<Label>();
+  // World text has one unit to ten of font size.
+  const float cap = label.FittedSize() * share * Font::Main().CapHeight() * (object.TryRect() ? 1 : 0.1f);
+  return Length(ViewOf(object).WorldToScreenMatrix().Vector(object.WorldMatrix().Vector({0, cap})));
+}
 
 Box ScreenBoxOf(const Object& object) { return ViewOf(object).WorldToScreenMatrix().Bounds(object.Rect().WorldBox()); }
 
