@@ -654,12 +654,14 @@ TEST_P(HeroesPageAtWidth, SetsEveryTextOfItsCardsAndTheHeroDetailsLargeEnoughToR
   model::PlayerManager& rules = *GameManager::PlayerManager();
   rules.AddHeroCard(GameManager::HeroWithID(Aldric), 12);
   // The longest item names, one owned and the rest still to find
-  rules.AddItemCard(GameManager::ItemWithID(8), 1);
+  const auto longest = rules.AddItemCard(GameManager::ItemWithID(8), 1);
   HeroMenu& page = drive::ShowHeroes();
   Wait(0.6f);
   int arrows = 0;
   // A card's name and count read at this many pixels or more on every screen, the narrowest included
   constexpr float ReadablePixels = 13.5f;
+  // A capital's height for the small words of the details that stand beside larger ones
+  constexpr float ReadableCap = 11;
   const auto checkCardType = [&](const char* place) {
     int checked = 0;
     for (const engine::Ref<engine::Label>& label : engine::Scenes::FindAll<engine::Label>()) {
@@ -714,6 +716,22 @@ TEST_P(HeroesPageAtWidth, SetsEveryTextOfItsCardsAndTheHeroDetailsLargeEnoughToR
     pieces.push_back(&badge->levelLabel->Host());
   }
   EXPECT_THAT(test::CutOrOverlapping(pieces), testing::IsEmpty());
+  // They and the count of cards on the bar below read as large as the card's own words
+  const engine::Object& count = *card.levelUpBar->Host().Find("Text");
+  const engine::Object& badge = card.level5Evolution->levelLabel->Host();
+  for (const engine::Object* words : {&badge, &count}) {
+    EXPECT_GE(driver::CapPixelsOf(*words), ReadableCap) << words->Path();
+  }
+  EXPECT_THAT(Breaches(), testing::IsEmpty());
+  details->Dismiss(false);
+  Wait(1);
+
+  // So do an item's name and count on its card in the item's details
+  const engine::Ref<PopupView> item = page.popupPresenter->PresentItemDetailsPopup(longest);
+  Wait(1);
+  for (const char* words : {"Card/Back/Cards/Text", "Card/Back/Title/Text"}) {
+    EXPECT_GE(driver::CapPixelsOf(*item->ContentView->Find(words)), ReadableCap) << words;
+  }
   EXPECT_THAT(Breaches(), testing::IsEmpty());
 }
 
