@@ -85,6 +85,24 @@ TEST_P(StoreAtWidth, APopupsGoldAndDiamondsLieOverTheTopBarsOwn) {
   }
 }
 
+TEST_P(StoreAtWidth, SetsADailyPacksAmountAndCountOnLinesOfTheirOwnLargeEnoughToRead) {
+  drive::ScrollStoreTo("DailyPacks");
+  Wait(0.6f);
+  int counts = 0;
+  for (const auto& pack : engine::Scenes::FindAll<CardPackPresenter>()) {
+    if (!IsVisible(pack->Host()) || pack->Host().Path().find("StorePage") == std::string::npos) continue;
+    const engine::Object& amount = *pack->Host().Find("Amount");
+    EXPECT_GE(CapPixelsOf(amount), 11) << amount.Path();
+    const engine::Object& bar = *pack->Host().Find("Hero/Progress");
+    if (!IsVisible(bar)) continue;
+    ++counts;
+    EXPECT_GE(CapPixelsOf(*bar.Find("Text")), 10.5f) << pack->Host().Path();
+    EXPECT_THAT(test::CutOrOverlapping({&amount, &bar}), testing::IsEmpty());
+  }
+  EXPECT_GE(counts, 2);
+  EXPECT_THAT(Breaches(), testing::IsEmpty());
+}
+
 // A phone of 9:19.5, the laid-out width, and a tablet's.
 INSTANTIATE_TEST_SUITE_P(Widths, StoreAtWidth, testing::Values(440, 540, 720));
 
