@@ -194,6 +194,12 @@ TEST_P(MonsterLogAtWidth, KeepsItsCardsWholeItsDatesClearOfTheStatsAndItsDragons
         EXPECT_LT(text.Intersection(card->Find(icon)->Rect().WorldBox()).Size().x, 0.5f) << date.Text();
       }
     }
+    // The quality reads large enough, in its colour on a light tag under the whole of its text
+    const engine::Object& quality = *card->Find("Quality");
+    EXPECT_GE(CapPixelsOf(quality), 11) << card->Path();
+    const engine::Box tag = ScreenBoxOf(*card->Find("Tag"));
+    const engine::Box ink = ScreenBoxOf(quality);
+    EXPECT_TRUE(tag.Contains(ink.min) && tag.Contains(ink.max)) << card->Path();
     // The picture is clipped inside the frame's rim, and is as wide as the window, so no side of it shows.
     const engine::Object& portrait = dragon.icon->Host();
     const engine::Object& window = *portrait.Parent();
