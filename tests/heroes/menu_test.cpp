@@ -832,6 +832,9 @@ TEST_P(HeroesPageAtWidth, AFusionShowsTheCardsThatLeaveAndArriveWithItsButtonUnd
   for (const auto& [card, line] : cards) {
     EXPECT_TRUE(IsVisible(card.cardsDetailLabel->Host())) << line;
     EXPECT_EQ(card.cardsDetailLabel->Text(), line);
+    // In its colour on the bar's dark well, not on its fill, and large enough to read
+    EXPECT_FALSE(IsVisible(*card.Host().Find("Back/Cards/Fill"))) << line;
+    EXPECT_GE(driver::CapPixelsOf(card.cardsDetailLabel->Host()), 10) << line;
     const engine::Box shown = driver::ScreenBoxOf(card.Host());
     EXPECT_GE(shown.min.y - button.max.y, 4) << "the card's foot " << shown.min.y << ", Fuse's top " << button.max.y;
   }
