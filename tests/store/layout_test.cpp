@@ -12,6 +12,8 @@
 #include "store/page/special_view.h"
 #include "store/page/store_view.h"
 #include "store/products/card_pack.h"
+#include "ui/buttons/small_price_popup_button.h"
+#include "foundation/config/colors.h"
 #include "ui/popups/popup_manager.h"
 
 namespace game {
@@ -101,6 +103,30 @@ TEST_P(StoreAtWidth, SetsADailyPacksAmountAndCountOnLinesOfTheirOwnLargeEnoughTo
   }
   EXPECT_GE(counts, 2);
   EXPECT_THAT(Breaches(), testing::IsEmpty());
+}
+
+TEST_P(StoreAtWidth, ARoundsAPriceThatThePlayerCannotPayInADarkOutlineOffTheButtonsFace) {
+  const auto luminance = [](engine::Color c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; };
+  const auto price = [] {
+    const auto button = engine::Scenes::FindAll<SmallPricePopupButton>();
+    return button.empty() ? nullptr : button.back()->normalPriceLabel;
+  };
+  drive::ScrollStoreTo("StoreChests");
+  GameManager::Player()->Diamonds = 10;
+  Tap("StoreChest0");
+  Wait(1);
+  ASSERT_TRUE(price());
+  const engine::Label& dear = *price();
+  EXPECT_EQ(dear.GetColor(), style::Colors::AmountRed);
+  EXPECT_LT(luminance(dear.Style().outlineColor) * 4, luminance(dear.GetColor()));
+  Tap("CloseButton");
+  Wait(1);
+  GameManager::Player()->Diamonds = 500;
+  Tap("StoreChest0");
+  Wait(1);
+  ASSERT_TRUE(price());
+  EXPECT_EQ(price()->GetColor(), engine::Color::White());
+  EXPECT_EQ(price()->Style().outlineColor, engine::Color::Hex(0x124428)) << "the button's own outline";
 }
 
 // A phone of 9:19.5, the laid-out width, and a tablet's.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "ui/buttons/popup_button.h"
 
 namespace game {
@@ -16,6 +18,9 @@ class PricePopupButton : public PopupButton {
   virtual engine::Ref<engine::Label> ReducedPriceLabel() const { return nullptr; }
 
   bool canBeBought = false;
+  /// The outlines the prices are drawn with, while one that the player cannot pay has a darker one.
+  std::optional<engine::Color> priceOutline;
+  std::optional<engine::Color> reducedOutline;
 };
 
 }  // namespace game
