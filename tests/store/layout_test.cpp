@@ -1,6 +1,7 @@
 #include "drive/store_pose.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
+#include "foundation/config/colors.h"
 #include "game_support/game_support.h"
 #include "game_support/layout_checks.h"
 #include "meta/main_menu.h"
@@ -13,7 +14,6 @@
 #include "store/page/store_view.h"
 #include "store/products/card_pack.h"
 #include "ui/buttons/small_price_popup_button.h"
-#include "foundation/config/colors.h"
 #include "ui/popups/popup_manager.h"
 
 namespace game {
