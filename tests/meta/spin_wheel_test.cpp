@@ -68,6 +68,18 @@ class SpinWheel : public testing::Test {
 
   static model::Player& Player() { return *GameManager::Player(); }
   static model::PlayerManager& Manager() { return *GameManager::PlayerManager(); }
+
+  /// Seeds the draw so that the next spin falls in the window of the first field, which is gold and can double.
+  static void LandOnGold() {
+    for (int seed = 1;; ++seed) {
+      MersenneTwister::seed(seed);
+      const int draw = MersenneTwister::generate_uniformi(0, 100);
+      if (draw > 0 && draw < Config::SpinWheelRewards[0][0].prob) {
+        MersenneTwister::seed(seed);
+        return;
+      }
+    }
+  }
 };
 
 TEST_F(SpinWheel, EnergyThatIsFullBecomesCardsAndMissingEnergyIsCapped) {
@@ -123,15 +135,7 @@ TEST_F(SpinWheel, AVideoSpinsGrantsAtOnceAndTapsWhileItTurnsChangeNothing) {
 }
 
 TEST_F(SpinWheel, ASecondVideoDoublesAGoldPrizeOnce) {
-  // A seed whose draw falls in the window of the first field, which is gold and can double
-  for (int seed = 1;; ++seed) {
-    MersenneTwister::seed(seed);
-    const int draw = MersenneTwister::generate_uniformi(0, 100);
-    if (draw > 0 && draw < Config::SpinWheelRewards[0][0].prob) {
-      MersenneTwister::seed(seed);
-      break;
-    }
-  }
+  LandOnGold();
   test::AnalyticsCapture analytics;
   const int gold = Player().Gold;
   const int prize = Config::SpinWheelRewards[0][0].amount;
@@ -155,14 +159,7 @@ TEST_F(SpinWheel, ASecondVideoDoublesAGoldPrizeOnce) {
 // The won panel ends under the tip that offers the doubling, and the doubled one under its prizes: no empty paper
 // between what they show and their button. The cross stays away once the doubling video has played.
 TEST_F(SpinWheel, TheWonAndDoubledPanelsEndUnderWhatTheyShow) {
-  for (int seed = 1;; ++seed) {
-    MersenneTwister::seed(seed);
-    const int draw = MersenneTwister::generate_uniformi(0, 100);
-    if (draw > 0 && draw < Config::SpinWheelRewards[0][0].prob) {
-      MersenneTwister::seed(seed);
-      break;
-    }
-  }
+  LandOnGold();
   GameManager::PopupManager()->PresentSpinWheel({});
   const float wheel = driver::ScreenBoxOf(Until("SpinWheelContent")).Size().y;
   Tap("Spin");
