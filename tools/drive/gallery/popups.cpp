@@ -47,7 +47,8 @@ drive::Pose Fallen(const std::function<void()>& prepare = [] {}, const drive::Pr
     drive::AwaitQuestReminder();
     Battle& battle = *GameManager::Battle();
     battle.SetEmptyLives();
-    for (const auto& hero : battle.heroes) hero->TakeDamage(*battle.GetCurrentEnemy(), hero->CurrentHealth + hero->Armor);
+    for (const auto& hero : battle.heroes)
+      hero->TakeDamage(*battle.GetCurrentEnemy(), hero->CurrentHealth + hero->Armor);
     if (!driver::StepUntil([&] { return battle.IsOfferingRevive(); }, 5)) throw driver::Stuck("no revive was offered");
     driver::Wait(2);
   };

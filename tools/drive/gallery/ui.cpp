@@ -66,10 +66,10 @@ const drive::Pictures pictures{
     {"popup-too-few-resources", PopupPose([](PopupManager& popups) {
        popups.ShowCurrency();
        popups.PresentYesNoPopup(Title, Text, 300, {&popups, [&popups](bool yes) {
-                                  if (yes)
-                                    popups.PresentToFewResourcesPopup({}, "Not enough diamonds",
-                                                                      "Visit the store to get more.");
-                                }});
+                                                     if (yes)
+                                                       popups.PresentToFewResourcesPopup(
+                                                           {}, "Not enough diamonds", "Visit the store to get more.");
+                                                   }});
        driver::Wait(1);
        driver::Tap("YesButton");
      })},
