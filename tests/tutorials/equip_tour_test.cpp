@@ -120,14 +120,7 @@ INSTANTIATE_TEST_SUITE_P(Widths, EquipTourAtWidth,
 
 /// The tour of the item that the game gives first, and of one with a name of three words, at a window's width: under
 /// the menu's option lie the names of the cards below, under the card the grid's title.
-class FirstItemTourAtWidth : public EquipTour, public testing::WithParamInterface<std::tuple<int, int>> {
- protected:
-  void SetUp() override {
-    const auto [width, itemId] = GetParam();
-    engine::Screen::SetSize(width, 960);
-    Start(itemId);
-  }
-};
+class FirstItemTourAtWidth : public EquipTourAtWidth {};
 
 TEST_P(FirstItemTourAtWidth, KeepsTheRingsArrowsAndItsFingerOffTheWordsOfThePage) {
   test::Wait(1);
